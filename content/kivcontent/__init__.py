@@ -1,0 +1,1 @@
+"""Generators and sources of the free content pack."""

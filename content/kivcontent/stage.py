@@ -1,0 +1,19 @@
+"""The staging folder: one writer per part of the pack, each adding files under their archive paths."""
+import os
+
+from kivcontent import data_tables
+
+
+def write(out_dir, archive_path, data):
+    """Writes one file of the pack; archive_path uses "/" as the archive does."""
+    path = os.path.join(out_dir, *archive_path.split("/"))
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("ascii")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def build_all(out_dir):
+    os.makedirs(out_dir, exist_ok=True)
+    data_tables.build(out_dir, write)

@@ -1,0 +1,7 @@
+// The kiv entry point: the game reads no command line.
+#include <allegro.h>
+
+#include "shell/startup.h"
+
+int main() { shell::startUp(); }
+END_OF_MAIN()

@@ -1,0 +1,116 @@
+// Opening the two archives, finding entries by bare name and copying text entries out to kiv.tmp.
+#include "resources/archive.h"
+
+#include <cstring>
+
+#include "shell/errors.h"
+
+namespace resources {
+
+Archive mainArchive = {{}, kMaxMainEntries, 0, nullptr, 0, false};
+Archive patchArchive = {{}, kMaxPatchEntries, 0, nullptr, 0, false};
+
+namespace {
+char bareNameBuffer[kBareNameBufferSize];
+
+long fileSize(FILE* file) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return 0;
+  long size = std::ftell(file);
+  std::rewind(file);
+  return size < 0 ? 0 : size;
+}
+}  // namespace
+
+void closeArchive(Archive& archive) {
+  if (archive.file) std::fclose(archive.file);
+  archive.file = nullptr;
+  archive.present = false;
+  archive.count = 0;
+}
+
+void openArchive(Archive& archive, const char* fileName, bool required) {
+  closeArchive(archive);
+  archive.file = std::fopen(fileName, "rb");
+  if (!archive.file) {
+    if (required) shell::archiveError(shell::archive::openDatafile, fileName);
+    return;
+  }
+  archive.size = fileSize(archive.file);
+  DirectoryResult result = readDirectory(archive.file, archive.items, archive.capacity);
+  if (result.status == DirectoryStatus::nameTooLong) {
+    closeArchive(archive);
+    shell::archiveError(shell::archive::nameTooLong, result.longName);
+  }
+  if (result.status == DirectoryStatus::noTerminator) {
+    // A directory that never ends is a damaged archive, not an empty one.
+    closeArchive(archive);
+    if (required) shell::archiveError(shell::archive::openDatafile, fileName);
+    return;
+  }
+  archive.count = result.count;
+  archive.present = true;
+}
+
+void openMainArchive() {
+  char name[kBareNameBufferSize];
+  std::snprintf(name, sizeof name, "%s.dat", kArchiveBaseName);
+  openArchive(mainArchive, name, true);
+}
+
+void openPatchArchive() { openArchive(patchArchive, kPatchArchiveName, false); }
+
+const char* bareName(const char* path) {
+  const char* start = path;
+  for (const char* p = path; *p; ++p) {
+    if (*p == '/' || *p == '\\') start = p + 1;
+  }
+  std::snprintf(bareNameBuffer, sizeof bareNameBuffer, "%s", start);
+  return bareNameBuffer;
+}
+
+int findEntry(const Archive& archive, const char* name) {
+  if (!archive.present) return -1;
+  for (int i = 0; i < archive.count; ++i) {
+    if (std::strcmp(archive.items[i].name, name) == 0) return i;
+  }
+  return -1;
+}
+
+void seekEntry(Archive& archive, const char* name) {
+  int index = findEntry(archive, name);
+  if (index < 0) {
+    closeArchive(archive);
+    shell::archiveError(shell::archive::notFound, name);
+  }
+  long offset = archive.items[index].offset;
+  if (offset < 0 || offset > archive.size || std::fseek(archive.file, offset, SEEK_SET) != 0) {
+    closeArchive(archive);
+    shell::archiveError(shell::archive::readError, name);
+  }
+}
+
+FILE* openTextEntry(const char* path, const char* mode) {
+  if (mainArchive.present) {
+    char name[kBareNameBufferSize];
+    std::snprintf(name, sizeof name, "%s", bareName(path));
+    seekEntry(mainArchive, name);
+    FILE* out = std::fopen(kTempFileName, "wb");
+    if (!out) {
+      closeArchive(mainArchive);
+      shell::fatalError(shell::fatal::tempFile);
+    }
+    copyTextEntry(mainArchive.file, out);
+    std::fclose(out);
+  }
+  return std::fopen(kTempFileName, mode);
+}
+
+int entryExists(const char* path) {
+  return findEntry(mainArchive, bareName(path)) >= 0 ? 0 : -1;
+}
+
+void closeMainArchive() { closeArchive(mainArchive); }
+
+void deleteTempFile() { std::remove(kTempFileName); }
+
+}  // namespace resources

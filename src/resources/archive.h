@@ -1,0 +1,59 @@
+// The main and patch archives: opening, bare-name look-up, seeking and text-entry extraction into kiv.tmp.
+#pragma once
+
+#include <cstdio>
+
+#include "resources/archive_format.h"
+
+namespace resources {
+
+constexpr int kMaxMainEntries = 2048;
+constexpr int kMaxPatchEntries = 512;
+constexpr int kBareNameBufferSize = 256;
+constexpr char kArchiveBaseName[] = "kiv";
+constexpr char kPatchArchiveName[] = "patch.dat";
+constexpr char kTempFileName[] = "kiv.tmp";
+
+struct Archive {
+  DirectoryItem items[kMaxMainEntries];
+  int capacity;
+  int count;
+  FILE* file;
+  long size;     // file size in bytes, to catch entries past a truncated end
+  bool present;  // the file is open and its directory read
+};
+
+extern Archive mainArchive;
+extern Archive patchArchive;
+
+// Opens an archive and reads its directory. Required (main archive): a file
+// that cannot be opened or has no directory terminator is archive error 202.
+// Optional (patch archive): either leaves it absent.
+void openArchive(Archive& archive, const char* fileName, bool required);
+void openMainArchive();   // "kiv.dat"
+void openPatchArchive();  // "patch.dat", optional
+
+// The file-name part of a path (after the last "/" or "\"), in one shared
+// buffer that the next call overwrites.
+const char* bareName(const char* path);
+
+// Index of the first item with exactly this name, or -1.
+int findEntry(const Archive& archive, const char* name);
+
+// Positions the archive file at the named entry. A missing name closes the
+// archive and raises archive error 200; an entry that starts past the end of
+// a truncated file raises archive error 201.
+void seekEntry(Archive& archive, const char* name);
+
+// Extracts the text entry of path from the main archive into kiv.tmp and opens
+// that for reading with the mode ("r" or "rb").
+FILE* openTextEntry(const char* path, const char* mode);
+
+// 0 when the main archive holds the bare name of path, -1 otherwise.
+int entryExists(const char* path);
+
+void closeArchive(Archive& archive);
+void closeMainArchive();
+void deleteTempFile();
+
+}  // namespace resources

@@ -1,0 +1,22 @@
+// Atomic replacement of settings and score files.
+#include "scores/atomic_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace scores {
+
+bool writeFileAtomically(const char* name, const void* data, int size) {
+  char temp[512];
+  if (std::snprintf(temp, sizeof temp, "%s.new", name) >= static_cast<int>(sizeof temp)) return false;
+  FILE* file = std::fopen(temp, "wb");
+  if (!file) return false;
+  bool ok = std::fwrite(data, 1, size, file) == static_cast<size_t>(size);
+  ok = (std::fflush(file) == 0) && ok;
+  ok = (std::fclose(file) == 0) && ok;
+  if (ok) ok = std::rename(temp, name) == 0;
+  if (!ok) std::remove(temp);
+  return ok;
+}
+
+}  // namespace scores

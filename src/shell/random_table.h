@@ -1,0 +1,28 @@
+// The deterministic random table and its cursors: the only source of randomness for game logic.
+#pragma once
+
+#include <cstdint>
+
+namespace shell {
+
+constexpr int kRandomTableSize = 6400;
+constexpr int kMaxRandomToken = 31;
+
+// Game logic uses the first three; the presentation cursor serves drawing
+// effects (screen shake, sparkles) so that drawing never moves a cursor the
+// logic reads and replays do not depend on how many frames were drawn.
+enum RandomCursor { kFirstCursor = 0, kSecondCursor, kThirdCursor, kPresentationCursor, kRandomCursorCount };
+
+extern int32_t randomTable[kRandomTableSize];
+extern int randomCursors[kRandomCursorCount];
+
+// Fills the table from data/rand.dat and sets every cursor to 0. Entries past
+// the last token keep their values.
+void loadRandomTable();
+
+// Advances the cursor (6399 wraps to 0) and returns the entry it lands on.
+int32_t nextRandomValue(RandomCursor cursor);
+
+void resetRandomCursors();
+
+}  // namespace shell

@@ -1,0 +1,11 @@
+// The single exit path of the game.
+#pragma once
+
+namespace shell {
+
+// Closes the display, deletes kiv.tmp and a temporary demo, closes the
+// archive, removes the drivers, releases every bitmap and sample, shuts
+// Allegro down and ends the process with exit code 0.
+[[noreturn]] void shutDown();
+
+}  // namespace shell

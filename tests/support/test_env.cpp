@@ -1,0 +1,65 @@
+// Test support: working directories, hooks and fixture archives.
+#include "support/test_env.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "packer.h"
+#include "platform/system.h"
+#include "resources/archive.h"
+
+namespace testenv {
+namespace {
+std::vector<std::string> captured;
+
+void captureMessage(const char* text) { captured.emplace_back(text); }
+void throwExit(int code) { throw ProcessExit{code}; }
+}  // namespace
+
+WorkDir::WorkDir() {
+  char pattern[] = "/tmp/kivtest-XXXXXX";
+  if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+  previous_ = std::filesystem::current_path().string();
+  std::filesystem::current_path(path_);
+  captured.clear();
+  platform::setMessageHook(captureMessage);
+  platform::setExitHook(throwExit);
+}
+
+WorkDir::~WorkDir() {
+  resources::closeArchive(resources::mainArchive);
+  resources::closeArchive(resources::patchArchive);
+  std::filesystem::current_path(previous_);
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+const std::vector<std::string>& messages() { return captured; }
+std::string lastMessage() { return captured.empty() ? std::string() : captured.back(); }
+
+void writeArchive(const std::string& file, const std::vector<std::pair<std::string, std::string>>& entries) {
+  std::vector<kivpack::PackEntry> packed;
+  for (const auto& [name, data] : entries) packed.push_back({name, data});
+  std::string error;
+  if (!kivpack::writeFile(file, kivpack::buildArchive(packed), error)) throw std::runtime_error(error);
+}
+
+void writeText(const std::string& file, const std::string& data) {
+  std::string error;
+  if (!kivpack::writeFile(file, data, error)) throw std::runtime_error(error);
+}
+
+std::string readText(const std::string& file) {
+  std::string data, error;
+  if (!kivpack::readFile(file, data, error)) throw std::runtime_error(error);
+  return data;
+}
+
+bool fileExists(const std::string& file) { return std::filesystem::exists(file); }
+
+}  // namespace testenv
