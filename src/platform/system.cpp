@@ -58,6 +58,9 @@ void removeInputDrivers() {
 }
 
 void shutDownAllegro() {
+  // Headless runs (tests, tools) keep Allegro for the rest of the process;
+  // its atexit handler shuts it down at the end.
+  if (headlessMode) return;
   if (system_driver != nullptr) allegro_exit();
 }
 

@@ -1,7 +1,11 @@
 // Test support: working directories, hooks and fixture archives.
 #include "support/test_env.h"
 
+#include <allegro.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,4 +66,20 @@ std::string readText(const std::string& file) {
 
 bool fileExists(const std::string& file) { return std::filesystem::exists(file); }
 
+}  // namespace testenv
+
+namespace testenv {
+namespace {
+// Allegro without a display: memory bitmaps, colour maps and DUMB rendering.
+class HeadlessAllegro : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    platform::setHeadless(true);
+    install_allegro(SYSTEM_NONE, &errno, atexit);
+    set_color_depth(8);
+  }
+};
+const ::testing::Environment* const headlessAllegro =
+    ::testing::AddGlobalTestEnvironment(new HeadlessAllegro);
+}  // namespace
 }  // namespace testenv

@@ -1,0 +1,117 @@
+// kivopt.dat and kivext.dat: the byte-exact default file, short files, clamps, negative values, write failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "scores/settings.h"
+#include "support/test_env.h"
+
+namespace {
+
+using namespace scores;
+
+const std::string kDefaultFile =
+    "[002[001[003[255[192[000[001[000[000[084[085[082[083[026[024[003[022[00/[00/[00/[00/[000[001[002[003";
+
+TEST(SettingsFile, DefaultsWriteTheExampleFileAndItRoundTrips) {
+  testenv::WorkDir dir;
+  defaultSettings();
+  saveSettings();
+  EXPECT_EQ(testenv::readText(kSettingsFileName), kDefaultFile);
+  EXPECT_FALSE(testenv::fileExists(std::string(kSettingsFileName) + ".new"));
+  settings.skill = 5;
+  settings.keyBindings[0] = 1;
+  ASSERT_EQ(loadSettings(), kLoadedOk);
+  EXPECT_EQ(settings.skill, 3);
+  EXPECT_EQ(settings.keyBindings[0], 84);
+  saveSettings();
+  EXPECT_EQ(testenv::readText(kSettingsFileName), kDefaultFile);
+}
+
+TEST(SettingsFile, NineFieldsLoadAndKeepTheBindings) {
+  testenv::WorkDir dir;
+  defaultSettings();
+  settings.keyBindings[4] = 99;
+  testenv::writeText(kSettingsFileName, "[004[003[005[100[050[003[002[003[006");
+  ASSERT_EQ(loadSettings(), kLoadedOk);
+  EXPECT_EQ(settings.explosions, 4);
+  EXPECT_EQ(settings.controlMethod, 3);
+  EXPECT_EQ(settings.skill, 5);
+  EXPECT_EQ(settings.gameMode, 6);
+  EXPECT_EQ(settings.keyBindings[4], 99);
+}
+
+TEST(SettingsFile, SkillIsClampedAndNegativeValuesReadBack) {
+  struct Case {
+    const char* skillField;
+    int skill;
+  } const cases[] = {{"[009", 6}, {"[000", 3}, {"[004", 4}};
+  for (const Case& c : cases) {
+    testenv::WorkDir dir;
+    defaultSettings();
+    std::string file = kDefaultFile;
+    file.replace(8, 4, c.skillField);
+    testenv::writeText(kSettingsFileName, file);
+    loadSettings();
+    EXPECT_EQ(settings.skill, c.skill) << c.skillField;
+  }
+  testenv::WorkDir dir;
+  defaultSettings();
+  settings.keyBindings[7] = -22;
+  saveSettings();
+  EXPECT_EQ(testenv::readText(kSettingsFileName).substr(16 * 4, 4), "[0..");
+  settings.keyBindings[7] = 0;
+  loadSettings();
+  EXPECT_EQ(settings.keyBindings[7], -22);
+  EXPECT_EQ(settings.joystickBindings[0], -1);
+}
+
+TEST(SettingsFile, MissingOrEmptyFilesChangeNothing) {
+  testenv::WorkDir dir;
+  defaultSettings();
+  settings.musicVolume = 7;
+  EXPECT_EQ(loadSettings(), kNotLoaded);
+  testenv::writeText(kSettingsFileName, "");
+  EXPECT_EQ(loadSettings(), kNotLoaded);
+  EXPECT_EQ(settings.musicVolume, 7);
+  defaultExtras();
+  extras.showMusicInfo = 1;
+  EXPECT_EQ(loadExtras(), kNotLoaded);
+  EXPECT_EQ(extras.showMusicInfo, 1);
+}
+
+TEST(SettingsFile, AFewBytesLoadWithoutHarm) {
+  testenv::WorkDir dir;
+  defaultSettings();
+  testenv::writeText(kSettingsFileName, "[00");
+  EXPECT_EQ(loadSettings(), kLoadedOk);
+  EXPECT_GE(settings.skill, kMinSkill);
+  EXPECT_LE(settings.skill, kMaxSkill);
+  EXPECT_EQ(settings.keyBindings[0], 84);
+}
+
+TEST(ExtrasFile, ShowScoreTagsClampsAndTheRestIsTakenAsStored) {
+  testenv::WorkDir dir;
+  testenv::writeText(kExtrasFileName, "[000[005[002");
+  defaultExtras();
+  ASSERT_EQ(loadExtras(), kLoadedOk);
+  EXPECT_EQ(extras.simulateLag, 0);
+  EXPECT_EQ(extras.showMusicInfo, 5);
+  EXPECT_EQ(extras.showScoreTags, 1);
+  defaultExtras();
+  saveExtras();
+  EXPECT_EQ(testenv::readText(kExtrasFileName), "[001[000[001");
+}
+
+TEST(SettingsFile, UnwritableFileIsError20AndKeepsTheOldFile) {
+  testenv::WorkDir dir;
+  testenv::writeText(kExtrasFileName, "[001[001[001");
+  std::filesystem::create_directory(std::string(kExtrasFileName) + ".new");
+  defaultExtras();
+  EXPECT_EQ(testenv::expectExit([] { saveExtras(); }), 0);
+  EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 20: Unable to save options\n\n");
+  EXPECT_EQ(testenv::readText(kExtrasFileName), "[001[001[001");
+}
+
+}  // namespace
