@@ -1,0 +1,133 @@
+// Demo files: the header, recording and playback of control bytes, ending, the temporary file, descriptions, errors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/controls.h"
+#include "input/demo.h"
+#include "player/loadout.h"
+#include "scores/settings.h"
+#include "shell/game_state.h"
+#include "support/test_env.h"
+
+namespace {
+
+using namespace input;
+
+void setExampleGame() {
+  scores::defaultSettings();
+  player::firstWeapon = 2;
+  player::secondWeapon = 5;
+  shell::coursePosition = 0;
+  scores::settings.skill = 4;
+  scores::settings.explosions = 2;
+  shell::scoreAttackFlag = 1;
+  scores::settings.shipSpeed = 1;
+  scores::settings.gameMode = 3;
+  shell::bossRushFlag = 0;
+  shell::course = 1;
+}
+
+TEST(Demo, RecordingWritesTheHeaderAndOneByteADecodedTick) {
+  testenv::WorkDir dir;
+  setExampleGame();
+  demoRecordingState = recording::none;
+  startDemoForNewGame();
+  EXPECT_EQ(demoRecordingState, recording::temporary);
+  clearControls();
+  controlState[control::up] = 4;
+  controlState[control::fire] = 1;
+  recordControls();
+  EXPECT_EQ(controlState[control::up], 1) << "the recorder replays the byte it wrote";
+  endDemo();
+  EXPECT_EQ(testenv::readText(kTemporaryDemoName), std::string("725!4211301") + "\x11");
+}
+
+TEST(Demo, PlaybackReplacesSettingsAndControlsUntilTheEndThenRestores) {
+  testenv::WorkDir dir;
+  testenv::writeText("a.dmo", std::string("7130621") + "0511" + "\x11\x80");
+  setExampleGame();
+  player::currentWeapon = 4;
+  std::snprintf(demoPlayName, sizeof demoPlayName, "a.dmo");
+  demoPlaybackRequested = true;
+  demoRecordingState = recording::none;
+  startDemoForNewGame();
+  EXPECT_EQ(demoRecordingState, recording::none);
+  EXPECT_EQ(demoPlaybackFlag, 1);
+  EXPECT_EQ(player::firstWeapon, 1);
+  EXPECT_EQ(player::currentWeapon, 1);
+  EXPECT_EQ(shell::coursePosition, 15);  // '0' - 33
+  EXPECT_EQ(scores::settings.skill, 6);
+  EXPECT_EQ(scores::settings.gameMode, 5);
+  EXPECT_EQ(shell::course, 1);
+  ASSERT_TRUE(playBackControls());
+  EXPECT_EQ(controlState[control::up], 1);
+  EXPECT_EQ(controlState[control::fire], 1);
+  ASSERT_TRUE(playBackControls());
+  EXPECT_EQ(controlState[control::focus], 1);
+  EXPECT_EQ(controlState[control::up], 0);
+  EXPECT_FALSE(playBackControls());
+  EXPECT_EQ(demoPlaybackFlag, 0);
+  EXPECT_EQ(player::firstWeapon, 2);
+  EXPECT_EQ(player::currentWeapon, 4);
+  EXPECT_EQ(scores::settings.skill, 4);
+  EXPECT_EQ(shell::coursePosition, 0);
+}
+
+TEST(Demo, PausingDiscardsTheTemporaryRecordingOnly) {
+  testenv::WorkDir dir;
+  setExampleGame();
+  demoRecordingState = recording::none;
+  startDemoForNewGame();
+  discardTemporaryRecording();
+  EXPECT_EQ(demoRecordingState, recording::none);
+  EXPECT_FALSE(testenv::fileExists(kTemporaryDemoName));
+  demoRecordingState = recording::named;
+  std::snprintf(demoRecordName, sizeof demoRecordName, "mine.dmo");
+  startDemoForNewGame();
+  discardTemporaryRecording();
+  EXPECT_EQ(demoRecordingState, recording::named);
+  endDemo();
+  EXPECT_TRUE(testenv::fileExists("mine.dmo"));
+  demoRecordingState = recording::none;
+}
+
+TEST(Demo, FileErrorsAreFatal) {
+  testenv::WorkDir dir;
+  EXPECT_EQ(testenv::expectExit([] { startDemoPlayback("none.dmo"); }), 0);
+  EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 33: Unable to access demo file\n\n");
+  testenv::writeText("old.dmo", "6000");
+  EXPECT_EQ(testenv::expectExit([] { startDemoPlayback("old.dmo"); }), 0);
+  EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 34: Demo file version is incompatible; unable to play\n\n");
+  EXPECT_EQ(testenv::expectExit([] { startDemoRecording("no/such/dir/x.dmo"); }), 0);
+  EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 14: Unable to create demo file\n\n");
+}
+
+TEST(Demo, DescriptionLines) {
+  struct Case {
+    const char* file;
+    const char* text;
+  } const cases[] = {
+      {"725\"4211301", "Level A, Advanced, Massacre"},
+      {"725!4201300", "Set 1, Advanced, Massacre"},
+      {"725!3201301", "Set 2, Medium, Massacre"},
+      {"725*6201510", "BOSS, Master, Chain"},  // position and course are ignored
+      {"725)3210001", "Level EX1, Medium, Original"},
+      {"725!3201302", ""},
+      {"725!3221302", "Unknown!"},
+      {"725!9210802", "Level 1, , "},
+      {"6", "Incompatible demo version"},
+  };
+  testenv::WorkDir dir;
+  for (const Case& c : cases) {
+    testenv::writeText("d.dmo", c.file);
+    char out[kDescriptionSize];
+    demoDescription("d.dmo", out);
+    EXPECT_STREQ(out, c.text) << c.file;
+  }
+  char out[kDescriptionSize];
+  demoDescription("missing.dmo", out);
+  EXPECT_STREQ(out, "Can't get file info");
+}
+
+}  // namespace
