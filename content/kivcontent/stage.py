@@ -1,7 +1,8 @@
 """The staging folder: one writer per part of the pack, each adding files under their archive paths."""
 import os
 
-from kivcontent import data_tables
+from kivcontent import (audio, data_tables, font, hud, images, menus, palette, ship, sidebars, sprites, tables,
+                        tally)
 
 
 def write(out_dir, archive_path, data):
@@ -17,3 +18,8 @@ def write(out_dir, archive_path, data):
 def build_all(out_dir):
     os.makedirs(out_dir, exist_ok=True)
     data_tables.build(out_dir, write)
+    audio.build(out_dir, write)
+    # The art and the definition tables.
+    for part in (palette, font, ship, hud, menus, sidebars, tally, sprites, tables):
+        part.build(out_dir, write)
+    images.check_start_up_images()

@@ -3,34 +3,102 @@
 
 #include <allegro.h>
 
+#include <cstdlib>
+#include <ctime>
+
+#include "audio/sound_device.h"
+#include "frontend/flow.h"
+#include "input/controls.h"
+#include "platform/display.h"
 #include "resources/archive.h"
+#include "resources/catalogues.h"
 #include "resources/definitions.h"
+#include "resources/png.h"
+#include "resources/sound_catalogue.h"
+#include "resources/sprites.h"
+#include "resources/system_images.h"
+#include "render/bitmaps.h"
+#include "render/colour_tables.h"
+#include "render/display.h"
+#include "render/sidebars.h"
+#include "render/text.h"
+#include "scores/highscores.h"
 #include "scores/settings.h"
+#include "shell/errors.h"
+#include "shell/game_state.h"
 #include "shell/random_table.h"
-#include "shell/shutdown.h"
+#include "shell/timing.h"
 
 namespace shell {
+namespace {
 
-void initialiseGameData() {
-  loadRandomTable();
-  resources::loadDefinitionTables();
-}
-
-void startUp() {
+void installDevices() {
   install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
   install_timer();
   install_keyboard();
   install_mouse();
+}
+
+void readSettingsFiles(int detectedControlMethod) {
   scores::defaultSettings();
   if (scores::loadSettings() == scores::kNotLoaded) {
     scores::settings.screenMode = scores::kAutomaticScreenMode;
+    scores::settings.controlMethod = detectedControlMethod;
   }
   scores::defaultExtras();
   scores::loadExtras();
+}
+
+void seedGeneralGenerator() {
+  std::srand(static_cast<unsigned>(std::labs(static_cast<long>(std::time(nullptr)))));
+}
+
+void loadCatalogues() {
+  resources::emptySpriteCatalogue();
+  resources::emptyTiles();
+  resources::loadSpriteCatalogue("data/sprite.dat", 0);
+  resources::globalSpriteCount = resources::countSprites();
+  resources::emptySampleSlots();
+  resources::loadSoundCatalogue(resources::kGlobalSampleTag);
+}
+
+}  // namespace
+
+void initialiseGameData() {
+  seedGeneralGenerator();
+  loadRandomTable();
+  render::switchInRedraw = 0;
+  quitRequested = 0;
+  scores::extras.simulateLag = 1;
+  resources::registerPngFileType();
+  scores::readScoreTables();
+  resetTickCounters();
+  installTickInterrupt(kLogicRate);
+  render::loadFont();
+  resources::loadCursor();
+  render::loadGamePalette();
+  render::clearPlayArea();
+  render::buildColourTables();
+  render::createBitmaps();
+  resources::loadShipAndSystemImages();
+  render::loadSidebarOverlay();
+  loadCatalogues();
+  resources::loadDefinitionTables();
+}
+
+void startUp() {
+  installDevices();
+  scores::settings.controlMethod = scores::controlMethod::keyboard;
+  int detected = input::joystickSetUp();
+  readSettingsFiles(detected);
+  audio::startSound();
+  if (render::setDisplayMode(render::fallbackPolicy::fallBack, scores::settings.screenMode) != 0)
+    fatalError(fatal::graphicsMode, platform::displayError());
   resources::openMainArchive();
   resources::openPatchArchive();
+  render::applyWindowIcon();
   initialiseGameData();
-  shutDown();
+  frontend::runFrontEnd(frontend::Screen::intro);
 }
 
 }  // namespace shell

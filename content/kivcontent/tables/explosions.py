@@ -1,0 +1,25 @@
+"""data/exp.def: explosions (ExplosionDef): pieces of a thing type thrown from a point of the dying thing."""
+from kivcontent.tables import circles, headers
+from kivcontent.tables import thing_types as types
+from kivcontent.tables.common import DefTable
+
+PATH = "data/exp.def"
+CAPACITY = 256
+COLUMNS = headers.columns("things/explosion_def.h", "xdef")
+
+CENTRED = 888
+Z_ZERO = 888
+SCROLL_SPEED = 1
+
+TABLE = DefTable(PATH, "Explosions (ExplosionDef): rows 1..255; 37, 86, 109, 110, 142, 143, 147, 151, 152, 189 "
+                 "and 190 are rewritten as rings by the engine.", COLUMNS, CAPACITY)
+
+SMALL = TABLE.add(1, "one fireball with a shock ring", x=CENTRED, y=CENTRED, z=Z_ZERO, type=types.FIREBALL,
+                  inheritMotion=SCROLL_SPEED, circleOrShake=circles.SHOCK_RING)
+LARGE = TABLE.add(2, "five fireballs bursting apart, with a light screen shake", x=CENTRED, y=CENTRED, z=Z_ZERO,
+                  xSpread=8, ySpread=8, vx=-5, vy=-5, vxSpread=10, vySpread=10, type=types.FIREBALL,
+                  pieces=4, frameSpread=3, inheritMotion=SCROLL_SPEED, circleOrShake=-2)
+
+
+def tables():
+    return [TABLE]

@@ -1,0 +1,285 @@
+// The menu loop, menu service, the menu pointer, the wait operations and the menu music.
+#include "frontend/menu.h"
+
+#include <allegro.h>
+
+#include "audio/music.h"
+#include "audio/sample_slots.h"
+#include "audio/samples.h"
+#include "frontend/flow.h"
+#include "input/controls.h"
+#include "platform/system.h"
+#include "render/bitmaps.h"
+#include "render/colour_tables.h"
+#include "render/display.h"
+#include "render/present.h"
+#include "render/screenshot.h"
+#include "render/text.h"
+#include "resources/system_images.h"
+#include "scores/settings.h"
+#include "shell/shutdown.h"
+#include "shell/timing.h"
+
+namespace frontend {
+
+int pointerX = 0;
+int pointerY = 0;
+int endingSeenFlag = 0;
+
+namespace {
+
+bool loopFinished = false;
+
+constexpr int kFirstKeyCode = 1;
+constexpr int kLastKeyCode = 126;
+constexpr int kFireButton = 0;
+constexpr int kPointerModeOffsetX = 60;  // the window mode shows the field 60 pixels in
+constexpr int kPointerModeShiftX = 105;
+
+bool joystickButton(int b) { return num_joysticks > 0 && b < joy[0].num_buttons && joy[0].button[b].b; }
+
+// One pass of a wait: sleep, keep the music fed.
+void waitPass() {
+  rest(kWaitPollMs);
+  audio::pollMusic();
+}
+
+bool anyReleaseKeyHeld() {
+  readMenuControls();
+  return key[KEY_ESC] || key[KEY_ENTER] || key[KEY_Z] || input::controlState[input::control::fire] ||
+         (mouse_b & 1) || joystickButton(kFireButton);
+}
+
+bool anyDirectionHeld() {
+  readMenuControls();
+  for (int i = input::control::up; i <= input::control::right; ++i) {
+    if (input::controlState[i]) return true;
+  }
+  return false;
+}
+
+int heldKeyCode() {
+  for (int code = kFirstKeyCode; code <= kLastKeyCode; ++code) {
+    if (key[code]) return code;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void waitForRelease() {
+  if (platform::headless()) return;
+  while (anyReleaseKeyHeld()) waitPass();
+}
+
+void waitForDirectionRelease() {
+  if (platform::headless()) return;
+  while (anyDirectionHeld()) waitPass();
+}
+
+void waitForAnyKey() {
+  if (platform::headless()) return;
+  for (;;) {
+    readMenuControls();
+    if (int code = heldKeyCode()) {
+      while (key[code]) waitPass();
+      return;
+    }
+    if (input::controlState[input::control::fire] || (mouse_b & 1) || joystickButton(kFireButton)) {
+      waitForRelease();
+      return;
+    }
+    waitPass();
+  }
+}
+
+int readKeyPress() {
+  if (platform::headless()) return 0;
+  for (;;) {
+    if (int code = heldKeyCode()) {
+      while (key[code]) waitPass();
+      return code;
+    }
+    waitPass();
+  }
+}
+
+int readJoystickPress() {
+  if (platform::headless() || num_joysticks == 0) return 0;
+  poll_joystick();
+  const JOYSTICK_INFO& j = joy[0];
+  bool stickHeld[MAX_JOYSTICK_STICKS] = {};
+  bool buttonHeld[MAX_JOYSTICK_BUTTONS] = {};
+  auto deflected = [&](int s) {
+    for (int a = 0; a < j.stick[s].num_axis; ++a) {
+      if (j.stick[s].axis[a].d1 || j.stick[s].axis[a].d2) return true;
+    }
+    return false;
+  };
+  for (int s = 0; s < j.num_sticks; ++s) stickHeld[s] = deflected(s);
+  for (int b = 0; b < j.num_buttons; ++b) buttonHeld[b] = j.button[b].b;
+  for (;;) {
+    waitPass();
+    poll_joystick();
+    for (int s = 0; s < j.num_sticks; ++s) {
+      if (stickHeld[s] || !deflected(s)) continue;
+      while (deflected(s)) {
+        waitPass();
+        poll_joystick();
+      }
+      return -1 - s;
+    }
+    for (int b = 0; b < j.num_buttons; ++b) {
+      if (buttonHeld[b] || !j.button[b].b) continue;
+      while (j.button[b].b) {
+        waitPass();
+        poll_joystick();
+      }
+      return b;
+    }
+  }
+}
+
+void computePointer() {
+  if (scores::settings.screenMode == render::screenMode::window800) {
+    pointerX = (mouse_x + kPointerHotSpot) / 2 + kPointerModeOffsetX;
+    pointerY = (mouse_y + kPointerHotSpot) / 2;
+  } else {
+    pointerX = mouse_x + kPointerHotSpot;
+    pointerY = mouse_y + kPointerHotSpot;
+  }
+}
+
+void placePointer(int x, int y) {
+  int mx = x;
+  int my = y;
+  if (scores::settings.screenMode == render::screenMode::window800) {
+    mx = 2 * x - kPointerModeShiftX;
+    my = 2 * y + kPointerHotSpot;
+  }
+  if (!platform::headless() && mouse_driver) {
+    position_mouse(mx, my);
+  } else {
+    // Without a mouse driver the position is ours to keep, so keyboard
+    // steering and hit tests still agree.
+    mouse_x = mx;
+    mouse_y = my;
+  }
+}
+
+void placeFieldPointer(int x, int y) { placePointer(render::fieldOffsetX + x, render::fieldOffsetY + y); }
+int pointerFieldX() { return pointerX - render::fieldOffsetX; }
+int pointerFieldY() { return pointerY - render::fieldOffsetY; }
+
+bool controlHeld(int control) { return input::controlState[control] != 0; }
+bool mouseButton1() { return (mouse_b & 1) != 0; }
+bool mouseButton2() { return (mouse_b & 2) != 0; }
+
+// The menus run no level housekeeping, which is what lowers the sample
+// cooldowns: each menu sound clears its slot's cooldown first, so every step
+// is heard and not only the first one.
+void playMoveSound() {
+  audio::sampleCooldowns[audio::slot::move] = 0;
+  audio::playSound(audio::slot::move, audio::kCentrePan);
+}
+
+void playConfirmSound() {
+  audio::sampleCooldowns[audio::slot::confirm] = 0;
+  audio::playSound(audio::slot::confirm, audio::kCentrePan);
+}
+
+void drawPointer(BITMAP* target, bool translucent) {
+  BITMAP* cursor = resources::systemImages.cursor;
+  if (!cursor) return;
+  const int x = pointerFieldX() - kPointerHotSpot;
+  const int y = pointerFieldY() - kPointerHotSpot;
+  if (translucent) {
+    color_map = &render::trans128;
+    draw_trans_sprite(target, cursor, x, y);
+  } else {
+    draw_sprite(target, cursor, x, y);
+  }
+}
+
+void drawMenuBackground() {
+  if (BITMAP* background = resources::systemImages.menuBackground)
+    blit(background, render::playFieldBitmap, 0, 0, 0, 0, render::kPlayFieldWidth, render::kPlayFieldHeight);
+}
+
+void refreshMenuPalette(int period) {
+  if (render::exclusiveDisplay == 1 && shell::logicTickCounter % period == 0) render::applyGamePalette();
+}
+
+bool handleF1() {
+  if (!key[KEY_F1]) return false;
+  scores::settings.screenMode = render::screenMode::full800;
+  render::setDisplayMode(render::fallbackPolicy::fallBack, render::screenMode::full800);
+  if (!platform::headless()) {
+    while (key[KEY_F1]) waitPass();
+  }
+  return true;
+}
+
+void waitForMouseRelease() {
+  if (platform::headless()) return;
+  while (mouse_b & 1) waitPass();
+}
+
+void startMenuMusic() { audio::startMusic(endingSeenFlag ? "mod/menu2.xm" : "mod/menu.xm"); }
+
+void quitFromMenu() {
+  playConfirmSound();
+  audio::stopMusic();
+  render::closingWipe(kClosingWipeStep);
+  shell::shutDown();
+}
+
+void readMenuControls(void (*read)()) {
+  // The mouse method reads nothing, which would leave stale controls: menus
+  // read the keyboard instead.
+  int method = scores::settings.controlMethod;
+  if (method == scores::controlMethod::mouse)
+    scores::settings.controlMethod = scores::controlMethod::keyboard;
+  read();
+  scores::settings.controlMethod = method;
+}
+
+void menuService() {
+  shell::tickParity = 0;
+  readMenuControls();
+  render::takeScreenshot();
+  if (shell::quitRequested) quitFromMenu();
+}
+
+void finishMenuLoop() { loopFinished = true; }
+bool menuLoopFinished() { return loopFinished; }
+
+void runMenuLoop(void (*step)(), void (*draw)()) {
+  waitForRelease();
+  shell::pendingTicks = 0;
+  shell::redrawFlag = 0;
+  loopFinished = false;
+  for (;;) {
+    // Headless runs have no timer: every pass is one tick.
+    if (platform::headless() && shell::pendingTicks == 0) shell::pendingTicks = 1;
+    while (shell::pendingTicks > 0) {
+      step();
+      // A step that waited may have discarded the pending ticks itself.
+      if (shell::pendingTicks > 0) shell::pendingTicks = shell::pendingTicks - 1;
+      audio::pollMusic();
+      shell::redrawFlag = 1;
+      if (leaving() || loopFinished) return;
+    }
+    if (render::switchInRedraw) {
+      render::switchInRedraw = 0;
+      shell::redrawFlag = 1;
+    }
+    if (shell::redrawFlag) {
+      draw();
+      render::presentFrame();
+      shell::redrawFlag = 0;
+    }
+  }
+}
+
+}  // namespace frontend

@@ -1,0 +1,51 @@
+// Return to front end: course order, score tables, the menu look and music, then the screen the run ends in.
+#include "frontend/return_to_front_end.h"
+
+#include <allegro.h>
+
+#include "audio/music.h"
+#include "frontend/menu.h"
+#include "input/demo.h"
+#include "player/lives.h"
+#include "render/colour_tables.h"
+#include "render/display.h"
+#include "render/present.h"
+#include "render/sidebars.h"
+#include "scores/highscores.h"
+#include "scores/settings.h"
+#include "shell/game_state.h"
+#include "shell/game_tick.h"
+#include "shell/timing.h"
+
+namespace frontend {
+
+Screen frontEndDestination() {
+  const bool outOfLives = player::playerLifeState <= kGameOverEnd;
+  if (!outOfLives || input::demoPlaybackFlag) return Screen::title;
+  if (shell::scoreAttackFlag == 0 && shell::bossRushFlag == 0) return Screen::highScoresEntry;
+  return Screen::levelSelectResult;
+}
+
+void returnToFrontEnd() {
+  shell::setCourseOrder();
+  scores::saveScoreTables();
+  render::screenShakeAmplitude = 0.0f;
+  if (render::exclusiveDisplay == 1) render::applyGamePalette();
+  color_map = &render::trans128;
+  render::installSidebarPicture(kMenuSidebarPath);
+  shell::logicTickCounter = 0;
+  shell::tickParity = 0;
+  shell::pausedFlag = 0;
+  audio::setMusicVolume(scores::settings.musicVolume);
+  const Screen next = frontEndDestination();
+  if (next == Screen::title) {
+    player::playerLifeState = 0;
+    startMenuMusic();
+  } else {
+    player::playerLifeState = 0;
+    player::lives = 0;
+  }
+  goTo(next);
+}
+
+}  // namespace frontend

@@ -1,0 +1,83 @@
+// Value names of the settings as the menus show them, and the menu game-mode cycle.
+#include "frontend/value_names.h"
+
+#include <cstdio>
+
+#include "levels/game_mode.h"
+#include "render/display.h"
+
+namespace frontend {
+namespace {
+
+const char* const kControlMethodText[kControlMethodNames] = {"None", "Keyboard", "Joystick", "Mouse"};
+const char* const kSkillText[kSkillNames] = {"...", "...", "...", "Medium", "Advanced", "Expert", "Master"};
+const char* const kGameModeText[kGameModeNames] = {"Original", "Sludge", "Maniac", "Massacre",
+                                                   "Absorb",   "Chain",  "Death"};
+const char* const kShipSpeedText[kShipSpeedNames] = {"Slow", "Medium", "Fast"};
+const char* const kExplosionText[kExplosionNames] = {"No Shrapnel", "Less Shrapnel", "Normal",
+                                                     "Excessive",   "Apocalyptic",   "Ludicrous"};
+
+const char* pick(const char* const* names, int count, int value) {
+  return value >= 0 && value < count ? names[value] : "";
+}
+
+}  // namespace
+
+const char* controlMethodName(int method) { return pick(kControlMethodText, kControlMethodNames, method); }
+const char* skillName(int skill) { return pick(kSkillText, kSkillNames, skill); }
+const char* gameModeName(int mode) { return pick(kGameModeText, kGameModeNames, mode); }
+const char* shipSpeedName(int speed) { return pick(kShipSpeedText, kShipSpeedNames, speed); }
+const char* explosionsName(int amount) { return pick(kExplosionText, kExplosionNames, amount); }
+const char* screenModeName(int mode) {
+  return pick(render::kScreenModeLabels, render::kScreenModeCount, mode);
+}
+const char* scalingEffectName(int effect) {
+  return pick(render::kScalingEffectLabels, render::kScalingEffectCount, effect);
+}
+
+int nextMenuGameMode(int mode) {
+  switch (mode) {
+    case gameMode::massacre:
+      return gameMode::absorb;
+    case gameMode::absorb:
+      return gameMode::chain;
+    case gameMode::chain:
+      return gameMode::death;
+    case gameMode::death:
+      return gameMode::original;
+    default:
+      return gameMode::massacre;
+  }
+}
+
+int previousMenuGameMode(int mode) {
+  switch (mode) {
+    case gameMode::massacre:
+      return gameMode::original;
+    case gameMode::absorb:
+      return gameMode::massacre;
+    case gameMode::chain:
+      return gameMode::absorb;
+    case gameMode::death:
+      return gameMode::chain;
+    case gameMode::original:
+      return gameMode::death;
+    default:
+      return gameMode::original;
+  }
+}
+
+void modeSelectionLine(char* out, int size, int mode) {
+  const bool offered = mode == gameMode::original || mode >= gameMode::massacre;
+  std::snprintf(out, size, "Mode  : %s", offered ? gameModeName(mode) : "...");
+}
+
+void skillSelectionLine(char* out, int size, int skill) {
+  std::snprintf(out, size, "Skill : %s", skillName(skill));
+}
+
+void courseSelectionLine(char* out, int size, int course) {
+  std::snprintf(out, size, "Course: Set %i", course + 1);
+}
+
+}  // namespace frontend

@@ -1,0 +1,33 @@
+// The level catalogue (folders, sidebar pictures, labels, shot spread angles), course orders and the run's
+// flags.
+#pragma once
+
+namespace levels {
+
+constexpr int kHighestLevelIndex = 25;
+constexpr int kExtraLevel = 10;
+constexpr int kCourseOrderLength = 16;
+constexpr int kSetLength = 4;
+constexpr int kFolderNameSize = 8;  // "levelA" .. "levelZ" and the terminator
+constexpr int kLevelTitleSize = 48;
+
+// The level being played; the course, course position and the kind of run are the shell's game state.
+extern int currentLevel;
+extern int courseOrder[kCourseOrderLength];
+
+extern char levelTitle[kLevelTitleSize];
+extern float shotSpreadAngle;
+
+// "level" followed by "A" + index.
+void levelFolderName(int index, char out[kFolderNameSize]);
+const char* sidebarPicturePath(int index);
+// "1", "A", ... "EX2"; empty for the levels without a label.
+const char* levelLabel(int index);
+float shotSpreadAngleFor(int index);
+
+// 0, 1, 2, ... 15 (boss rushes and demo playback of single levels).
+void resetCourseOrder();
+// 0, 1, 2, ... with the first four entries the chosen set's stages.
+void setCourseOrder(int chosenCourse);
+
+}  // namespace levels

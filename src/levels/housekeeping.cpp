@@ -1,0 +1,108 @@
+// levelHousekeeping: the per-tick level steps in their fixed order, ending with the slowdown check.
+#include "levels/housekeeping.h"
+
+#include "audio/samples.h"
+#include "frontend/stage_tally.h"
+#include "levels/catalogue.h"
+#include "levels/chain_emitter.h"
+#include "levels/game_mode.h"
+#include "levels/script.h"
+#include "player/ship.h"
+#include "render/present.h"
+#include "scores/settings.h"
+#include "shell/timing.h"
+#include "things/particles.h"
+#include "things/thing.h"
+
+namespace levels {
+
+int levelTickCounter = 0;
+int levelBannerCountdown = kBannerStart;
+int bannerBlinkCounter = 0;
+int levelEndState = levelEnd::playing;
+
+namespace {
+
+constexpr int kFirstScannedSlot = 2;  // slots 0 and 1 are not examined
+constexpr int kEmptyThingScanLimit = 32;
+constexpr int kEmptyParticleScanLimit = 16;
+
+bool emitterMayRun() {
+  return currentMode() == gameMode::chain && player::shipState != player::kShipAbsent &&
+         levelBannerCountdown <= kBannerEnd && bossPhaseFlag == 0;
+}
+
+void updateScanLimits() {
+  int limit = kEmptyThingScanLimit;
+  for (int s = things::kMaxThings - 1; s >= kFirstScannedSlot; --s) {
+    if (things::isLive(s)) {
+      limit = s + kThingScanMargin;
+      break;
+    }
+  }
+  things::scanLimit = limit < things::kMaxThings ? limit : things::kMaxThings;
+  int particles = kEmptyParticleScanLimit;
+  for (int p = things::kMaxParticles - 1; p >= kFirstScannedSlot; --p) {
+    if (things::particles[p].shape != things::kFreeParticle) {
+      particles = p + kParticleScanMargin;
+      break;
+    }
+  }
+  things::particleScanLimit = particles < things::kMaxParticles ? particles : things::kMaxParticles;
+}
+
+// The banner and the level-end fly-out; true when the tally took over.
+bool runBanner() {
+  if (levelBannerCountdown <= kBannerEnd) return false;
+  if (levelEndState == levelEnd::cleared) {
+    player::shipY -= kFlyOutStep;
+    player::shipTilt = kFlyOutTilt;
+  }
+  bannerBlinkCounter += kBlinkStep;
+  if (bannerBlinkCounter == kBlinkCycle) bannerBlinkCounter = 0;
+  levelBannerCountdown -= kBannerStep;
+  if (levelBannerCountdown > kBannerEnd) return false;
+  if (levelEndState == levelEnd::cleared) {
+    frontend::stageTally();
+    return true;
+  }
+  if (levelEndState == levelEnd::windDown) levelEndState = levelEnd::playing;
+  return false;
+}
+
+void decayShake() {
+  float& shake = render::screenShakeAmplitude;
+  if (shake <= 0) return;
+  shake -= kShakeDecay;
+  if (!(shake > 0)) shake = 0.0f;
+}
+
+void checkSlowdown() {
+  uint32_t tick = shell::logicTickCounter;
+  if (scores::extras.simulateLag != 1 || tick <= kSlowdownStart || tick % kSlowdownPeriod != 0) return;
+  int n = 0;
+  for (const things::Thing& t : things::things) {
+    if (t.state != things::state::free && t.linkPrev == things::kNoSlot) ++n;
+  }
+  int rate = slowdownRate(n);
+  if (rate != shell::installedTickRate) shell::installTickInterrupt(rate);
+}
+
+}  // namespace
+
+int slowdownRate(int liveThings) {
+  int rate = shell::kLogicRate - liveThings / kThingsPerSlowerTick;
+  return rate < shell::kMinimumTickRate ? shell::kMinimumTickRate : rate;
+}
+
+void levelHousekeeping() {
+  int t = ++levelTickCounter;
+  if (emitterMayRun()) runChainEmitter(t);
+  updateScanLimits();
+  if (runBanner()) return;
+  decayShake();
+  audio::tickSampleCooldowns();
+  checkSlowdown();
+}
+
+}  // namespace levels

@@ -1,0 +1,227 @@
+// loadLevel's twenty steps.
+#include "levels/level_loader.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "audio/music.h"
+#include "audio/samples.h"
+#include "levels/catalogue.h"
+#include "levels/chain_emitter.h"
+#include "levels/game_mode.h"
+#include "levels/housekeeping.h"
+#include "levels/layers.h"
+#include "levels/script.h"
+#include "levels/timed_events.h"
+#include "player/lives.h"
+#include "player/ship.h"
+#include "player/weapons.h"
+#include "render/bitmaps.h"
+#include "render/colour_tables.h"
+#include "render/display.h"
+#include "render/present.h"
+#include "render/sidebars.h"
+#include "resources/archive.h"
+#include "resources/catalogues.h"
+#include "resources/definitions.h"
+#include "resources/png.h"
+#include "resources/sound_catalogue.h"
+#include "resources/sprites.h"
+#include "shell/errors.h"
+#include "shell/game_state.h"
+#include "shell/random_table.h"
+#include "shell/timing.h"
+#include "things/circles.h"
+#include "things/frames.h"
+#include "things/movement.h"
+#include "things/particles.h"
+#include "things/placement.h"
+#include "things/shots.h"
+#include "things/thing.h"
+
+namespace levels {
+
+namespace {
+
+constexpr int kMaxMapFiles = 8;
+constexpr char kTitleEnd = '[';
+constexpr int kTitleTrailer = 4;  // the two digits and separators after "[", read and ignored
+
+void levelPath(char* out, const char* pattern, const char* folder) {
+  std::snprintf(out, kLevelPathSize, pattern, folder, folder);
+}
+
+void clearScreens(int index) {
+  render::clearPlayArea();
+  if (render::playFieldBitmap) clear_to_color(render::playFieldBitmap, 0);
+  currentLevel = index;
+}
+
+// The level's sidebar picture; one that does not decode is archive error 200 here.
+void installSidebar(int index) {
+  const char* path = sidebarPicturePath(index);
+  BITMAP* picture = resources::loadArchiveImage(path);
+  if (!picture) shell::archiveError(shell::archive::notFound, path);
+  render::setSidebarPicture(picture);
+}
+
+void freeLevelTables() {
+  things::freeAllThings();
+  deactivateAllLayers();
+  freeTimedEvents();
+  things::freeThingRings();
+  things::freeAllParticles();
+  player::freeAttachedEffects();
+  audio::resetSampleSlots();
+  things::resetShotLevelState();
+}
+
+void resetLevelState(int index) {
+  things::scanLimit = things::kInitialScanLimit;
+  things::particleScanLimit = things::kInitialParticleScanLimit;
+  levelBannerCountdown = kBannerStart;
+  bannerBlinkCounter = 0;
+  shell::pausedFlag = 0;
+  shell::logicTickCounter = 0;
+  levelEndState = levelEnd::playing;
+  resetScriptState();
+  render::screenShakeAmplitude = 0.0f;
+  shotSpreadAngle = shotSpreadAngleFor(index);
+  things::bossThing = things::kNoSlot;
+  things::ceaseFireTimer = 0;
+  things::branchArmed = 0;
+  things::resetPlacement();
+  things::resetMovementState();
+}
+
+int powerGaugeAtStart(int index) {
+  int skill = currentSkill();
+  if (shell::bossRushFlag) return index == 0 ? skill * kBossRushGaugePerSkill : player::powerGauge;
+  if (currentMode() == gameMode::chain) return 0;
+  return skill * 100 + (index == kExtraLevel ? kPowerGaugeExtraStart : kPowerGaugeLevelStart);
+}
+
+void resetPlayer(int index) {
+  player::shipX = player::kStartX;
+  player::shipY = player::kStartY;
+  player::shipZ = player::kStartZ;
+  player::shipPresent = 1;
+  player::playerLifeState = 0;
+  player::powerGauge = powerGaugeAtStart(index);
+  player::resetLevelStartState();
+  resetChainEmitter();
+  levelTickCounter = 0;
+}
+
+// Level sprites: slots from the global count on, every brightened copy and
+// the rotated copies of the level's slots below 256 go.
+void emptyLevelSprites() {
+  using namespace resources;
+  int first = globalSpriteCount;
+  for (int slot = 0; slot < kMaxSprites; ++slot) {
+    if (slot >= first && sprites[slot]) {
+      destroy_bitmap(sprites[slot]);
+      sprites[slot] = nullptr;
+    }
+    if (brightenedSprites[slot]) {
+      destroy_bitmap(brightenedSprites[slot]);
+      brightenedSprites[slot] = nullptr;
+    }
+    if (slot >= first && slot < kRotatedSpriteSlots) {
+      for (BITMAP*& copy : rotatedSprites[slot]) {
+        if (copy) destroy_bitmap(copy);
+        copy = nullptr;
+      }
+    }
+    if (slot >= first) spriteIds[slot] = kFreeSpriteId;
+  }
+}
+
+void loadScript(int index, const char* folder) {
+  char path[kLevelPathSize];
+  std::memset(levelScriptTable, 0, sizeof levelScriptTable);
+  levelPath(path, "level/%s/%sscr.dat", folder);
+  resources::readDefinitionFile(path, levelScriptTable, kScriptRecords);
+  if (index == kScriptFixLevel) levelScriptTable[kScriptFixRecord][kScriptFixColumn] = kScriptFixValue;
+}
+
+void loadLayers(const char* folder) {
+  for (int k = 0; k < kMaxMapFiles; ++k) {
+    char path[kLevelPathSize];
+    std::snprintf(path, sizeof path, "level/%s/%smap%i.dat", folder, folder, k);
+    if (resources::entryExists(path) == 0) loadLayer(k, path);
+  }
+}
+
+void loadLevelFiles(int index, const char* folder) {
+  char path[kLevelPathSize];
+  levelPath(path, "level/%s/%sdesc.dat", folder);
+  readLevelTitle(path);
+  emptyLevelSprites();
+  resources::imageCoursePosition = shell::coursePosition;
+  levelPath(path, "level/%s/%sspr.dat", folder);
+  resources::loadSpriteCatalogue(path, resources::globalSpriteCount);
+  color_map = &render::trans128;
+  levelPath(path, "level/%s/%stile.dat", folder);
+  resources::loadTileCatalogue(path);
+  resources::loadFrameTable();
+  resources::loadPlayerTables();
+  loadScript(index, folder);
+  loadLayers(folder);
+  resources::loadSoundCatalogue(index + 1);
+}
+
+void startLevel(const char* folder) {
+  if (!shell::bossRushFlag) {
+    char path[kLevelPathSize];
+    std::snprintf(path, sizeof path, "mod/%s.xm", folder);
+    audio::startMusic(path);
+  }
+  render::loadGamePalette();
+  if (shell::bossRushFlag) {
+    bossWaitFlag = 1;
+    spawnSuppressionFlag = 1;
+    scrollSpeed = targetScrollSpeed = kBossRushScrollSpeed;
+  } else {
+    bossWaitFlag = 0;
+  }
+  if (currentMode() == gameMode::massacre) player::applyMassacreWeaponFactors();
+  shell::installTickInterrupt(shell::kLogicRate);
+}
+
+}  // namespace
+
+void readLevelTitle(const char* path) {
+  FILE* file = resources::openTextEntry(path, "r");
+  std::memset(levelTitle, 0, sizeof levelTitle);
+  if (!file) return;
+  int length = 0;
+  int c;
+  while ((c = std::fgetc(file)) != EOF && c != kTitleEnd) {
+    // The title holds 47 characters; longer descriptions are cut, not written past it.
+    if (length < kLevelTitleSize - 1) levelTitle[length++] = static_cast<char>(c);
+  }
+  if (c == kTitleEnd) {
+    for (int i = 0; i < kTitleTrailer; ++i) std::fgetc(file);
+  }
+  std::fclose(file);
+}
+
+void loadLevel(int index) {
+  clearScreens(index);
+  if (index < 0 || index > kHighestLevelIndex) shell::fatalError(shell::fatal::invalidLevel, index);
+  char folder[kFolderNameSize];
+  levelFolderName(index, folder);
+  installSidebar(index);
+  freeLevelTables();
+  shell::loadRandomTable();
+  resetLevelState(index);
+  resetPlayer(index);
+  shell::drawOrderDirty = 1;
+  loadLevelFiles(index, folder);
+  startLevel(folder);
+}
+
+}  // namespace levels

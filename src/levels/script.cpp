@@ -1,0 +1,127 @@
+// run script: the boss-rush gate, opcode dispatch and chaining; the speed code.
+#include "levels/script.h"
+
+#include <initializer_list>
+
+#include "levels/catalogue.h"
+#include "levels/layers.h"
+#include "levels/opcodes.h"
+#include "levels/script_record.h"
+#include "levels/timed_events.h"
+#include "shell/game_state.h"
+#include "shell/timing.h"
+
+namespace levels {
+
+resources::DefRecord levelScriptTable[kScriptRecords];
+int spawnSuppressionFlag = 0;
+int bossWaitFlag = 0;
+int bossPhaseFlag = 0;
+int layerTranslucencyLevel = 0;
+float scrollSpeed = 0.0f;
+float targetScrollSpeed = 0.0f;
+
+namespace {
+
+constexpr int kSpeedHundredths = 900;
+constexpr float kBossStartSpeed = 0.8f;
+int depth = 0;
+int runsLeft = 0;
+
+bool runsWhileWaiting(int opcode) {
+  return (opcode >= op::layerEffect && opcode <= op::seekBackward) || opcode == op::layerRowFraction ||
+         opcode == op::layerTranslucency;
+}
+
+void disable(int record) { levelScriptTable[record][scr::opcode] = 0; }
+
+// The extra records and speeds each level's boss rush starts with.
+void startBossOfLevel() {
+  switch (currentLevel) {
+    case 4:
+      runScript(71);
+      disable(71);
+      scrollSpeed = 9.0f;
+      break;
+    case 6:
+      layers[0].nearDepth = 64;
+      layers[1].nearDepth = -64;
+      shell::drawOrderDirty = 1;
+      runScript(50);
+      runScript(76);
+      disable(50);
+      scrollSpeed = 5.0f;
+      break;
+    case 7:
+      freeTimedEvents();
+      layers[0].scrollRate = 0.0f;
+      layers[0].rowFraction = 0.0f;
+      scrollSpeed = 5.0f;
+      runScript(174);
+      for (int record : {174, 1, 43, 150, 167, 168}) disable(record);
+      break;
+    case 8:
+      runScript(96);
+      disable(96);
+      scrollSpeed = 0.0f;
+      break;
+    case 9:
+      runScript(46);
+      disable(46);
+      scrollSpeed = 0.6f;
+      break;
+    default:
+      break;
+  }
+}
+
+// The boss-rush gate: true when record n may run now.
+bool passesBossRushGate(int n) {
+  if (!shell::bossRushFlag || !bossWaitFlag) return true;
+  if (n == record::bossRushStart) {
+    bossWaitFlag = 0;
+    spawnSuppressionFlag = 0;
+    scrollSpeed = kBossStartSpeed;
+    startBossOfLevel();
+    targetScrollSpeed = scrollSpeed;
+    return true;
+  }
+  return runsWhileWaiting(levelScriptTable[n][scr::opcode]);
+}
+
+void run(int n) {
+  if (n < kFirstRunnableRecord || n >= kScriptRecords) return;
+  if (!passesBossRushGate(n)) return;
+  if (levelScriptTable[n][scr::opcode] <= 0) return;
+  if (!executeOpcode(n)) return;
+  int m = levelScriptTable[n][scr::next];
+  if (m == scr::nextRecord) m = n + 1;
+  if (m > 0 && m != n) runScript(m);
+}
+
+}  // namespace
+
+float speedCode(int v) {
+  if (v <= 0) return 0.0f;
+  if (v < kSpeedHundredths) return v * 0.1f;
+  return (v - kSpeedHundredths) * 0.01f;
+}
+
+void runScript(int n) {
+  if (depth == 0) runsLeft = kMaxScriptRunsPerCall;
+  if (depth >= kMaxScriptDepth || runsLeft <= 0) return;
+  --runsLeft;
+  ++depth;
+  run(n);
+  --depth;
+}
+
+void resetScriptState() {
+  spawnSuppressionFlag = 0;
+  bossPhaseFlag = 0;
+  layerTranslucencyLevel = 0;
+  scrollSpeed = 0.0f;
+  targetScrollSpeed = 0.0f;
+}
+
+}  // namespace levels

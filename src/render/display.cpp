@@ -1,0 +1,173 @@
+// Setting the display mode, the field offsets, clearing the play area and the display callbacks.
+#include "render/display.h"
+
+#include <allegro.h>
+
+#include <cstring>
+
+#include "platform/display.h"
+#include "render/colour_tables.h"
+#include "resources/archive.h"
+#include "resources/png.h"
+#include "scores/settings.h"
+#include "shell/timing.h"
+
+namespace render {
+
+const char* const kScreenModeLabels[kScreenModeCount] = {"800x600 (Full)",      "640x480 (Full)",
+                                                         "800x600 (Window)",    "400x300 (Window)",
+                                                         "800x600 (F.Rot.CCW)", "800x600 (F.Rot.CW)"};
+const char* const kScalingEffectLabels[kScalingEffectCount] = {"Horizontal", "Vertical", "Off", "Smooth"};
+
+int fieldOffsetX = 0;
+int fieldOffsetY = 0;
+int exclusiveDisplay = 1;
+volatile int switchInRedraw = 0;
+
+namespace {
+
+using platform::DisplayDriver;
+
+struct ModeRequest {
+  DisplayDriver driver;
+  int width;
+  int height;
+};
+
+const ModeRequest kModeRequests[kScreenModeCount] = {
+    {DisplayDriver::fullScreen, 800, 600}, {DisplayDriver::fullScreen, 640, 480},
+    {DisplayDriver::windowed, 800, 600},   {DisplayDriver::windowed, 400, 300},
+    {DisplayDriver::fullScreen, 800, 600}, {DisplayDriver::fullScreen, 800, 600},
+};
+
+struct Fallback {
+  ModeRequest request;
+  int mode;
+};
+
+const Fallback kFallbackChain[] = {
+    {{DisplayDriver::windowed, 800, 600}, screenMode::window800},
+    {{DisplayDriver::automatic, 800, 600}, screenMode::full800},
+    {{DisplayDriver::automatic, 640, 480}, screenMode::full640},
+    {{DisplayDriver::windowed, 400, 300}, screenMode::window400},
+};
+
+// Drivers that share the desktop and lose their palette to nobody.
+const char* const kSharedDrivers[] = {"DirectDraw window", "DirectDraw overlay"};
+
+constexpr int kDoubledFieldWidth = 560;
+constexpr int kDoubledFieldHeight = 600;
+constexpr int kFieldWidth = 280;
+constexpr int kFieldHeight = 300;
+
+volatile int switchInPending = 0;
+
+bool doubledMode(int mode) { return mode == screenMode::full800 || mode == screenMode::window800; }
+
+int request(const ModeRequest& r) { return platform::setGraphicsMode(r.driver, r.width, r.height); }
+
+int fallBackThroughModes() {
+  for (const Fallback& f : kFallbackChain) {
+    if (request(f.request) == 0) return f.mode;
+  }
+  return -1;
+}
+
+void setFieldOffsets(int mode) {
+  const int w = platform::displayWidth();
+  const int h = platform::displayHeight();
+  const int halfField = doubledMode(mode) ? kFieldWidth : kFieldWidth / 2;
+  const int halfHeight = doubledMode(mode) ? kFieldHeight : kFieldHeight / 2;
+  fieldOffsetX = w / 2 - halfField;
+  fieldOffsetY = h / 2 - halfHeight;
+}
+
+int exclusiveFor(const char* driverName) {
+  for (const char* shared : kSharedDrivers) {
+    if (std::strcmp(driverName, shared) == 0) return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+void switchInHandler() {
+  switchInRedraw = 1;
+  switchInPending = 1;
+}
+END_OF_FUNCTION(switchInHandler)
+
+void closeButtonHandler() { shell::quitRequested = 1; }
+END_OF_FUNCTION(closeButtonHandler)
+
+bool rotatedScreenMode() {
+  const int mode = scores::settings.screenMode;
+  return mode == screenMode::rotatedCcw || mode == screenMode::rotatedCw;
+}
+
+int setDisplayMode(int policy, int mode) {
+  const bool known = mode >= 0 && mode < kScreenModeCount;
+  if (!known || request(kModeRequests[mode]) != 0) {
+    if (known && policy == fallbackPolicy::reportFailure) return -1;
+    mode = fallBackThroughModes();
+    if (mode < 0) return -1;
+  }
+  scores::settings.screenMode = mode;
+  // The offsets of the new mode first, so the area cleared is the new one.
+  setFieldOffsets(mode);
+  clearPlayArea();
+  LOCK_VARIABLE(switchInRedraw);
+  LOCK_VARIABLE(switchInPending);
+  LOCK_FUNCTION(switchInHandler);
+  LOCK_FUNCTION(closeButtonHandler);
+  platform::installDisplayCallbacks(switchInHandler, closeButtonHandler);
+  platform::setWindowTitle(kWindowTitle);
+  exclusiveDisplay = exclusiveFor(platform::displayDriverName());
+  applyGamePalette();
+  applyWindowIcon();
+  return 0;
+}
+
+void clearPlayArea() {
+  if (!screen) return;
+  const int mode = scores::settings.screenMode;
+  const int x = fieldOffsetX;
+  const int y = fieldOffsetY;
+  acquire_screen();
+  drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
+  if (doubledMode(mode)) {
+    rectfill(screen, x, y, x + kDoubledFieldWidth, y + kDoubledFieldHeight, colour::fill);
+  } else if (mode == screenMode::full640 || mode == screenMode::window400) {
+    rectfill(screen, x, y, x + kFieldWidth, y + kFieldHeight, colour::fill);
+  } else if (mode == screenMode::rotatedCcw || mode == screenMode::rotatedCw) {
+    clear_to_color(screen, colour::transparent);
+  }
+  release_screen();
+}
+
+void serviceDisplaySwitch() {
+  if (!switchInPending) return;
+  switchInPending = 0;
+  // Before the archive opens there is no palette image to reload yet.
+  if (resources::mainArchive.present) {
+    loadGamePalette();
+  } else {
+    applyGamePalette();
+  }
+  clearPlayArea();
+  shell::resetTickCounters();
+}
+
+void refreshPaletteIfDue() {
+  if (exclusiveDisplay == 1 && shell::logicTickCounter % kPaletteRefreshPeriod == 0) applyGamePalette();
+}
+
+void applyWindowIcon() {
+  if (!resources::mainArchive.present || resources::entryExists(kWindowIconPath) != 0) return;
+  BITMAP* icon = resources::loadArchiveImage(kWindowIconPath);
+  if (!icon) return;
+  platform::setWindowIcon(icon, resources::sharedPalette);
+  destroy_bitmap(icon);
+}
+
+}  // namespace render

@@ -1,0 +1,157 @@
+// Sidebar animation and composition: picture, fade through the translucency tables, overlay, border.
+#include "render/sidebars.h"
+
+#include <allegro.h>
+
+#include "render/bitmaps.h"
+#include "render/colour_tables.h"
+#include "resources/png.h"
+#include "shell/errors.h"
+
+namespace render {
+
+SidebarState sidebar = {0.0f, 300.0f, 24.0f, 0, 0, 0};
+BITMAP* sidebarPicture = nullptr;
+BITMAP* sidebarOverlay = nullptr;
+
+namespace {
+
+constexpr float kWrap = 300.0f;
+constexpr float kPictureSpeed = 0.074f;
+constexpr float kOverlaySpeed = 0.044f;
+constexpr float kBorderSpeed = 0.08f;
+constexpr float kBorderTop = 32.0f;
+constexpr float kBorderTurnHigh = 31.0f;
+constexpr float kBorderTurnLow = 24.0f;
+
+// Fade steps: above 400 solid, then lighter tables as the counter falls.
+constexpr int kFadeSolidAbove = 400;
+constexpr int kFade192Above = 300;
+constexpr int kFade128Above = 200;
+constexpr int kFade64Above = 100;
+
+BITMAP* loadImage(const char* path) {
+  BITMAP* image = resources::loadArchiveImage(path);
+  if (!image) shell::archiveError(shell::archive::readError, path);
+  return image;
+}
+
+void advance(int whichSide) {
+  sidebar.scrollA += kPictureSpeed;
+  if (sidebar.scrollA >= kWrap) sidebar.scrollA -= kWrap;
+  sidebar.scrollB -= kOverlaySpeed;
+  if (sidebar.scrollB <= 0.0f) sidebar.scrollB += kWrap;
+  if (sidebar.borderDirection == 0) {
+    sidebar.borderColour += kBorderSpeed;
+    if (sidebar.borderColour >= kBorderTop) {
+      sidebar.borderColour = kBorderTurnHigh;
+      sidebar.borderDirection = 1;
+    }
+  } else {
+    sidebar.borderColour -= kBorderSpeed;
+    if (sidebar.borderColour <= kBorderTurnLow) {
+      sidebar.borderColour = kBorderTurnLow;
+      sidebar.borderDirection = 0;
+    }
+  }
+  if (sidebar.fadeCounter >= 1) --sidebar.fadeCounter;
+  if (whichSide == side::left) ++sidebar.frameCounter;
+}
+
+void drawPicture(BITMAP* target, int whichSide) {
+  if (!sidebarPicture) return;
+  const int a = static_cast<int>(sidebar.scrollA);
+  const int above = static_cast<int>(sidebar.scrollA - kWrap);
+  if (whichSide == side::right) {
+    draw_sprite_h_flip(target, sidebarPicture, 0, a);
+    draw_sprite_h_flip(target, sidebarPicture, 0, above);
+  } else {
+    draw_sprite(target, sidebarPicture, 0, a);
+    draw_sprite(target, sidebarPicture, 0, above);
+  }
+}
+
+COLOR_MAP* fadeTable(int counter) {
+  if (counter > kFade192Above) return &trans192;
+  if (counter > kFade128Above) return &trans128;
+  if (counter > kFade64Above) return &trans64;
+  return nullptr;
+}
+
+void fade(BITMAP* target) {
+  const int counter = sidebar.fadeCounter;
+  if (counter > kFadeSolidAbove) {
+    rectfill(target, 0, 0, target->w - 1, target->h - 1, colour::fill);
+    return;
+  }
+  COLOR_MAP* table = fadeTable(counter);
+  if (!table) return;
+  color_map = table;
+  drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+  rectfill(target, 0, 0, target->w - 1, target->h - 1, colour::fill);
+  drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
+}
+
+// Every nonzero overlay pixel h is a light level: d becomes light[h][d].
+// Allegro's 8-bit translucent sprite would blend index 0 too, so the copy
+// is done here.
+void drawLitCopy(BITMAP* target, int top) {
+  for (int y = 0; y < sidebarOverlay->h; ++y) {
+    int ty = top + y;
+    if (ty < 0 || ty >= target->h) continue;
+    const unsigned char* src = sidebarOverlay->line[y];
+    unsigned char* dst = target->line[ty];
+    int width = sidebarOverlay->w < target->w ? sidebarOverlay->w : target->w;
+    for (int x = 0; x < width; ++x) {
+      if (src[x]) dst[x] = lightTable.data[src[x]][dst[x]];
+    }
+  }
+}
+
+void drawOverlay(BITMAP* target) {
+  if (!sidebarOverlay) return;
+  drawLitCopy(target, static_cast<int>(sidebar.scrollB));
+  drawLitCopy(target, static_cast<int>(sidebar.scrollB - kWrap));
+}
+
+void compose(BITMAP* target, int whichSide) {
+  // Screens choose their own translucency table; composing leaves it selected.
+  COLOR_MAP* selected = color_map;
+  drawPicture(target, whichSide);
+  fade(target);
+  drawOverlay(target);
+  color_map = selected;
+  rect(target, 0, 0, target->w - 1, target->h - 1, static_cast<int>(sidebar.borderColour));
+}
+
+}  // namespace
+
+void loadSidebarOverlay() {
+  if (sidebarOverlay) destroy_bitmap(sidebarOverlay);
+  sidebarOverlay = loadImage(kSidebarOverlayPath);
+}
+
+void setSidebarPicture(BITMAP* picture) {
+  if (sidebarPicture && sidebarPicture != picture) destroy_bitmap(sidebarPicture);
+  sidebarPicture = picture;
+  sidebar.fadeCounter = kSidebarFadeStart;
+  sidebar.frameCounter = kSidebarFrameStart;
+}
+
+void installSidebarPicture(const char* path) { setSidebarPicture(loadImage(path)); }
+
+void releaseSidebarImages() {
+  if (sidebarPicture) destroy_bitmap(sidebarPicture);
+  if (sidebarOverlay) destroy_bitmap(sidebarOverlay);
+  sidebarPicture = nullptr;
+  sidebarOverlay = nullptr;
+}
+
+int drawSidebar(int whichSide) {
+  advance(whichSide);
+  if (sidebar.frameCounter % kSidebarComposePeriod != 0) return 1;
+  compose(sidebarBitmap, whichSide);
+  return 0;
+}
+
+}  // namespace render

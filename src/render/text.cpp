@@ -1,0 +1,110 @@
+// Drawing text with the 8x8 bitmap font, and the closing wipe that ends a menu screen.
+#include "render/text.h"
+
+#include <allegro.h>
+
+#include <cstring>
+#include <thread>
+
+#include "audio/music.h"
+#include "render/bitmaps.h"
+#include "render/colour_tables.h"
+#include "render/display.h"
+#include "render/present.h"
+#include "resources/png.h"
+#include "shell/errors.h"
+#include "shell/timing.h"
+
+namespace render {
+
+BITMAP* bitmapFont = nullptr;
+
+namespace {
+
+constexpr int kWipeEnd = 159;  // rows from each edge; the wipe stops past them
+
+int glyphX(unsigned char ch) { return (ch % kGlyphsPerRow) * kGlyphSize; }
+int glyphY(unsigned char ch, int variant) { return variant + (ch / kGlyphsPerRow) * kGlyphSize; }
+
+// Walks the text with the newline rule, calling draw for each character cell.
+template <typename Draw>
+void walkText(const char* text, int x, int y, Draw draw) {
+  int cx = x;
+  for (const char* c = text; *c; ++c) {
+    const unsigned char ch = static_cast<unsigned char>(*c);
+    draw(ch, cx, y);
+    cx += kGlyphSize;
+    if (ch == '\n') {
+      cx = x;
+      y += kGlyphSize;
+    }
+  }
+}
+
+void wipeStep(int s, int step) {
+  rectfill(playFieldBitmap, 0, s, kPlayFieldWidth, s + step, colour::transparent);
+  rectfill(playFieldBitmap, 0, kPlayFieldHeight - s - step, kPlayFieldWidth, kPlayFieldHeight - s,
+           colour::transparent);
+}
+
+}  // namespace
+
+void loadFont() {
+  if (bitmapFont) destroy_bitmap(bitmapFont);
+  bitmapFont = resources::loadArchiveImage(kFontPath);
+  if (!bitmapFont) shell::archiveError(shell::archive::readError, kFontPath);
+}
+
+void releaseFont() {
+  if (bitmapFont) destroy_bitmap(bitmapFont);
+  bitmapFont = nullptr;
+}
+
+void drawText(BITMAP* bitmap, const char* text, int x, int y, int variant) {
+  if (!bitmapFont) return;
+  walkText(text, x, y, [&](unsigned char ch, int cx, int cy) {
+    if (ch != ' ')
+      masked_blit(bitmapFont, bitmap, glyphX(ch), glyphY(ch, variant), cx, cy, kGlyphSize, kGlyphSize);
+  });
+}
+
+void drawOpaqueText(BITMAP* bitmap, const char* text, int x, int y, int variant) {
+  if (!bitmapFont) return;
+  if (rotatedScreenMode()) {
+    // Index 0 shows the screen through here: a box keeps the text readable.
+    const int length = static_cast<int>(std::strlen(text));
+    rectfill(bitmap, x, y, x + length * kGlyphSize, y + kGlyphSize, colour::fill);
+    drawText(bitmap, text, x, y, variant);
+    return;
+  }
+  walkText(text, x, y, [&](unsigned char ch, int cx, int cy) {
+    blit(bitmapFont, bitmap, glyphX(ch), glyphY(ch, variant), cx, cy, kGlyphSize, kGlyphSize);
+  });
+}
+
+void drawCentredText(BITMAP* bitmap, const char* text, int y, int variant) {
+  const int length = static_cast<int>(std::strlen(text));
+  drawText(bitmap, text, bitmap->w / 2 - length * (kGlyphSize / 2), y, variant);
+}
+
+void closingWipe(int step) {
+  // A step below 1 would never close the field.
+  if (step < 1) return;
+  int s = 0;
+  while (s <= kWipeEnd) {
+    if (shell::pendingTicks > 0) {
+      wipeStep(s, step);
+      s += step;
+      shell::pendingTicks = shell::pendingTicks - 1;
+      audio::pollMusic();
+      shell::redrawFlag = 1;
+    } else if (shell::redrawFlag) {
+      presentFrame();
+      shell::redrawFlag = 0;
+    } else {
+      std::this_thread::yield();
+    }
+  }
+}
+
+}  // namespace render

@@ -1,0 +1,175 @@
+// The fixed-step game loop and the system keys that start every tick.
+#include "shell/game_loop.h"
+
+#include <allegro.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "audio/music.h"
+#include "audio/samples.h"
+#include "frontend/flow.h"
+#include "input/controls.h"
+#include "input/demo.h"
+#include "platform/system.h"
+#include "render/display.h"
+#include "render/screenshot.h"
+#include "scores/settings.h"
+#include "shell/game_state.h"
+#include "shell/game_tick.h"
+#include "shell/random_table.h"
+#include "shell/shutdown.h"
+#include "shell/timing.h"
+
+namespace shell {
+namespace {
+
+constexpr int kKeyPollMs = 16;
+constexpr int kBossRunCourseLength = 16;
+constexpr int kBossRunStartKeys = 10;
+
+void waitForKeyRelease(int code) {
+  if (platform::headless()) return;
+  while (key[code]) {
+    rest(kKeyPollMs);
+    audio::pollMusic();
+  }
+}
+
+void pause() {
+  input::discardTemporaryRecording();
+  pausedFlag = 1;
+  audio::setMusicVolume(scores::settings.musicVolume / 2);
+}
+
+void unpause() {
+  pausedFlag = 0;
+  audio::setMusicVolume(scores::settings.musicVolume);
+  resetTickCounters();
+}
+
+void leaveToMainMenu() {
+  input::endDemo();
+  audio::stopAllSamples();
+  frontend::goTo(frontend::Screen::returnToFrontEnd);
+}
+
+bool demoInvolved() { return input::demoPlaybackFlag || input::demoRecordingState != input::recording::none; }
+
+// Step 3 and 4 of system keys; false when a playback ended.
+bool replaceOrRecordControls() {
+  if (input::demoPlaybackFlag && !input::playBackControls()) {
+    audio::stopAllSamples();
+    frontend::goTo(frontend::Screen::returnToFrontEnd);
+    return false;
+  }
+  if (input::demoRecordingState == input::recording::named ||
+      input::demoRecordingState == input::recording::temporary)
+    input::recordControls();
+  return true;
+}
+
+void escapeKey() {
+  waitForKeyRelease(KEY_ESC);
+  if (input::demoPlaybackFlag || input::demoRecordingState == input::recording::named) {
+    input::endDemo();
+    audio::stopAllSamples();
+    setLives(0);
+    frontend::goTo(frontend::Screen::returnToFrontEnd);
+    return;
+  }
+  pause();
+}
+
+void pauseKey() {
+  if (platform::headless()) return;
+  while (key[KEY_P]) {
+    rest(kKeyPollMs);
+    audio::pollMusic();
+  }
+  if (pausedFlag) {
+    unpause();
+  } else {
+    pause();
+  }
+}
+
+}  // namespace
+
+void systemKeys() {
+  input::readControls();
+  if (levelEndState() == 1) input::clearControls();
+  if (!replaceOrRecordControls()) return;
+  if (shipPresent() && playerLifeState() == 0 && !pausedFlag) steerShip();
+  if (playerLifeState() == -1 && pausedFlag) runPlayerState();
+  render::takeScreenshot();
+  if (quitRequested) shutDown();
+  if (key[KEY_ESC] && !pausedFlag && playerLifeState() != -1) {
+    escapeKey();
+    if (frontend::leaving()) return;
+  }
+  if (key[KEY_R] && pausedFlag && scoreAttackFlag == 1 && bossRushFlag == 0 && !demoInvolved()) {
+    frontend::goTo(frontend::Screen::restartLevel);
+    return;
+  }
+  if ((key[KEY_Y] || key[KEY_ESC]) && pausedFlag) {
+    leaveToMainMenu();
+    return;
+  }
+  if (key[KEY_N] && pausedFlag) {
+    waitForKeyRelease(KEY_N);
+    unpause();
+  }
+  if (key[KEY_P] && playerLifeState() != -1) pauseKey();
+}
+
+void processLogicTick() {
+  systemKeys();
+  if (frontend::leaving()) return;
+  if (!pausedFlag) runGameLogic();
+  countLogicTick();
+  pendingTicks = pendingTicks - 1;
+  audio::pollMusic();
+  redrawFlag = 1;
+}
+
+void runGameLoop() {
+  resetTickCounters();
+  for (;;) {
+    if (platform::headless() && pendingTicks == 0) pendingTicks = 1;
+    while (pendingTicks > 0) {
+      processLogicTick();
+      if (frontend::leaving()) return;
+    }
+    if (redrawFlag) {
+      drawGameFrame();
+      ++framesDrawn;
+      redrawFlag = 0;
+    }
+  }
+}
+
+void newGameReset() {
+  input::clearControls();
+  input::startDemoForNewGame();
+  if (scoreAttackFlag == 0) coursePosition = 0;
+  setCourseOrder();
+  if (bossRushFlag == 1 && !platform::headless()) {
+    for (int f = 0; f < kBossRunStartKeys; ++f) {
+      if (key[KEY_F1 + f]) coursePosition = f;
+    }
+  }
+  std::srand(static_cast<unsigned>(std::labs(static_cast<long>(std::time(nullptr)))));
+  loadRandomTable();
+  resetPlayerForNewGame();
+}
+
+void restartLevel() {
+  audio::stopMusic();
+  render::clearPlayArea();
+  newGameReset();
+  loadLevelAtCoursePosition();
+  runGameLoop();
+}
+
+}  // namespace shell

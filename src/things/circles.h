@@ -1,0 +1,45 @@
+// The ring table: circles and lines things carry, attached from CircleDef rows and drawn with their owner.
+#pragma once
+
+namespace things {
+
+constexpr int kMaxRings = 128;
+constexpr int kFirstThingRing = 4;  // records 0..3 are the ship's rings
+constexpr int kFreeRing = -1;       // life of a free record
+constexpr int kEndlessRing = -2;
+
+struct Circle {
+  int ringX, ringY;
+  int endX, endY;
+  int kind;
+  int owner;
+  int ownerSlot;
+  int translucent;
+  int outlineColour, fillColour;
+  int radius;
+  int growth;
+  int life;
+  int jitter;
+  int front;
+  float lineAngle;
+  float lineSpin;
+};
+
+extern Circle circleTable[kMaxRings];
+
+// Level load: records 4..127 free.
+void freeThingRings();
+
+// Detaches the thing's six rings: each record is freed and each entry becomes -1.
+void detachRings(int slot);
+
+// Moves a ring record to a new offset from its owner.
+void setRingOffset(int record, int x, int y);
+
+// Attaches the ring of CircleDef row `row`, and the rows it names, to the thing.
+void attachCircles(int row, int slot);
+
+// Per tick: ages the thing rings, grows their radius and turns their lines.
+void advanceCircles();
+
+}  // namespace things

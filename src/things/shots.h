@@ -1,0 +1,21 @@
+// Firing bullet patterns: the calls the thing and level code make, and the shared firing state.
+#pragma once
+
+namespace things {
+
+constexpr int kCeaseFireTicks = 180;
+
+// While positive no thing fires (the level script's cash-in, the absorb attack).
+extern int ceaseFireTimer;
+// Grows by one per bullet and per thinned explosion piece.
+extern int thinningCounter;
+
+// Fires ShotDef row `row` from the thing in `slot`: sets the next fireDelay and
+// firePattern, runs the row's side effects and spawns its bullets. Nothing
+// happens for a free or dying thing or a row outside 1..1023.
+void firePattern(int slot, int row);
+
+// Level load: the patterns' alternation counters and toggles, the thinning counter.
+void resetShotLevelState();
+
+}  // namespace things

@@ -1,0 +1,124 @@
+// The thing table: every enemy, bullet, fragment, pickup and score tag, plus the geometry helpers things
+// share.
+#pragma once
+
+#include <cstdint>
+
+namespace things {
+
+constexpr int kMaxThings = 4096;
+constexpr int kFirstAllocatableSlot = 1;  // slot 0 is never handed out
+constexpr int kReserveStart = 4080;       // 4080..4095 only as allocateThing's last resort
+constexpr int kThingRings = 6;
+constexpr int kInitialScanLimit = 4095;
+constexpr int kNoSlot = -1;
+
+// Values of Thing::state.
+namespace state {
+constexpr int free = -1;
+constexpr int normal = 0;
+constexpr int dying = 1;
+constexpr int firing = 2;
+constexpr int hit = 3;
+}  // namespace state
+
+// Sentinels of the timers and hit points.
+constexpr int kForever = 666;       // frameDuration, fireDelay, moveDelay: never elapses
+constexpr int kNoLifeLimit = -666;  // lifeTimer
+constexpr int kNoLayerFound = 888;  // layer: tracked, none under the thing
+constexpr int kLayerUntracked = -1;
+constexpr float kKilledHp = -999.0f;
+
+struct Thing {
+  float x, y, z;
+  float vx, vy, vz;
+  float ax, ay;
+  float az;
+  float targetX, targetY, targetZ;
+  float maxSpeed;
+  float angle;
+  float spin;
+  float spinAccel;
+  float hp;
+  float maxHp;
+  int state;
+  int type;
+  int sprite;
+  int drawOffsetX, drawOffsetY;
+  int boxLeft, boxTop, boxRight, boxBottom;
+  int boxWidth, boxHeight;
+  int depth;
+  int halfWidth, halfHeight;
+  int lifeTimer;
+  int frameTimer, frameDuration;
+  int frame, nextFrame;
+  int fireTimer, fireDelay;
+  int firePattern;
+  int fireRepeats;
+  int queuedPattern;
+  int reloadDelay;
+  int basePattern;
+  int patternSpin;
+  float patternTurn;
+  float fireRemainder;
+  int moveTimer, moveDelay, nextMove;
+  int leader;
+  int linkPrev, linkNext;
+  int linkRow;
+  int stageLinkRow;
+  int ownLinkRow;
+  int linkMode, linkIndex;
+  int anchor;
+  int weaponCounter;
+  int circles[kThingRings];
+  int triggerMove, triggerSize;
+  int group;
+  int flip;
+  int flash;
+  int flashCounter;
+  int layer;
+  int shootable;
+  int terrainExplosion;
+  int deathScript;
+  int damageStage;
+  int rotateVelocity;
+  const int32_t* def;   // the type's ThingDef row
+  const int32_t* acts;  // the type's ThingActions row
+};
+
+extern Thing things[kMaxThings];
+
+// Leading slots the per-tick passes visit; recomputed by the level's housekeeping.
+extern int scanLimit;
+// The thing whose hit points the HUD gauge shows (-1 none).
+extern int bossThing;
+
+// Where rotateVector leaves its result.
+struct RotationResult {
+  float x, y;
+};
+extern RotationResult rotationResult;
+
+inline bool isLive(int slot) { return things[slot].state != state::free; }
+inline bool validSlot(int slot) { return slot >= 0 && slot < kMaxThings; }
+
+// The eight directions of splinters, bonuses and the Chain emitter's rings:
+// (s, 0), (-s, 0), (0, s), (0, -s), (d, d), (-d, -d), (-d, d), (d, -d).
+constexpr int kEightWays = 8;
+RotationResult eightWays(int k, float straight, float diagonal);
+
+// Frees every slot (state -1).
+void freeAllThings();
+
+// Points the record at the ThingDef and ThingActions rows of its type.
+void bindType(Thing& t, int type);
+
+// Rotates (x, y) by angle 256ths of a turn in extended precision into rotationResult.
+void rotateVector(float x, float y, float angle);
+
+// Inclusive integer box tests: edges that touch overlap.
+int boxesOverlap(int x1, int y1, int x2, int y2, int w1, int h1, int w2, int h2);
+int boxesOverlap3D(int x1, int y1, int z1, int x2, int y2, int z2, int w1, int h1, int d1, int w2, int h2,
+                   int d2);
+
+}  // namespace things

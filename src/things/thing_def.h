@@ -1,0 +1,44 @@
+// Columns of the thing-type table (data/tdef.def), shared with the content builder.
+#pragma once
+
+namespace tdef {
+constexpr int referenceFrame = 0;
+constexpr int stageLinkRow = 1;
+constexpr int collisionKind = 2;
+constexpr int damage = 3;
+constexpr int fixedTiming = 4;
+constexpr int linkRow = 5;
+constexpr int depth = 6;
+constexpr int flicker = 7;
+constexpr int trackLayer = 8;
+constexpr int drawingKind = 9;
+constexpr int scoreValue = 10;
+constexpr int childDeath = 11;
+constexpr int trackLayerWhenDying = 12;
+constexpr int shootable = 13;
+constexpr int travelTime = 14;
+constexpr int inert = 15;
+constexpr int spawnHpReduction = 16;
+constexpr int drawOrderOffset = 17;
+constexpr int scrollDrift = 18;
+constexpr int fallOnDeath = 19;
+constexpr int circleRow = 20;
+constexpr int homingTarget = 21;
+constexpr int notCounted = 23;
+constexpr int shareDamage = 25;
+constexpr int weaponCode = 26;
+constexpr int oneShotTrigger = 27;
+constexpr int pickupKind = 28;
+constexpr int bullet = 29;
+constexpr int projectile = 30;
+constexpr int offscreenRule = 31;
+}  // namespace tdef
+
+// Thing types the engine's own rules name.
+namespace thingType {
+constexpr int scoreTag = 12;
+constexpr int splitter = 25;
+constexpr int absorbBonus = 100;
+constexpr int toughSpawn = 114;
+constexpr int splinter = 251;
+}  // namespace thingType

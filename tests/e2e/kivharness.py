@@ -1,0 +1,239 @@
+"""Drives the real kiv program in an X window: an Xvfb display, a working folder, keys and screenshots."""
+import ctypes
+import ctypes.util
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+WINDOW_NAME = "KIV Torvo"
+NULL_ALSA_CONFIG = "pcm.!default { type null }\nctl.!default { type hw card 0 }\n"
+
+
+class Display:
+    """An Xvfb server on a free display number, stopped on close."""
+
+    def __init__(self):
+        read_fd, write_fd = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            number = f.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.name = ":" + number
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+class Game:
+    """kiv started in its own folder with kiv.dat; message boxes go to a log file."""
+
+    def __init__(self, display, build_dir, archive=True, settings=None, sound=True, files=None):
+        self.build_dir = build_dir
+        self.dir = tempfile.mkdtemp(prefix="kive2e-")
+        if archive:
+            shutil.copy(os.path.join(build_dir, "kiv.dat"), self.dir)
+        for name, data in (files or {}).items():
+            with open(os.path.join(self.dir, name), "wb") as f:
+                f.write(data)
+        if settings is not None:
+            with open(os.path.join(self.dir, "kivopt.dat"), "wb") as f:
+                f.write(settings)
+        self.messages_path = os.path.join(self.dir, "messages.log")
+        env = dict(os.environ, DISPLAY=display.name, KIV_MESSAGE_LOG=self.messages_path)
+        alsa = os.path.join(self.dir, "alsa.conf")
+        with open(alsa, "w") as f:
+            f.write(NULL_ALSA_CONFIG if sound else "")
+        env["ALSA_CONFIG_PATH"] = alsa
+        if not sound:
+            env["AUDIODEV"] = "/nonexistent"
+        self.display = display
+        self.env = env
+        self.window = None
+        self.launch()
+
+    def launch(self):
+        if getattr(self, "process", None) is not None and self.process.stdout:
+            self.process.stdout.close()
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([os.path.join(self.build_dir, "kiv")], cwd=self.dir, env=self.env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.window = None
+
+    def relaunch(self, timeout=15):
+        """Waits for the running kiv to end, then starts it again in the same folder."""
+        self.wait_exit(timeout)
+        self.launch()
+        return self.wait_window()
+
+    def keys(self, *names, pause=0.12):
+        """Presses the keys one after the other (each held as key() holds it)."""
+        for name in names:
+            self.key(name)
+            time.sleep(pause)
+
+    def screenshot(self, timeout=10):
+        """F12, then the path of the new kiv%i.png."""
+        before = set(f for f in os.listdir(self.dir) if f.startswith("kiv") and f.endswith(".png"))
+        self.key("F12")
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            now = set(f for f in os.listdir(self.dir) if f.startswith("kiv") and f.endswith(".png"))
+            if now - before:
+                return self.wait_file(sorted(now - before)[0])
+            time.sleep(0.05)
+        raise AssertionError("F12 saved no screenshot")
+
+    def close_window(self):
+        """What the window's close button does: a WM_DELETE_WINDOW request to the window."""
+        send_delete_window(self.display.name, int(self.window))
+
+    def path(self, name):
+        return os.path.join(self.dir, name)
+
+    def xdotool(self, *args, timeout=10):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
+                              timeout=timeout)
+
+    def wait_window(self, timeout=20):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise AssertionError("kiv ended early (exit %s): %s %s" % (
+                    self.process.returncode, self.messages(), self.output()))
+            found = self.xdotool("search", "--name", "^%s$" % WINDOW_NAME)
+            ids = found.stdout.split()
+            if ids:
+                self.window = ids[-1]
+                return self.window
+            time.sleep(0.1)
+        raise AssertionError("no window named %r" % WINDOW_NAME)
+
+    def window_size(self):
+        geometry = self.xdotool("getwindowgeometry", "--shell", self.window).stdout
+        values = dict(line.split("=") for line in geometry.split() if "=" in line)
+        return int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def key(self, name, hold=0.15):
+        self.xdotool("windowfocus", "--sync", self.window)
+        self.xdotool("keydown", "--window", self.window, name)
+        time.sleep(hold)
+        self.xdotool("keyup", "--window", self.window, name)
+
+    def wait_file(self, name, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if os.path.exists(self.path(name)) and os.path.getsize(self.path(name)) > 0:
+                time.sleep(0.2)
+                return self.path(name)
+            time.sleep(0.05)
+        raise AssertionError("%s was not written" % name)
+
+    def wait_exit(self, timeout=15):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("kiv did not end")
+
+    def messages(self):
+        if not os.path.exists(self.messages_path):
+            return ""
+        with open(self.messages_path, "rb") as f:
+            return f.read().decode("latin-1")
+
+    def output(self):
+        try:
+            out, _ = self.process.communicate(timeout=1)
+            return out.decode("latin-1", "replace")
+        except subprocess.TimeoutExpired:
+            return ""
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        if self.process.stdout:
+            self.process.stdout.close()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("client", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def send_delete_window(display_name, window):
+    """Sends the window manager's close request to a window through Xlib."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(_Event)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        raise RuntimeError("cannot open display %s" % display_name)
+    event = _Event()
+    event.client.type = 33  # ClientMessage
+    event.client.window = window
+    event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+def image_size(path):
+    out = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, text=True, check=True)
+    w, h = out.stdout.split()
+    return int(w), int(h)
+
+
+def rgb_pixels(path):
+    """The image as (width, height, bytes of RGB triples)."""
+    w, h = image_size(path)
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return w, h, raw
+
+
+def pixel(image, x, y):
+    w, _, raw = image
+    i = 3 * (y * w + x)
+    return raw[i], raw[i + 1], raw[i + 2]
+
+
+def field_match(shot, picture_path, left=120, at=(0, 0), step=3, tolerance=24, skip_transparent=False):
+    """How much of a play-field picture a doubled-mode screenshot shows at play-field point at: the share of
+    sampled picture pixels found (within the tolerance) at the screen pixel of the doubled field."""
+    picture = rgb_pixels(picture_path)
+    w, h, _ = picture
+    matches = total = 0
+    for y in range(0, h, step):
+        for x in range(0, w, step):
+            expected = pixel(picture, x, y)
+            if skip_transparent and expected == (0, 0, 0):
+                continue
+            got = pixel(shot, left + 2 * (at[0] + x), 2 * (at[1] + y))
+            total += 1
+            matches += all(abs(a - b) <= tolerance for a, b in zip(expected, got))
+    return matches / max(total, 1)

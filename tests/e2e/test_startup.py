@@ -1,0 +1,90 @@
+"""Start-up of the real program: the window, the title picture, F12, screen mode 3, missing files, no sound."""
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import kivharness  # noqa: E402
+
+BUILD = os.environ.get("KIV_BUILD_DIR", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
+STAGE = os.path.join(BUILD, "content-stage")
+
+
+def c_remainder(a, b):
+    return a - b * int(a / b)
+
+
+def settings_with_mode(mode):
+    """kivopt.dat with the default settings but the screen mode."""
+    fields = [2, 1, 3, 255, 192, mode, 1, 0, 0, 84, 85, 82, 83, 26, 24, 3, 22, -1, -1, -1, -1, 0, 1, 2, 3]
+    out = ""
+    for v in fields:
+        digits = (int(v / 100), int(c_remainder(v, 100) / 10), c_remainder(v, 10))
+        out += "[" + "".join(chr(48 + d) for d in digits)
+    return out.encode("latin-1")
+
+
+class StartUp(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display = kivharness.Display()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.display.close()
+
+    def start(self, **kwargs):
+        game = kivharness.Game(self.display, BUILD, **kwargs)
+        self.addCleanup(game.close)
+        return game
+
+    def test_window_shows_the_title_picture_and_f12_saves_it(self):
+        game = self.start()
+        game.wait_window()
+        self.assertEqual(game.window_size(), (800, 600))
+        time.sleep(0.5)
+        game.key("F12")
+        shot = kivharness.rgb_pixels(game.wait_file("kiv0.png"))
+        self.assertEqual(shot[:2], (800, 600))
+        title = kivharness.rgb_pixels(os.path.join(STAGE, "png", "system", "menu01.png"))
+        matches = total = 0
+        for y in range(0, 300, 3):
+            for x in range(0, 280, 3):
+                expected = kivharness.pixel(title, x, y)
+                got = kivharness.pixel(shot, 120 + 2 * x, 2 * y)
+                total += 1
+                matches += all(abs(a - b) <= 24 for a, b in zip(expected, got))
+        self.assertGreater(matches / total, 0.9, "the title picture is not on the screenshot")
+        game.key("F12")
+        game.wait_file("kiv1.png")
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.messages(), "")
+
+    def test_screen_mode_3_opens_a_400x300_window(self):
+        game = self.start(settings=settings_with_mode(3))
+        game.wait_window()
+        self.assertEqual(game.window_size(), (400, 300))
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+
+    def test_missing_archive_is_error_202_and_nothing_else_is_written(self):
+        game = self.start(archive=False)
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.messages(), "Ack!  Error 202: Unable to open datafile kiv.dat\n\n")
+        left = sorted(set(os.listdir(game.dir)) - {"messages.log", "alsa.conf"})
+        self.assertEqual(left, [])
+
+    def test_without_a_sound_device_the_game_says_so_once_and_runs(self):
+        game = self.start(sound=False)
+        game.wait_window()
+        time.sleep(0.3)
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.messages(),
+                         "Unable to initialize sound.  You can still play with sound disabled.\n\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

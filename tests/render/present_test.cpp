@@ -1,0 +1,257 @@
+// Presenting a frame: screen shake, the doubled, unscaled and rotated modes, the sidebars and the track
+// title.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "audio/track_title.h"
+#include "render/scale.h"
+#include "render/text.h"
+#include "render_fixture.h"
+
+namespace {
+
+using namespace render;
+using rendertest::FakeDisplay;
+
+// The table entries the first draws of a cursor return.
+void nextRandomValuesAre(std::initializer_list<int> values) {
+  int i = 1;
+  for (int v : values) shell::randomTable[i++] = v;
+  shell::resetRandomCursors();
+}
+
+TEST(ScreenShake, TruncatesTheAmplitudeAndDrawsFromThePresentationCursor) {
+  FakeDisplay display;
+  struct Case {
+    int mode;
+    int expected[3];
+  } cases[] = {{3, {-3, -1, 1}}, {1, {-3, -1, 1}}, {2, {-6, -2, 2}}, {0, {-6, -2, 2}}, {4, {-6, -2, 2}}};
+  for (const Case& c : cases) {
+    nextRandomValuesAre({0, 1, 2});
+    screenShakeAmplitude = 3.0f;
+    for (int expected : c.expected) EXPECT_EQ(screenShakeOffset(c.mode), expected) << c.mode;
+    EXPECT_EQ(shell::randomCursors[shell::kFirstCursor], 0);
+    EXPECT_EQ(shell::randomCursors[shell::kPresentationCursor], 3);
+  }
+  nextRandomValuesAre({1});
+  screenShakeAmplitude = 0.9f;
+  EXPECT_EQ(screenShakeOffset(3), 0);
+  EXPECT_EQ(shell::randomCursors[shell::kPresentationCursor], 0);
+  screenShakeAmplitude = 0.0f;
+}
+
+void paintPlayField() {
+  for (int y = 0; y < kPlayFieldHeight; ++y) {
+    for (int x = 0; x < kPlayFieldWidth; ++x) putpixel(playFieldBitmap, x, y, 1 + (x * 7 + y * 3) % 250);
+  }
+}
+
+TEST(PresentFrame, UnscaledModesCopyTheFieldAndClearAroundAShake) {
+  FakeDisplay display;
+  FakeDisplay::open(3);
+  paintPlayField();
+  clear_to_color(screen, 9);
+  presentFrame();
+  for (int y = 0; y < kPlayFieldHeight; y += 7) {
+    for (int x = 0; x < kPlayFieldWidth; ++x)
+      ASSERT_EQ(getpixel(screen, 60 + x, y), getpixel(playFieldBitmap, x, y));
+  }
+  nextRandomValuesAre({2});
+  screenShakeAmplitude = 3.0f;  // offset +1
+  clear_to_color(screen, 9);
+  presentFrame();
+  EXPECT_EQ(getpixel(screen, 60, 0), 16);
+  EXPECT_EQ(getpixel(screen, 339, 0), 16);
+  EXPECT_EQ(getpixel(screen, 340, 0), 9);
+  EXPECT_EQ(getpixel(screen, 60 + 5, 1 + 5), getpixel(playFieldBitmap, 5, 5));
+}
+
+TEST(PresentFrame, DoubledModesStretchOrScaleWithTheEffect) {
+  FakeDisplay display;
+  FakeDisplay::open(2);
+  paintPlayField();
+  scores::settings.scalingEffect = scalingEffect::off;
+  presentFrame();
+  for (int y = 0; y < 600; y += 5) {
+    for (int x = 0; x < 560; ++x) {
+      ASSERT_EQ(getpixel(screen, 120 + x, y), getpixel(playFieldBitmap, x / 2, y / 2)) << x << " " << y;
+    }
+  }
+  for (int effect : {scalingEffect::horizontal, scalingEffect::vertical, scalingEffect::smooth}) {
+    scores::settings.scalingEffect = effect;
+    presentFrame();
+    BITMAP* expected = create_bitmap_ex(8, 560, 600);
+    clear_to_color(expected, 0);
+    blit(scaledPlayFieldBitmap, expected, 0, 0, 0, 0, 560, 600);  // keeps the row the looks leave alone
+    scaleByTwo(playFieldBitmap, expected, effect);
+    for (int y = 0; y < 600; y += 3) {
+      for (int x = 0; x < 560; ++x)
+        ASSERT_EQ(getpixel(screen, 120 + x, y), getpixel(expected, x, y)) << effect;
+    }
+    destroy_bitmap(expected);
+  }
+}
+
+// Doubling with these tables repeats every pixel.
+void nearestNeighbourTables() {
+  for (int p = 0; p < 256; ++p) {
+    darkenTable[p] = static_cast<unsigned char>(p);
+    for (int q = 0; q < 256; ++q) averageTable[p][q] = static_cast<unsigned char>(p);
+  }
+}
+
+TEST(PresentFrame, RotatedModesTurnTheFieldAndSeeThroughIndexZero) {
+  struct Case {
+    int mode;
+    int cornerX;  // where the field's top-left block lands
+    int cornerY;
+  } cases[] = {{4, 690, 30}, {5, 110, 569}};
+  for (const Case& c : cases) {
+    for (int effect : {scalingEffect::off, scalingEffect::horizontal}) {
+      FakeDisplay display;
+      FakeDisplay::open(c.mode);
+      scores::settings.scalingEffect = effect;
+      nearestNeighbourTables();
+      clear_to_color(playFieldBitmap, 0);
+      rectfill(playFieldBitmap, 0, 0, 9, 9, 7);
+      clear_to_color(screen, 9);
+      presentFrame();
+      EXPECT_EQ(getpixel(screen, c.cornerX, c.cornerY), 7) << c.mode << " " << effect;
+      EXPECT_EQ(getpixel(screen, 400, 300), 9) << c.mode;  // index 0 showed the screen through
+      clear_to_color(playFieldBitmap, 3);
+      presentFrame();
+      EXPECT_EQ(getpixel(screen, 100, 20), 3);
+      EXPECT_EQ(getpixel(screen, 699, 579), 3);
+      EXPECT_EQ(getpixel(screen, 99, 300), 9);
+      EXPECT_EQ(getpixel(screen, 700, 300), 9);
+      EXPECT_EQ(getpixel(screen, 400, 19), 9);
+      EXPECT_EQ(getpixel(screen, 400, 580), 9);
+    }
+  }
+}
+
+// A 60x300 picture: colour 5 on the left half, 6 on the right, rows 0 and 1 in 7 and 8.
+BITMAP* twoToneSidebar() {
+  BITMAP* picture = create_bitmap_ex(8, 60, 300);
+  clear_to_color(picture, 5);
+  rectfill(picture, 30, 0, 59, 299, 6);
+  hline(picture, 0, 0, 59, 7);
+  hline(picture, 0, 1, 59, 8);
+  return picture;
+}
+
+struct SidebarScene {
+  FakeDisplay display;
+  SidebarScene() {
+    rendertest::greyPalette(gamePalette);
+    buildColourTables();
+    FakeDisplay::open(3);  // sidebars at (0, 0) and (340, 0), unscaled
+    setSidebarPicture(twoToneSidebar());
+  }
+  static int left(int x, int y) { return getpixel(screen, x, y); }
+  static int right(int x, int y) { return getpixel(screen, 340 + x, y); }
+};
+
+TEST(Sidebars, ComposeOnEveryFourthFrameAndKeepTheScreenBetween) {
+  SidebarScene scene;
+  clear_to_color(screen, 9);
+  presentFrame();  // a new picture composes at once
+  EXPECT_NE(SidebarScene::left(10, 150), 9);
+  EXPECT_NE(SidebarScene::right(10, 150), 9);
+  EXPECT_EQ(sidebar.fadeCounter, 398);
+  for (int frame = 0; frame < 3; ++frame) {
+    rectfill(screen, 0, 0, 59, 299, 9);
+    rectfill(screen, 340, 0, 399, 299, 9);
+    presentFrame();
+    EXPECT_EQ(SidebarScene::left(10, 150), 9) << frame;
+    EXPECT_EQ(SidebarScene::right(10, 150), 9) << frame;
+  }
+  presentFrame();
+  EXPECT_NE(SidebarScene::left(10, 150), 9);
+}
+
+TEST(Sidebars, FadeInStepsThroughTheTranslucencyTables) {
+  struct Case {
+    int fadeBefore;  // the left side sees one less
+    const COLOR_MAP* table;
+  } cases[] = {{402, nullptr}, {350, &trans192}, {250, &trans128}, {150, &trans64}, {101, nullptr}};
+  for (const Case& c : cases) {
+    SidebarScene scene;
+    sidebar.fadeCounter = c.fadeBefore;
+    presentFrame();
+    int expected = c.table ? c.table->data[16][5] : 5;
+    if (c.fadeBefore > 401) expected = 16;
+    EXPECT_EQ(SidebarScene::left(10, 150), expected) << c.fadeBefore;
+  }
+}
+
+TEST(Sidebars, MirrorTheRightSideLightThroughTheOverlayAndPulseTheBorder) {
+  SidebarScene scene;
+  sidebar.fadeCounter = 0;
+  presentFrame();
+  EXPECT_EQ(SidebarScene::left(10, 150), 5);
+  EXPECT_EQ(SidebarScene::left(50, 150), 6);
+  EXPECT_EQ(SidebarScene::right(10, 150), 6);
+  EXPECT_EQ(SidebarScene::right(50, 150), 5);
+
+  sidebarOverlay = create_bitmap_ex(8, 60, 300);
+  clear_to_color(sidebarOverlay, 100);
+  COLOR_MAP* selected = &trans64;
+  color_map = selected;
+  sidebar.frameCounter = 3;
+  presentFrame();
+  EXPECT_EQ(SidebarScene::left(10, 150), lightTable.data[100][5]);
+  EXPECT_EQ(color_map, selected);  // the screens' own table stays selected
+
+  bool sawLow = false, sawHigh = false;
+  for (int frame = 0; frame < 1200; ++frame) {
+    presentFrame();
+    const int border = SidebarScene::left(0, 0);
+    ASSERT_GE(border, 24);
+    ASSERT_LE(border, 31);
+    sawLow |= border == 24;
+    sawHigh |= border == 31;
+  }
+  EXPECT_TRUE(sawLow && sawHigh);
+}
+
+TEST(Sidebars, ThePictureScrollsDownAndTiles) {
+  SidebarScene scene;
+  sidebar.fadeCounter = 0;
+  sidebar.frameCounter = 0;
+  for (int frame = 0; frame < 28; ++frame) presentFrame();  // 55 left steps of 0.074: A = 4.07
+  // The copy at trunc(A) = 4 is overlapped by one row of the copy above it,
+  // at trunc(A - 300) = -295, which is drawn second.
+  EXPECT_EQ(SidebarScene::left(10, 4), 5);
+  EXPECT_EQ(SidebarScene::left(10, 5), 8);
+  EXPECT_EQ(SidebarScene::left(10, 6), 5);
+}
+
+TEST(TrackTitle, ShownAndCountedOnlyWithMusicInfoOn) {
+  FakeDisplay display;
+  FakeDisplay::open(3);
+  bitmapFont = rendertest::fixtureFont();
+  std::strcpy(audio::trackTitle.text, "A");
+  clear_to_color(playFieldBitmap, 0);
+  audio::trackTitle.countdown = 2;
+  scores::extras.showMusicInfo = 0;
+  presentFrame();
+  EXPECT_EQ(audio::trackTitle.countdown, 2);
+  EXPECT_EQ(getpixel(playFieldBitmap, 1, 293), 0);
+  scores::extras.showMusicInfo = 1;
+  presentFrame();
+  EXPECT_EQ(audio::trackTitle.countdown, 1);
+  EXPECT_EQ(getpixel(playFieldBitmap, 1, 293), rendertest::glyphColour('A', 192));
+  releaseFont();
+  audio::trackTitle.countdown = 0;
+}
+
+TEST(PresentFrame, WithoutAScreenNothingIsDrawn) {
+  FakeDisplay display;
+  presentFrame();
+  SUCCEED();
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// Test support for the thing and level logic: a clean world of zeroed tables, small frames and types, map
+// and definition texts.
+#pragma once
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "levels/catalogue.h"
+#include "levels/chain_emitter.h"
+#include "levels/housekeeping.h"
+#include "levels/layers.h"
+#include "levels/script.h"
+#include "levels/timed_events.h"
+#include "player/lives.h"
+#include "player/ship.h"
+#include "render/present.h"
+#include "resources/png.h"
+#include "resources/tables.h"
+#include "scores/settings.h"
+#include "shell/game_state.h"
+#include "shell/random_table.h"
+#include "shell/timing.h"
+#include "support/test_env.h"
+#include "things/circles.h"
+#include "things/draw_order.h"
+#include "things/frames.h"
+#include "things/movement.h"
+#include "things/particles.h"
+#include "things/placement.h"
+#include "things/shots.h"
+#include "things/spawning.h"
+#include "things/thing.h"
+
+namespace fixture {
+
+// One row of a layer map: its tile characters and its script byte.
+struct MapRow {
+  std::string tiles;
+  int scriptByte;
+};
+
+// Zeroes every definition table, the frame table and the level script; frees
+// every thing, particle, ring, timed event and layer; resets the counters the
+// level loader resets; settings: skill 5, mode Original, explosions Normal;
+// the random table holds 0, 1, 2, ... so the n-th draw of a cursor is n.
+inline void resetWorld() {
+  using namespace resources;
+  std::memset(thingTypes, 0, sizeof thingTypes);
+  std::memset(thingActions, 0, sizeof thingActions);
+  std::memset(shots, 0, sizeof shots);
+  std::memset(moves, 0, sizeof moves);
+  std::memset(circles, 0, sizeof circles);
+  std::memset(explosions, 0, sizeof explosions);
+  std::memset(links, 0, sizeof links);
+  std::memset(shrapnel, 0, sizeof shrapnel);
+  std::memset(playerParameters, 0, sizeof playerParameters);
+  std::memset(frames, 0, sizeof frames);
+  std::memset(levels::levelScriptTable, 0, sizeof levels::levelScriptTable);
+  things::freeAllThings();
+  things::freeAllParticles();
+  things::freeThingRings();
+  levels::freeTimedEvents();
+  levels::releaseLayerMaps();
+  for (levels::Layer& layer : levels::layers) layer = levels::Layer{};
+  levels::deactivateAllLayers();
+  things::scanLimit = things::kInitialScanLimit;
+  things::particleScanLimit = things::kInitialParticleScanLimit;
+  things::bossThing = things::kNoSlot;
+  things::ceaseFireTimer = 0;
+  things::branchArmed = 0;
+  things::shrapnelFactor = 0;
+  things::resetPlacement();
+  things::resetMovementState();
+  things::resetShotLevelState();
+  levels::resetScriptState();
+  levels::bossWaitFlag = 0;
+  shell::bossRushFlag = 0;
+  levels::currentLevel = 0;
+  levels::levelTickCounter = 0;
+  levels::levelBannerCountdown = levels::kBannerEnd;
+  levels::bannerBlinkCounter = 0;
+  levels::levelEndState = levels::levelEnd::playing;
+  levels::resetChainEmitter();
+  render::screenShakeAmplitude = 0.0f;
+  scores::settings.skill = 5;
+  scores::settings.gameMode = 0;
+  scores::settings.explosions = 2;
+  scores::extras.simulateLag = 0;
+  player::shipX = player::kStartX;
+  player::shipY = player::kStartY;
+  player::shipZ = 0.0f;
+  player::shipState = 0;
+  player::invulnerabilityTimer = 0;
+  player::lives = 3;
+  player::playerLifeState = 0;
+  shell::logicTickCounter = 0;
+  shell::tickParity = 0;
+  shell::drawOrderDirty = 0;
+  for (int i = 0; i < shell::kRandomTableSize; ++i) shell::randomTable[i] = i;
+  shell::resetRandomCursors();
+}
+
+// Frame f: a w x h sprite box with offset 0, the given duration and next frame.
+inline void defineFrame(int f, int w, int h, int duration = 666, int next = 0) {
+  using namespace resources;
+  int32_t* row = frames[f];
+  row[frame::duration] = duration;
+  row[frame::next] = next;
+  row[frame::boxRight] = w;
+  row[frame::boxBottom] = h;
+  row[frame::mirroredRight] = w;
+  row[frame::boxWidth] = w;
+  row[frame::boxHeight] = h;
+  row[frame::halfWidth] = w / 2;
+  row[frame::halfHeight] = h / 2;
+}
+
+// A type whose default and reference frames are f.
+inline void defineType(int type, int frame) {
+  resources::thingTypes[type][0] = frame;
+  resources::thingActions[type][0] = frame;
+}
+
+// Takes a slot from allocateThing and spawns the type there on its default frame.
+inline int spawn(int type, float x, float y, float hp = 10.0f) {
+  int slot = things::allocateThing();
+  things::spawnThing(slot, x, y, 0, 0, 0, 0, 0, type, things::state::normal, resources::thingActions[type][0],
+                     hp);
+  return slot;
+}
+
+inline int liveThings() {
+  int n = 0;
+  for (int i = 0; i < things::kMaxThings; ++i) n += things::isLive(i) ? 1 : 0;
+  return n;
+}
+
+// A five-character signed field: sign, three digits and a separator.
+inline std::string signedField(int value, char separator = ',') {
+  char text[16];
+  std::snprintf(text, sizeof text, "%c%03d%c", value < 0 ? '-' : '+', value < 0 ? -value : value, separator);
+  return text;
+}
+
+// A layer map entry: the seven header values, then rows of (tiles, script byte).
+inline std::string mapFile(int drift, int scrollRate, int nearDepth, int farDepth, int tileSize, int width,
+                           int flag, const std::vector<MapRow>& rows) {
+  std::string text = "[";
+  for (int v : {drift, scrollRate, nearDepth, farDepth, tileSize, width, flag}) text += signedField(v);
+  text += "\n";
+  for (const MapRow& row : rows) text += row.tiles + signedField(row.scriptByte, ' ') + "\n";
+  return text;
+}
+
+// A .def text of records of 32 values (missing values are 0).
+inline std::string defText(const std::vector<std::vector<int>>& records) {
+  std::string text;
+  for (const std::vector<int>& record : records) {
+    for (int c = 0; c < resources::kDefColumns; ++c) {
+      int v = c < static_cast<int>(record.size()) ? record[c] : 0;
+      char field[16];
+      std::snprintf(field, sizeof field, "[%c%03d", v < 0 ? '-' : '+', v < 0 ? -v : v);
+      text += field;
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+// An 8-bit PNG of w x h filled with colour 1.
+inline std::string png(int w, int h) {
+  BITMAP* b = create_bitmap_ex(8, w, h);
+  clear_to_color(b, 1);
+  PALETTE pal;
+  for (int i = 0; i < 256; ++i) pal[i] = RGB{static_cast<unsigned char>(i / 4), 0, 0, 0};
+  resources::savePng("fixture.png", b, pal);
+  destroy_bitmap(b);
+  std::string data = testenv::readText("fixture.png");
+  std::remove("fixture.png");
+  return data;
+}
+
+}  // namespace fixture
