@@ -29,7 +29,11 @@ constexpr int kBossRunCourseLength = 16;
 constexpr int kBossRunStartKeys = 10;
 
 void waitForKeyRelease(int code) {
-  if (platform::headless()) return;
+  // Headless runs have no keyboard to wait for: the key counts as released.
+  if (platform::headless()) {
+    const_cast<char*>(key)[code] = 0;
+    return;
+  }
   while (key[code]) {
     rest(kKeyPollMs);
     audio::pollMusic();
@@ -82,11 +86,7 @@ void escapeKey() {
 }
 
 void pauseKey() {
-  if (platform::headless()) return;
-  while (key[KEY_P]) {
-    rest(kKeyPollMs);
-    audio::pollMusic();
-  }
+  waitForKeyRelease(KEY_P);
   if (pausedFlag) {
     unpause();
   } else {
