@@ -10,14 +10,23 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from kivcontent import stage  # noqa: E402
+from kivcontent import art, images, stage  # noqa: E402
+from kivcontent.levels.check import ContentCheckError  # noqa: E402
+from kivcontent.tables.common import TableError  # noqa: E402
+
+# The pack's own rule errors: reported as a message, without a traceback.
+PACK_ERRORS = (ContentCheckError, TableError, images.ImageRuleError, art.ArtError)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", required=True, help="staging folder to fill")
     args = parser.parse_args()
-    stage.build_all(args.out)
+    try:
+        stage.build_all(args.out)
+    except PACK_ERRORS as error:
+        sys.stderr.write("content pack: %s\n" % error)
+        sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,19 @@
 #!/bin/sh
-# Builds everything and runs every test.
+# Builds everything and runs every test; then the unit and demo tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan), and every fuzzer for a few seconds (build-fuzz, skipped
+# without clang).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 scripts/build.sh build
-cd build
-ctest --output-on-failure -j "$(nproc)"
+(cd build && ctest --output-on-failure -j "$(nproc)")
+
+# The sanitizer build: any report fails its test. The end-to-end and wine suites run in the plain build
+# only (they drive the real programs, slowly). A slow unwinder gives leak reports their whole stack, so
+# the suppressions can name the system library entry points.
+. scripts/sanitizers.sh
+scripts/build.sh build-asan -DKIV_SANITIZE=ON
+(cd build-asan && ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
+  ctest --output-on-failure -j "$(nproc)" -E '^e2e_|_wine$')
+
+scripts/fuzz.sh

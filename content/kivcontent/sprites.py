@@ -5,10 +5,16 @@ whose sprite is missing show it, and score tags use it (their number is
 drawn only when their frame's sprite exists). Enemies come from
 content/art/sprites.txt; bullets, shots, the pickup and the explosion are
 computed as glowing discs and rings.
+
+Each level has a catalogue of its own (level/X/Xspr.dat), loaded after the
+global rows, so its identifiers differ from every global one. Level A's
+machines are drawn by machines.py; those that flash when hit carry effect 1
+in the level's own file (the engine rebuilds only the level's brightened
+copies at every level load).
 """
 import math
 
-from kivcontent import art, draw, generators, images, palette
+from kivcontent import art, draw, generators, hulls, images, machines, palette, ship
 from kivcontent.png import Image
 
 FOLDER = "png/sprite"
@@ -22,10 +28,11 @@ class Sprite:
         self.identifier = identifier
         self.effect = effect
         self.name = name
+        self.folder = FOLDER
 
     @property
     def path(self):
-        return "%s/%s.png" % (FOLDER, self.name)
+        return "%s/%s.png" % (self.folder, self.name)
 
     def row(self):
         return "[%03d %03d %s]" % (self.identifier, self.effect, self.path)
@@ -33,6 +40,7 @@ class Sprite:
 
 # Sprite effects used here (the engine's numbers).
 EFFECT_NONE = 0
+EFFECT_FLASH = 1
 EFFECT_GREEN = 2
 EFFECT_ROTATED = 3
 EFFECT_BLUE = 5
@@ -60,6 +68,43 @@ CATALOGUE = [
     Sprite(SHOT_SIDE, EFFECT_NONE, "shot_side"),
     Sprite(PICKUP, EFFECT_NONE, "pickup"),
 ]
+# The ship's weapons (ship.py draws them).
+CATALOGUE += [Sprite(identifier, effect, name) for identifier, effect, name in ship.WEAPON_SPRITES]
+
+# Level A's sprite identifiers (level/levelA/levelAspr.dat).
+A_GUNSHIP, A_MINE, A_MINE_DIM, A_LANCER, A_TUG, A_TURRET = 100, 101, 102, 103, 104, 105
+A_SNAKE_HEAD, A_SNAKE_SEGMENT = 106, 107
+A_CRAWLER, A_CRAWLER_WRECK, A_WARDEN, A_WARDEN_WRECK, A_POD = 108, 109, 110, 111, 112
+A_PLASMA = 113
+A_BLAST = 114  # 114..117
+A_DEBRIS = 118
+A_FLAME = 119  # 119, 120
+BLAST_FRAMES = 4
+LEVEL_FOLDER = "png/sprite/levelA"
+
+LEVEL_A = [
+    Sprite(A_GUNSHIP, EFFECT_FLASH, "a_gunship"),
+    Sprite(A_MINE, EFFECT_FLASH, "a_mine"),
+    Sprite(A_MINE_DIM, EFFECT_FLASH, "a_mine_dim"),
+    Sprite(A_LANCER, EFFECT_ROTATED, "a_lancer"),
+    Sprite(A_TUG, EFFECT_FLASH, "a_tug"),
+    Sprite(A_TURRET, EFFECT_ROTATED, "a_turret"),
+    Sprite(A_SNAKE_HEAD, EFFECT_ROTATED, "a_snake_head"),
+    Sprite(A_SNAKE_SEGMENT, EFFECT_ROTATED, "a_snake_segment"),
+    Sprite(A_CRAWLER, EFFECT_FLASH, "a_crawler"),
+    Sprite(A_CRAWLER_WRECK, EFFECT_NONE, "a_crawler_wreck"),
+    Sprite(A_WARDEN, EFFECT_FLASH, "a_warden"),
+    Sprite(A_WARDEN_WRECK, EFFECT_NONE, "a_warden_wreck"),
+    Sprite(A_POD, EFFECT_FLASH, "a_pod"),
+    Sprite(A_PLASMA, EFFECT_NONE, "a_plasma"),
+] + [Sprite(A_BLAST + n, EFFECT_NONE, "a_blast%d" % n) for n in range(BLAST_FRAMES)] + [
+    Sprite(A_DEBRIS, EFFECT_ROTATED, "a_debris"),
+    Sprite(A_FLAME, EFFECT_NONE, "a_flame0"),
+    Sprite(A_FLAME + 1, EFFECT_NONE, "a_flame1"),
+]
+for _sprite in LEVEL_A:
+    _sprite.folder = LEVEL_FOLDER
+
 
 
 def glow_disc(size, ramp, core=None):
@@ -91,15 +136,14 @@ def bolt(width, height, ramp):
     return image
 
 
-def explosion(frame):
+def explosion(frame, size=24, seed=0x4558):
     """Frame n of a fireball: it swells, cools from white through orange to red and breaks into smoke."""
-    size = 24
     image = Image(size, size)
-    radius = 4 + frame * 2.6
+    radius = (4 + frame * 2.6) * size / 24
     heat = 1 - frame / (EXPLOSION_FRAMES - 0.5)
     fire = [palette.index(n) for n in ("blood4", "red4", "orange4", "orange6", "gold7", "pale_yellow", "white")]
     smoke = [palette.index(n) for n in ("warm1", "warm2", "warm3", "warm4")]
-    noise = generators.value_noise(size, size, 4, 4, 0x4558 + frame)
+    noise = generators.value_noise(size, size, 4, 4, seed + frame)
     c = (size - 1) / 2
     for y in range(size):
         for x in range(size):
@@ -142,22 +186,87 @@ def pictures():
     }
     for n in range(EXPLOSION_FRAMES):
         result["explosion%d" % n] = explosion(n)
+    result.update(ship.weapon_pictures())
     return result
 
 
+def level_a_pictures():
+    """{picture name: Image} of level A's sprites."""
+    warden = machines.warden()
+    crawler = machines.crawler()
+    result = {
+        "a_gunship": machines.gunship(),
+        "a_mine": machines.mine(True),
+        "a_mine_dim": machines.mine(False),
+        "a_lancer": machines.lancer(),
+        "a_tug": machines.tug(),
+        "a_turret": machines.turret(),
+        "a_snake_head": machines.snake_head(),
+        "a_snake_segment": machines.snake_segment(),
+        "a_crawler": crawler,
+        "a_crawler_wreck": hulls.darkened(crawler),
+        "a_warden": warden,
+        "a_warden_wreck": hulls.darkened(warden),
+        "a_pod": machines.pod(),
+        "a_plasma": glow_disc(10, ["teal3", "lime3", "lime5", "lime7"], "white"),
+        "a_debris": machines.debris_chunk(),
+        "a_flame0": machines.flame(0),
+        "a_flame1": machines.flame(1),
+    }
+    for n in range(BLAST_FRAMES):
+        result["a_blast%d" % n] = explosion(n, 48, 0xB1A5)
+    return result
+
+
+# Every level's own catalogue, by level folder: its rows and the function that draws its pictures.
+LEVEL_CATALOGUES = {"levelA": (LEVEL_A, level_a_pictures)}
+_drawn = {}
+
+
+def _catalogues():
+    """(catalogue path, sprite rows, pictures) of the global catalogue and of every level's; drawn once."""
+    if not _drawn:
+        _drawn["data/sprite.dat"] = (CATALOGUE, pictures())
+        for folder, (rows, draw_level) in LEVEL_CATALOGUES.items():
+            _drawn["level/%s/%sspr.dat" % (folder, folder)] = (rows, draw_level())
+    for path, (rows, drawn) in _drawn.items():
+        yield path, rows, drawn
+
+
 def sizes():
-    """{sprite identifier: (width, height)}, for the frame table's boxes."""
-    drawn = pictures()
-    return {s.identifier: (drawn[s.name].width, drawn[s.name].height) for s in CATALOGUE}
+    """{sprite identifier: (width, height)} of every catalogue, for the frame table's boxes."""
+    result = {}
+    for _, rows, drawn in _catalogues():
+        result.update({s.identifier: (drawn[s.name].width, drawn[s.name].height) for s in rows})
+    return result
 
 
-def catalogue_text():
-    lines = ["sprite catalogue: identifier, effect, picture; one slot per row from slot 0"]
-    lines += [s.row() for s in CATALOGUE]
+def catalogue_text(rows=CATALOGUE, what="global sprites"):
+    lines = ["sprite catalogue, %s: identifier, effect, picture; one slot per row" % what]
+    lines += [s.row() for s in rows]
     return "\n".join(lines) + "\n"
 
 
+def check_catalogues():
+    """Identifiers are unique over every catalogue and name pictures that are drawn; bare names are unique."""
+    seen, names = {}, {}
+    for path, rows, drawn in _catalogues():
+        for s in rows:
+            if s.identifier in seen:
+                raise images.ImageRuleError("sprite %d is in both %s and %s" % (s.identifier, seen[s.identifier], path))
+            if not 1 <= s.identifier <= 511 or s.name not in drawn:
+                raise images.ImageRuleError("%s: sprite %d (%s) is out of range or has no picture" %
+                                            (path, s.identifier, s.name))
+            seen[s.identifier] = path
+            if names.get(s.name + ".png", s.folder) != s.folder:
+                raise images.ImageRuleError("picture name %s.png is used in two folders" % s.name)
+            names[s.name + ".png"] = s.folder
+
+
 def build(out_dir, write):
-    for name, image in pictures().items():
-        images.write_image(out_dir, write, "%s/%s.png" % (FOLDER, name), image)
-    write(out_dir, "data/sprite.dat", catalogue_text())
+    check_catalogues()
+    for path, rows, drawn in _catalogues():
+        folder = rows[0].folder
+        for name, image in drawn.items():
+            images.write_image(out_dir, write, "%s/%s.png" % (folder, name), image)
+        write(out_dir, path, catalogue_text(rows, "global sprites" if rows is CATALOGUE else path))

@@ -1,8 +1,9 @@
 """The staging folder: one writer per part of the pack, each adding files under their archive paths."""
 import os
 
-from kivcontent import (audio, data_tables, font, hud, images, menus, palette, ship, sidebars, sprites, tables,
-                        tally)
+from kivcontent import (audio, data_tables, font, hud, images, levels, menus, palette, ship, sidebars, sprites,
+                        tables, tally)
+from kivcontent import endings, frontend_art, intro, pilots  # the front end's own screens
 
 
 def write(out_dir, archive_path, data):
@@ -22,4 +23,10 @@ def build_all(out_dir):
     # The art and the definition tables.
     for part in (palette, font, ship, hud, menus, sidebars, tally, sprites, tables):
         part.build(out_dir, write)
+    frontend_art.build(out_dir, write)
+    intro.build(out_dir, write)
+    endings.build(out_dir, write)
+    pilots.build(out_dir, write)
     images.check_start_up_images()
+    # The stages last: their check reads every table and the files written before.
+    levels.build(out_dir, write)

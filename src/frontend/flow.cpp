@@ -2,14 +2,16 @@
 #include "frontend/flow.h"
 
 #include "frontend/control_config.h"
+#include "frontend/credits.h"
 #include "frontend/extras.h"
 #include "frontend/high_scores.h"
+#include "frontend/intro.h"
 #include "frontend/level_select.h"
 #include "frontend/menu.h"
 #include "frontend/options.h"
 #include "frontend/return_to_front_end.h"
 #include "frontend/runs.h"
-#include "frontend/stand_ins.h"
+#include "frontend/stage_tally.h"
 #include "frontend/title.h"
 #include "shell/game_loop.h"
 
@@ -20,7 +22,7 @@ Screen requested = Screen::none;
 void runScreen(Screen screen) {
   switch (screen) {
     case Screen::intro:
-      runIntroStandIn();
+      runIntro();
       break;
     case Screen::returnToFrontEnd:
       returnToFrontEnd();
@@ -56,10 +58,13 @@ void runScreen(Screen screen) {
       runHighScoreScreen(true);
       break;
     case Screen::credits:
-      runCreditsStandIn();
+      runCreditsScreen();
       break;
     case Screen::game:
       shell::runGameLoop();
+      break;
+    case Screen::stageTally:
+      runStageTallyScreen();
       break;
     case Screen::restartLevel:
       shell::restartLevel();

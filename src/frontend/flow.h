@@ -5,7 +5,7 @@ namespace frontend {
 
 enum class Screen {
   none,
-  intro,              // the intro sequence (a stand-in for now: straight on)
+  intro,              // the intro sequence, the program's first screen
   returnToFrontEnd,   // after a game, a demo playback, the intro or an abandoned set-up
   title,              // the main menu
   gameSetUp,          // the set-up questions, then the run chosen before (runs.h)
@@ -19,6 +19,7 @@ enum class Screen {
   highScoresEntry,  // entry mode: place the finished game first
   credits,
   game,          // run the game loop
+  stageTally,    // a cleared stage's tally, entered from the game loop
   restartLevel,  // new game reset, load the course position, run the game loop
   quit,          // closing wipe and shut down
 };

@@ -2,23 +2,49 @@
 #include "frontend/runs.h"
 
 #include "frontend/flow.h"
+#include "frontend/game_setup.h"
+#include "frontend/stage_tally.h"
+#include "levels/catalogue.h"
+#include "levels/level_loader.h"
 #include "player/lives.h"
+#include "player/scoring.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/game_tick.h"
 
 namespace frontend {
 
-uint32_t runScore = 0;
+// An int and its unsigned variant may name the same object.
+uint32_t& runScore = reinterpret_cast<uint32_t&>(player::score);
 
 namespace {
 
 Run chosenRun = Run::normalGame;
 int chosenLevel = 0;
 
-void playFromCoursePosition() {
-  shell::loadLevelAtCoursePosition();
+// A whole course plays its course order; a single level or the BOSS run
+// plays the level numbered by the course position itself.
+int firstLevel() {
+  if (shell::scoreAttackFlag || shell::bossRushFlag) return shell::coursePosition;
+  return levels::courseOrder[shell::coursePosition];
+}
+
+void resetGameCounters() {
+  extraStagePlayedFlag = 0;
+}
+
+void play(int level) {
+  levels::loadLevel(level);
   shell::runGameLoop();
+}
+
+// The flags a run needs while its questions are asked.
+void prepareRun() {
+  if (chosenRun == Run::levelRun) shell::scoreAttackFlag = 1;
+  if (chosenRun == Run::bossRun) {
+    shell::scoreAttackFlag = 0;
+    shell::coursePosition = 0;
+  }
 }
 
 }  // namespace
@@ -33,30 +59,9 @@ void startGameSetUp(Run run, int level) {
   goTo(Screen::gameSetUp);
 }
 
-bool gameSetUp() {
-  // Stand-in until the set-up screens exist: the questions count as
-  // abandoned, which leads back to the title the way Esc does.
-  goTo(Screen::returnToFrontEnd);
-  return false;
-}
-
-namespace {
-
-// The flags a run needs while its questions are asked.
-void prepareRun() {
-  if (chosenRun == Run::levelRun) shell::scoreAttackFlag = 1;
-  if (chosenRun == Run::bossRun) {
-    shell::scoreAttackFlag = 0;
-    shell::coursePosition = 0;
-  }
-}
-
-}  // namespace
-
-void runGameSetUpScreen() {
+int beginChosenRun() {
   prepareRun();
-  if (!gameSetUp()) return;
-  runScore = 0;
+  resetGameCounters();
   if (chosenRun == Run::normalGame) {
     shell::bossRushFlag = 0;
     shell::scoreAttackFlag = 0;
@@ -67,13 +72,19 @@ void runGameSetUpScreen() {
   }
   shell::newGameReset();
   if (chosenRun == Run::bossRun) player::powerGauge = 0;
-  playFromCoursePosition();
+  return firstLevel();
+}
+
+void runGameSetUpScreen() {
+  prepareRun();
+  if (!gameSetUp()) return;
+  play(beginChosenRun());
 }
 
 void runDemoPlayback() {
-  runScore = 0;
+  resetGameCounters();
   shell::newGameReset();
-  playFromCoursePosition();
+  play(firstLevel());
 }
 
 }  // namespace frontend

@@ -14,13 +14,14 @@ void chooseRun(Run run, int level);
 // chooseRun, then the set-up screen.
 void startGameSetUp(Run run, int level);
 
-// The score of the run that has just ended, for placing it in the tables.
-// The game's scoring keeps it here.
-extern uint32_t runScore;
+// The score of the run that has just ended, for placing it in the tables:
+// the player's score itself, seen unsigned as the tables compare and show it.
+extern uint32_t& runScore;
 
-// The game set-up questions. Returns true when they were answered; false when
-// they were abandoned, after asking for Screen::returnToFrontEnd.
-bool gameSetUp();
+// After the questions: the run's flags and course position, new game reset
+// (where holding F1..F10 picks the BOSS run's first level) and the per-game
+// counters; returns the level the run starts with.
+int beginChosenRun();
 
 // Screen::gameSetUp: the questions, then the chosen run.
 void runGameSetUpScreen();

@@ -45,6 +45,10 @@ float shotSpreadAngleFor(int index) {
   return index >= 0 && index < kSpreadAngleCount ? kSpreadAngles[index] : kOtherSpreadAngle;
 }
 
+int levelAtCoursePosition(int position) {
+  return position >= 0 && position < kCourseOrderLength ? courseOrder[position] : position;
+}
+
 void resetCourseOrder() {
   for (int i = 0; i < kCourseOrderLength; ++i) courseOrder[i] = i;
 }

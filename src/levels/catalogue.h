@@ -25,6 +25,11 @@ const char* sidebarPicturePath(int index);
 const char* levelLabel(int index);
 float shotSpreadAngleFor(int index);
 
+// The level a set game plays at a course position. A position is not
+// validated (a demo header can hold any): one past the course order names
+// its level directly, as the reset order does, and the level loader judges it.
+int levelAtCoursePosition(int position);
+
 // 0, 1, 2, ... 15 (boss rushes and demo playback of single levels).
 void resetCourseOrder();
 // 0, 1, 2, ... with the first four entries the chosen set's stages.

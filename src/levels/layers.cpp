@@ -77,7 +77,9 @@ void allocateRows(Layer& layer, FILE* file) {
   layer.scriptBytes = nullptr;
   layer.allocatedRows = 0;
   long rows = static_cast<long>(layer.rowCount) + 2L * layer.visibleRows;
-  long mapBytes = rows * layer.width;
+  // The drawing shows row 0 for rows outside the map, so the map always
+  // holds a row of tile 0, even when it counts none.
+  long mapBytes = (rows > 0 ? rows : 1) * layer.width;
   if (rows >= 0 && mapBytes >= 0) layer.tileMap = static_cast<unsigned char*>(std::calloc(mapBytes + 1, 1));
   if (!layer.tileMap) {
     std::fclose(file);

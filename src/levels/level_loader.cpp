@@ -35,6 +35,8 @@
 #include "shell/timing.h"
 #include "things/circles.h"
 #include "things/frames.h"
+#include "things/kill_score.h"
+#include "things/links.h"
 #include "things/movement.h"
 #include "things/particles.h"
 #include "things/placement.h"
@@ -94,6 +96,8 @@ void resetLevelState(int index) {
   things::branchArmed = 0;
   things::resetPlacement();
   things::resetMovementState();
+  things::resetLinkLevelState();
+  things::resetScoringLevelState();
 }
 
 int powerGaugeAtStart(int index) {

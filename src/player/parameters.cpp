@@ -1,11 +1,32 @@
-// Copying the player's parameters out of the player parameter table.
+// Copying the weapon records out of the player parameter table.
 #include "player/parameters.h"
 
 namespace player {
 
+WeaponRecord weapons[kWeaponCount];
+
+namespace {
+
+constexpr float kHundredths = 0.01f;
+constexpr float kThousandths = 0.001f;
+
+float factorScale(int k) {
+  return k == weapon::implosion || k == weapon::plasma ? kThousandths : kHundredths;
+}
+
+}  // namespace
+
 void copyPlayerParameters() {
-  // Ship speeds, weapon and shield parameters are copied here once the
-  // player's subsystem reads them; until then the table itself is the source.
+  for (int k = 0; k < kWeaponCount; ++k) {
+    const int32_t* row = resources::playerParameters[pdef::firstWeaponRow + k];
+    WeaponRecord& w = weapons[k];
+    w.typeA = row[pdef::weaponTypeA];
+    w.typeB = row[pdef::weaponTypeB];
+    w.enabled = row[pdef::weaponEnabled];
+    w.reload = row[pdef::weaponReload];
+    w.factor1 = row[pdef::weaponFactor] * factorScale(k);
+    w.sound = row[pdef::weaponSound];
+  }
 }
 
 }  // namespace player

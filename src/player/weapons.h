@@ -1,7 +1,48 @@
-// The calls the thing and level code make into the ship's weapons.
+// The ship's weapons: the main gun's volley cycle, homing shots, the six selectable weapons, switching, and
+// the per-thing steps of bots, the cannon turret and the implosion sphere.
 #pragma once
 
 namespace player {
+
+constexpr int kVolleyLimit = 8;  // the eighth volley is followed by a double pause
+constexpr int kMaxHomingShots = 2;
+constexpr int kCannonShotFrame = 453;
+constexpr int kBotCount = 4;
+
+// The main gun and the homing launcher.
+struct MainGun {
+  int fireCooldown;
+  int volleyCounter;  // 0..7
+  int volleyLimit;
+  int homingCooldown;
+};
+
+extern MainGun mainGun;
+// Missiles leave alternately to the left and to the right.
+extern int missileToggle;
+// The Switch Weapons control as the last weapon step saw it.
+extern int switchControlHeld;
+
+// A ship's shot of `type` at world (x, y) and the ship's depth, on the
+// type's reference frame; returns the slot allocateThing gave.
+int spawnShipShot(int type, float x, float y, float vx, float vy, float hp = 1.0f, float vz = 0.0f);
+
+// Puts the cannon turret where the ship, the turret's angle and the weapon's recoil place it.
+void placeTurret(int slot);
+
+// The weapon step at the end of the ship's steering: main gun, homing shots,
+// the selected weapon, the reflect step and the weapon switch.
+void weaponStep();
+
+// The shot speed of the game mode: 4, 5 in Chain, 3 in Death.
+float mainGunShotSpeed();
+
+// The standing things of a weapon: bots, the cannon turret, the implosion sphere.
+void switchWeaponOn(int k);
+void switchWeaponOff(int k);
+
+// The player's per-tick step: the S.Laser's angle swings between its limits.
+void laserSwing();
 
 // The per-thing weapon routine of bots, turrets and the implosion sphere (ThingDef column 26).
 void runWeaponRoutine(int slot);
@@ -14,5 +55,9 @@ void removeLingeringWeaponThings();
 
 // Massacre mode: each chosen weapon's rate value x 2/3 and its damage value x 1.25.
 void applyMassacreWeaponFactors();
+
+void resetWeaponsForNewGame();
+// The first weapon becomes current and is switched on.
+void resetWeaponsForLevel();
 
 }  // namespace player

@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "audio/track_title.h"
 #include "render/bitmaps.h"
 #include "render/colour_tables.h"
@@ -28,6 +30,7 @@ constexpr int kShakeClearBelow = 360;
 constexpr int kRotationPivotX = 400;
 constexpr int kRotationPivotY = 300;
 constexpr int kQuarterTurn = 64;
+constexpr float kLargestShake = 1 << 28;
 constexpr int kLeftRotatedSidebarX = -20;
 constexpr int kRightRotatedSidebarX = 700;
 
@@ -108,8 +111,10 @@ void presentRotated(int mode, int shake) {
 }  // namespace
 
 int screenShakeOffset(int mode) {
-  const int e = static_cast<int>(screenShakeAmplitude);
-  if (e < 1) return 0;
+  if (!(screenShakeAmplitude >= 1.0f)) return 0;
+  // A level script can add to the shake without end: past this the offset
+  // arithmetic below would overflow.
+  const int e = static_cast<int>(std::min(screenShakeAmplitude, kLargestShake));
   // Drawing has a cursor of its own, so replays never depend on frames drawn.
   const int r = shell::nextRandomValue(shell::kPresentationCursor);
   const int offset = (r % e) * 2 - e;

@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 
 #include "resources/archive.h"
@@ -75,10 +77,15 @@ BITMAP* brightenedCopy(BITMAP* sprite, COLOR_MAP* table) {
   return copy;
 }
 
+// Allegro sizes a bitmap's pixels, and a run-length sprite (at most two bytes
+// a pixel and one a row), in an int: a copy that would not fit is not made.
+bool fitsAllegroSize(int64_t bytes) { return bytes < INT_MAX; }
+
 void makeRotatedCopies(int slot) {
   BITMAP* sprite = sprites[slot];
   if (slot >= kRotatedSpriteSlots) return;
   int w = sprite->w, h = sprite->h;
+  if (!fitsAllegroSize(static_cast<int64_t>(w + w / 4) * (h + h / 4))) return;
   for (int i = 0; i < kRotationSteps; ++i) {
     BITMAP* copy = create_bitmap_ex(8, w + w / 4, h + h / 4);
     if (!copy) continue;
@@ -273,7 +280,7 @@ void loadTileCatalogue(const char* path) {
     tileRecords[row] = {row, next, duration, row, 0, duration, next, flag};
     BITMAP* image = loadArchiveImage(name);
     RLE_SPRITE* rle = nullptr;
-    if (image && bitmap_color_depth(image) == 8) {
+    if (image && bitmap_color_depth(image) == 8 && fitsAllegroSize(2 * (int64_t{image->w} + 1) * image->h)) {
       if (imageCoursePosition == kRedTilePosition && image->w == kRedTileSize && image->h == kRedTileSize)
         redTone(image);
       rle = get_rle_sprite(image);

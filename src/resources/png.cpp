@@ -4,6 +4,8 @@
 #include <allegro.h>
 #include <png.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -57,6 +59,13 @@ void copyPalette(png_structp png, png_infop info, int colourType) {
   }
 }
 
+// Allegro sizes a bitmap's pixels in an int: a larger image would wrap into a
+// buffer smaller than the rows libpng then writes into it.
+bool fitsBitmap(png_uint_32 width, png_uint_32 height, int depth) {
+  uint64_t bytes = static_cast<uint64_t>(width) * height * (depth / 8);
+  return width <= INT_MAX && height <= INT_MAX && bytes < INT_MAX;
+}
+
 int bitmapDepth(png_structp png, png_infop info) {
   int channels = png_get_channels(png, info);
   if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) return 8;
@@ -82,6 +91,7 @@ BITMAP* readImage(png_structp png, png_infop info, BITMAP*& bitmap, png_bytep*& 
   if (depth != 8 && _rgb_r_shift_24 == 16) png_set_bgr(png);
   png_uint_32 width = png_get_image_width(png, info);
   png_uint_32 height = png_get_image_height(png, info);
+  if (!fitsBitmap(width, height, depth)) return nullptr;
   bitmap = create_bitmap_ex(depth, static_cast<int>(width), static_cast<int>(height));
   if (!bitmap) return nullptr;
   rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));

@@ -180,7 +180,10 @@ int placeGameResult(uint32_t score, int coursePosition) {
   return kNoPlace;
 }
 
-void storeInitials(int place, const char* initials) { copyInitials(scoreTable[place].initials, initials); }
+void storeInitials(int place, const char* initials) {
+  if (place < 0 || place >= kScoreTableSize) return;
+  copyInitials(scoreTable[place].initials, initials);
+}
 
 int levelEntryOfRun(int coursePosition, bool bossRun) {
   if (bossRun) return kBossRunEntry;
@@ -189,9 +192,14 @@ int levelEntryOfRun(int coursePosition, bool bossRun) {
   return coursePosition;
 }
 
-bool levelRunQualifies(int entry, uint32_t score) { return score >= levelTable[entry].score; }
+// A course position is not validated (a demo header can hold any), so an
+// entry past the level table never qualifies and stores nothing.
+bool levelRunQualifies(int entry, uint32_t score) {
+  return entry >= 0 && entry < kLevelTableSize && score >= levelTable[entry].score;
+}
 
 void storeLevelRecord(int entry, uint32_t score, const char* initials) {
+  if (entry < 0 || entry >= kLevelTableSize) return;
   ScoreEntry& record = levelTable[entry];
   record.score = score;
   copyInitials(record.initials, initials);

@@ -8,8 +8,10 @@
 #include "levels/script.h"
 #include "levels/tile_animation.h"
 #include "levels/timed_events.h"
+#include "player/game_start.h"
 #include "player/lives.h"
 #include "player/ship.h"
+#include "render/frame.h"
 #include "render/present.h"
 #include "shell/game_state.h"
 #include "shell/timing.h"
@@ -32,23 +34,12 @@ void runGameLogic() {
   things::advanceParticles();
 }
 
-void steerShip() {
-  // The ship's movement of the player's subsystem goes here.
-}
+void steerShip() { player::moveShip(); }
 
-void runPlayerState() {
-  // The player's per-tick step (shields, weapons, death and respawn) goes
-  // here; until it exists, the two shared duties of that step run alone.
-  constexpr float kScrollEasing = 0.04f;
-  if (levels::scrollSpeed > levels::targetScrollSpeed)
-    levels::scrollSpeed -= kScrollEasing * levels::targetScrollSpeed;
-  if (levels::scrollSpeed < levels::targetScrollSpeed)
-    levels::scrollSpeed += kScrollEasing * levels::targetScrollSpeed;
-  if (things::ceaseFireTimer > 0) --things::ceaseFireTimer;
-}
+void runPlayerState() { player::runPlayerStep(); }
 
 int playerLifeState() { return player::playerLifeState; }
-bool shipPresent() { return player::shipPresent != 0; }
+bool shipPresent() { return player::shipPresent != 0 && player::shipState != player::kShipAbsent; }
 int levelEndState() { return levels::levelEndState; }
 void setLives(int lives) { player::lives = lives; }
 
@@ -63,18 +54,23 @@ void setCourseOrder() {
 void resetPlayerForNewGame() {
   levels::bossWaitFlag = 0;
   levels::spawnSuppressionFlag = 0;
-  player::lives = scoreAttackFlag == 1 || bossRushFlag == 1 ? 5 : 3;
+  player::resetPlayerForNewGame();
   things::setShrapnelAmount();
 }
 
-void loadLevelAtCoursePosition() { levels::loadLevel(levels::courseOrder[coursePosition]); }
+// A whole set plays the course order; a single-level run and the boss run
+// name their level by the course position itself.
+void loadLevelAtCoursePosition() {
+  const bool byPosition = scoreAttackFlag == 1 || bossRushFlag == 1;
+  levels::loadLevel(byPosition ? coursePosition : levels::levelAtCoursePosition(coursePosition));
+}
 
 void drawGameFrame() {
   if (drawOrderDirty) {
     things::rebuildDrawOrder();
     drawOrderDirty = 0;
   }
-  // The composed frame of the render subsystem is drawn here.
+  render::drawGameFrame();
   render::presentFrame();
 }
 

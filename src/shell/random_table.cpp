@@ -43,7 +43,10 @@ void loadRandomTable() {
   if (file) {
     char token[kMaxRandomToken + 1];
     for (int i = 0; i < kRandomTableSize && readToken(file, token); ++i) {
-      randomTable[i] = resources::parseOffset(token);
+      // The lowest 32-bit value reads as the one above it: callers reduce
+      // draws modulo table cells, and INT32_MIN % -1 traps.
+      int32_t value = resources::parseOffset(token);
+      randomTable[i] = value == INT32_MIN ? INT32_MIN + 1 : value;
     }
     std::fclose(file);
   }

@@ -36,10 +36,16 @@ void detachRings(int slot);
 // Moves a ring record to a new offset from its owner.
 void setRingOffset(int record, int x, int y);
 
-// Attaches the ring of CircleDef row `row`, and the rows it names, to the thing.
+// The first free record among 4..127, 0 when there is none: the record the
+// next attachCircles fills first.
+int firstFreeRing();
+
+// Attaches the ring of CircleDef row `row` (1..127), and the rows it names in
+// column 9, to the thing, as far as it has free entries and the table free records.
 void attachCircles(int row, int slot);
 
-// Per tick: ages the thing rings, grows their radius and turns their lines.
+// Per tick: ages the thing rings (freeing those whose life runs out), grows
+// their radius and turns their lines.
 void advanceCircles();
 
 }  // namespace things

@@ -36,9 +36,47 @@ constexpr int stepY = 30;
 constexpr int stepZ = 31;
 }  // namespace ldef
 
-// Link modes whose children survive their leader, and the unlinked marker.
+// Codes of the link table's columns.
+namespace lcode {
+constexpr int headHalf = 888;      // columns 0 and 1: the head's half size minus K
+constexpr int headDepth = 888;     // column 2: the head's z as the offset
+constexpr int zeroDepth = 999;     // column 2: the link's z is 0
+constexpr int turnedWithHead = 1;  // column 5
+constexpr int mirroredThroughHead = 2;
+constexpr int whileHeadAlive = 1;  // column 8
+constexpr int whileShipReady = 2;
+constexpr int angleCounter = 888;  // column 9
+constexpr int headAngle = 889;
+constexpr int mirrorToggle = 890;
+constexpr int mirroredAngle = 900;
+constexpr int angleCounterStep = 16;
+constexpr int angleCounterLimit = 256;
+constexpr int longFireDelay = 999;   // column 21: 64000 ticks
+constexpr int shortFireDelay = 998;  // column 21: 36 ticks
+constexpr int shortFireTicks = 36;
+constexpr int nextRow = 888;    // column 22
+constexpr int leaderAngle = 1;  // column 23, every tick
+constexpr int previousAngle = 2;
+constexpr int leaderDepth = 3;
+constexpr int leaderAngleAndDepth = 4;
+constexpr int turnVelocity = 888;  // also sets rotateVelocity at spawn
+constexpr int leaderAngleTurning = 889;
+constexpr int headBox = 888;  // columns 24..26: spread over the head's box or depth
+constexpr int neverLed = 2;   // ThingDef column 11 of a link type that is given no leader
+}  // namespace lcode
+
+// Link modes (column 28), and the unlinked marker.
 namespace linkMode {
 constexpr int unlinked = -1;
+constexpr int copy = 0;
 constexpr int copySurvives = 1;
+constexpr int displacement = 2;
+constexpr int rope = 4;
+constexpr int snake = 5;
+constexpr int curve = 6;
+constexpr int chase = 7;
+constexpr int curveToo = 8;
+constexpr int rigid = 9;
 constexpr int rigidSurvives = 10;
+constexpr int glued = 999;
 }  // namespace linkMode

@@ -4,6 +4,16 @@
 namespace things {
 
 constexpr int kCeaseFireTicks = 180;
+constexpr int kLowestShotRow = 1;
+constexpr int kHighestShotRow = 1023;
+// One call fires at most this many distinct zero-delay rows; a chain that
+// comes back to a row it has already fired in the call, or reaches this
+// bound, waits for the next tick (fireDelay 1), as a row that names itself does.
+constexpr int kMaxChainedVolleys = 64;
+// Group triggers fire other things' patterns from inside a volley; such
+// volleys nest at most this deep, and a thing already firing in the call is
+// not fired again.
+constexpr int kMaxFireNesting = 16;
 
 // While positive no thing fires (the level script's cash-in, the absorb attack).
 extern int ceaseFireTimer;

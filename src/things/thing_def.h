@@ -41,4 +41,7 @@ constexpr int splitter = 25;
 constexpr int absorbBonus = 100;
 constexpr int toughSpawn = 114;
 constexpr int splinter = 251;
+// Firing types that get no Master-skill bullet clones.
+constexpr int noMasterClonesA = 40;
+constexpr int noMasterClonesB = 202;
 }  // namespace thingType

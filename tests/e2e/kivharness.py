@@ -68,7 +68,7 @@ class Game:
         self.window = None
 
     def relaunch(self, timeout=15):
-        """Waits for the running kiv to end, then starts it again in the same folder."""
+        """Waits for the running kiv to end, then starts it again in the same folder (past the intro)."""
         self.wait_exit(timeout)
         self.launch()
         return self.wait_window()
@@ -102,7 +102,36 @@ class Game:
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
                               timeout=timeout)
 
-    def wait_window(self, timeout=20):
+    def wait_window(self, timeout=20, skip_intro=True):
+        """The window's id once it exists; by default also skips the intro the program starts with."""
+        window = self.find_window(timeout)
+        if skip_intro:
+            self.skip_intro()
+        return window
+
+    def skip_intro(self, timeout=15):
+        """Waits until the intro shows (the window is no longer black), then Esc leads to the title screen."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline and self.window_mean() < 0.01:
+            time.sleep(0.1)
+        time.sleep(0.2)
+        self.key("Escape")
+        time.sleep(0.6)
+
+    def window_mean(self):
+        """The mean brightness of the window's pixels (0 black .. 1 white), read from outside the program."""
+        grab = subprocess.run(["import", "-window", str(self.window), "miff:-"], env=self.env, capture_output=True,
+                              timeout=10)
+        if grab.returncode != 0:
+            return 0.0
+        mean = subprocess.run(["convert", "-", "-format", "%[fx:mean]", "info:"], input=grab.stdout,
+                              capture_output=True, timeout=10)
+        try:
+            return float(mean.stdout.decode())
+        except ValueError:
+            return 0.0
+
+    def find_window(self, timeout=20):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.process.poll() is not None:

@@ -94,8 +94,7 @@ class Menus(unittest.TestCase):
 
     def test_every_menu_is_entered_and_left_with_esc(self):
         game = self.start(settings=with_fields())
-        # Extras, options, high scores; the control screen from the options. "Select a level" and the
-        # credits still hand straight back to the title.
+        # "Select a level", extras, options, high scores, credits; the control screen from the options.
         for downs in (1, 2, 3, 4, 5):
             game.keys(*(["Down"] * downs), "Return")
             time.sleep(0.4)
@@ -104,9 +103,8 @@ class Menus(unittest.TestCase):
                 time.sleep(0.3)
                 game.key("Escape")  # back to the options
                 time.sleep(0.3)
-            if downs in (2, 3, 4):
-                game.key("Escape")
-                time.sleep(0.4)
+            game.key("Escape")
+            time.sleep(0.4)
             self.assert_title(game)
             game.keys(*(["Up"] * downs))  # the cursor back on the first item
         self.quit(game)

@@ -10,6 +10,7 @@
 #include "frontend/level_select.h"
 #include "frontend/runs.h"
 #include "menu_fixture.h"
+#include "player/scoring.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(HighScores, ConfirmingKeysAndTheMouseLeaveForTheTitle) {
 }
 
 TEST_F(HighScores, AGameBelowTheTenthPlaceIsSavedWithoutInitials) {
-  frontend::runScore = 500;
+  player::score = 500;
   EXPECT_EQ(frontend::placeFinishedGame(), scores::kNoPlace);
   scores::readScoreTables();
   EXPECT_EQ(scores::scoreTable[scores::kResultSlot].score, 500u);
@@ -88,7 +89,7 @@ TEST_F(HighScores, AGameBelowTheTenthPlaceIsSavedWithoutInitials) {
 
 TEST_F(HighScores, APlacedGameIsNamedWithTheTypedInitials) {
   scene.writeImageArchive();
-  frontend::runScore = 5500;
+  player::score = 5500;
   shell::coursePosition = 2;
   int place;
   {
@@ -219,7 +220,7 @@ class LevelRecords : public ::testing::Test {
 TEST_F(LevelRecords, ATiedScoreReplacesTheRecord) {
   scene.writeImageArchive();
   shell::coursePosition = 2;
-  frontend::runScore = 10000;
+  player::score = 10000;
   bool record;
   {
     menutest::Player player({KEY_B});
@@ -232,7 +233,7 @@ TEST_F(LevelRecords, ATiedScoreReplacesTheRecord) {
 
 TEST_F(LevelRecords, ALowerScoreIsSavedWithoutInitials) {
   shell::coursePosition = 9;
-  frontend::runScore = 9999;
+  player::score = 9999;
   EXPECT_FALSE(frontend::recordLevelRun());
   EXPECT_TRUE(testenv::fileExists("kivhi3_0_0.dat"));
 }
@@ -241,7 +242,7 @@ TEST_F(LevelRecords, TheBossRunUsesItsOwnEntryAndEndsTheRush) {
   scene.writeImageArchive();
   shell::bossRushFlag = 1;
   shell::coursePosition = 5;
-  frontend::runScore = 20000;
+  player::score = 20000;
   {
     menutest::Player player({KEY_C});
     frontend::recordLevelRun();

@@ -16,6 +16,10 @@
 #include "levels/script.h"
 #include "levels/timed_events.h"
 #include "player/lives.h"
+#include "player/loadout.h"
+#include "player/parameters.h"
+#include "player/scoring.h"
+#include "player/shields.h"
 #include "player/ship.h"
 #include "render/present.h"
 #include "resources/png.h"
@@ -28,6 +32,8 @@
 #include "things/circles.h"
 #include "things/draw_order.h"
 #include "things/frames.h"
+#include "things/kill_score.h"
+#include "things/links.h"
 #include "things/movement.h"
 #include "things/particles.h"
 #include "things/placement.h"
@@ -46,7 +52,8 @@ struct MapRow {
 // Zeroes every definition table, the frame table and the level script; frees
 // every thing, particle, ring, timed event and layer; resets the counters the
 // level loader resets; settings: skill 5, mode Original, explosions Normal;
-// the random table holds 0, 1, 2, ... so the n-th draw of a cursor is n.
+// the random table holds 0, 1, 2, ... so the n-th draw of a cursor is n; the
+// player's score, gauges, hull, shields and weapon records start clean.
 inline void resetWorld() {
   using namespace resources;
   std::memset(thingTypes, 0, sizeof thingTypes);
@@ -97,6 +104,27 @@ inline void resetWorld() {
   player::invulnerabilityTimer = 0;
   player::lives = 3;
   player::playerLifeState = 0;
+  player::viewOffset = 0;
+  player::score = 0;
+  player::chainBoost = 0;
+  player::powerGauge = 0;
+  player::hitTargetCount = 0.0f;
+  player::multiplierDisplayFlag = 0;
+  player::hullPoints = player::kHullPoints;
+  player::hitTimer = 0;
+  for (player::ShieldWave& wave : player::shieldWaves) wave = {0.0f, 0.0f, player::kWaveFree, 0.0f, 0.0f};
+  player::reflectShieldStock = player::kShieldStockAtStart;
+  player::shieldLatch = 0;
+  player::absorbMultiplier = 1.0f;
+  player::pCircleCost = player::kPCircleCost;
+  player::currentWeapon = 0;
+  for (player::WeaponRecord& w : player::weapons) {
+    w = player::WeaponRecord{};
+    w.standingSlot = things::kNoSlot;
+  }
+  things::resetLinkLevelState();
+  things::resetScoringLevelState();
+  things::effectiveMultiplier = 0;
   shell::logicTickCounter = 0;
   shell::tickParity = 0;
   shell::drawOrderDirty = 0;

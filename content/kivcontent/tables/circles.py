@@ -1,15 +1,11 @@
 """data/circle.def: rings and lines carried by things (CircleDef); radii in sixths of a pixel."""
 from kivcontent.palette import index
+from kivcontent.tables import headers
 from kivcontent.tables.common import DefTable
 
 PATH = "data/circle.def"
 CAPACITY = 128
-COLUMNS = [
-    "x", "y", "outline", "fill", "radius", "lifetime", "jitter", "inFront", "growth", "nextRow", "kind",
-    "lineAngle", "lineTurn", "lineTranslucent", "column14", "column15", "column16", "column17", "column18",
-    "column19", "column20", "column21", "column22", "column23", "column24", "column25", "column26", "column27",
-    "column28", "column29", "column30", "column31",
-]
+COLUMNS = headers.columns("things/circle_def.h", "cdef")
 
 OWNER_CENTRE = 888
 ENDLESS = 888

@@ -7,6 +7,7 @@ ring1 the right engine flame (ring 1), ring2 the muzzle flashes (rings 0 and
 2); the flames follow the nozzles of each banked picture. Rows 2 and 6 give
 Plasma S. shots a leftward drift, 3 a strong one, 4 and 7 rightward, 5 strong.
 """
+from kivcontent import ship as ship_art
 from kivcontent.tables import explosions, frames, headers, moves, shrapnel, sound_slots
 from kivcontent.tables import thing_types as types
 from kivcontent.tables.common import FOREVER, DefTable, FrameTable
@@ -92,6 +93,22 @@ for k, (name, type_a, type_b, factor, reload) in enumerate(WEAPONS):
            {0: type_a, 1: type_b, 2: 1, 3: factor, 4: reload, 7: sound_slots.WEAPON_SHOTS[k]})
 for number in range(4 + len(WEAPONS), CAPACITY):
     record(number, "not used", {})
+
+
+# Frames of the weapons' things, rows of data/main.act: the thing types name
+# them as their reference frames. Row 453 is the engine's: every cannon shot
+# starts on it, whatever its type names.
+BOT_FRAME = frames.TABLE.add(440, "Bots: the bot", ship_art.W_BOT, box=(2, 2, 10, 10))
+TURRET_FRAME = frames.TABLE.add(441, "V.Cannon: the turret, barrel up", ship_art.W_TURRET)
+LASER_FRAME = frames.TABLE.add(442, "S.Laser: the shot", ship_art.W_LASER, box=(0, 0, 3, 14))
+MISSILE_FRAME = frames.TABLE.add(443, "Missiles: the missile", ship_art.W_MISSILE, box=(1, 0, 5, 12))
+IMPLOSION_SHOT_FRAME = frames.TABLE.add(444, "Implosion: the shot", ship_art.W_IMPLOSION_SHOT, box=(1, 1, 7, 7))
+SPHERE_FRAME = frames.TABLE.add(445, "Implosion: the sphere, drawn at its size", ship_art.W_SPHERE)
+PLASMA_FRAME = frames.TABLE.add(446, "Plasma S.: the shot", ship_art.W_PLASMA, box=(1, 1, 9, 9))
+REFLECTED_FRAME = frames.TABLE.add(447, "an enemy bullet turned by the reflect shield", ship_art.W_REFLECTED,
+                                   box=(1, 1, 7, 7))
+CANNON_SHOT_FRAME = frames.TABLE.add(453, "V.Cannon: every cannon shot starts here", ship_art.W_CANNON_SHOT,
+                                     box=(0, 0, 4, 8))
 
 
 def tables():

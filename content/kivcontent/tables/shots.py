@@ -1,17 +1,11 @@
 """data/shot.def: bullet patterns (ShotDef). Record 0 stays empty: the engine copies it into records 638 and 639."""
-from kivcontent.tables import sound_slots
+from kivcontent.tables import headers, sound_slots
 from kivcontent.tables import thing_types as types
 from kivcontent.tables.common import DefTable
 
 PATH = "data/shot.def"
 CAPACITY = 1024
-COLUMNS = [
-    "bulletType", "volleyDelay", "nextRow", "aimX", "aimY", "aimZ", "offsetX", "offsetY", "groupTrigger",
-    "travelTime", "speedAlternation", "muzzleX", "muzzleY", "directMode", "baseTurn", "ring", "repeats",
-    "travelTimePerBullet", "turnPerBullet", "extraBullets", "bulletHeading", "muzzleTurning", "bulletSpin",
-    "bulletFrame", "reloadOrSound", "movement", "bulletLife", "queuedPattern", "turnStep", "travelTimeStep",
-    "sideEffect", "soundOrModifier",
-]
+COLUMNS = headers.columns("things/shot_def.h", "shotdef")
 
 AT_SHIP = 700
 THING_CENTRE = 888

@@ -1,0 +1,104 @@
+// The game set-up sequence: the preview's play state, the background, the questions in order, the weapons.
+#include "frontend/game_setup.h"
+
+#include <allegro.h>
+
+#include "audio/music.h"
+#include "frontend/choice_boxes.h"
+#include "frontend/flow.h"
+#include "frontend/menu.h"
+#include "frontend/preview_ship.h"
+#include "frontend/setup_screen.h"
+#include "frontend/weapon_carousel.h"
+#include "levels/game_mode.h"
+#include "player/loadout.h"
+#include "render/bitmaps.h"
+#include "render/colour_tables.h"
+#include "render/display.h"
+#include "render/present.h"
+#include "render/text.h"
+#include "scores/highscores.h"
+#include "scores/settings.h"
+#include "things/thing.h"
+
+namespace frontend {
+namespace {
+
+constexpr char kSetUpMusic[] = "mod/select.xm";
+
+void drawBackground() {
+  BITMAP* field = render::playFieldBitmap;
+  drawSetUpPanel(field);
+  rectfill(field, kPreviewLeft, kPreviewTop, kPreviewRight, kPreviewBottom, kPreviewColour);
+  outlinePreviewWindow(field);
+  drawSetUpFrame(field);
+  render::presentFrame();
+}
+
+void enter() {
+  things::bossThing = kPreviewBossThing;
+  clear_to_color(render::playFieldBitmap, 0);
+  loadSetUpImages();
+  resetPreviewPlayState();
+  render::loadGamePalette();
+  render::clearPlayArea();
+  waitForRelease();
+  audio::startMusic(kSetUpMusic);
+  drawBackground();
+}
+
+bool abandon() {
+  waitForRelease();
+  freeSetUpImages();
+  goTo(Screen::returnToFrontEnd);
+  return false;
+}
+
+bool pickWeapons() {
+  int first = 0;
+  int second = 0;
+  const bool fixed = fixedWeaponPair(scores::settings.gameMode, &first, &second);
+  if (fixed) {
+    player::firstWeapon = first;
+    player::secondWeapon = second;
+  }
+  return runWeaponCarousel(fixed);
+}
+
+}  // namespace
+
+bool fixedWeaponPair(int mode, int* first, int* second) {
+  switch (mode) {
+    case gameMode::absorb:
+      *first = player::weapon::bots;
+      *second = player::weapon::vCannon;
+      return true;
+    case gameMode::chain:
+      *first = player::weapon::sLaser;
+      *second = player::weapon::missiles;
+      return true;
+    case gameMode::death:
+      *first = player::weapon::plasma;
+      *second = player::weapon::implosion;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool gameSetUp() {
+  enter();
+  for (int q = 0; q < kQuestions; ++q) {
+    if (!askQuestion(q)) return abandon();
+  }
+  scores::readScoreTables();
+  waitForRelease();
+  if (!pickWeapons()) return abandon();
+  audio::stopMusic();
+  render::closingWipe(kClosingWipeStep);
+  freeSetUpImages();
+  player::currentWeapon = player::firstWeapon;
+  return true;
+}
+
+}  // namespace frontend

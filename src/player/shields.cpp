@@ -1,0 +1,254 @@
+// The reflect step (reflect shield, P.circle, absorb attack), the shield wave step and the ship's protection.
+#include "player/shields.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "audio/samples.h"
+#include "input/controls.h"
+#include "levels/game_mode.h"
+#include "player/lives.h"
+#include "player/parameters.h"
+#include "player/scoring.h"
+#include "player/ship.h"
+#include "shell/timing.h"
+#include "things/frames.h"
+#include "things/lifecycle.h"
+#include "things/shots.h"
+#include "things/spawning.h"
+#include "things/thing.h"
+#include "things/thing_def.h"
+
+namespace player {
+
+ShieldWave shieldWaves[kShieldWaves] = {{0.0f, 0.0f, kWaveFree, 0.0f, 0.0f},
+                                        {0.0f, 0.0f, kWaveFree, 0.0f, 0.0f},
+                                        {0.0f, 0.0f, kWaveFree, 0.0f, 0.0f},
+                                        {0.0f, 0.0f, kWaveFree, 0.0f, 0.0f}};
+int reflectShieldStock = kShieldStockAtStart;
+int shieldLatch = 0;
+float absorbMultiplier = 1.0f;
+int pCircleCost = kPCircleCost;
+int shieldUses = 0;
+
+namespace {
+
+using things::Thing;
+
+constexpr int kHighestType = 511;
+constexpr float kAbsorbReach = 160.0f;  // bullets within this of the ship's centre are cashed in
+constexpr int kAbsorbBulletValue = 5;   // x the power gauge
+constexpr int kQuarters = 4;
+constexpr int kFieldHeight = 300;
+constexpr float kPCircleRadius = 112.0f, kPCircleSpeed = 1.0f;
+constexpr float kShieldRadius = 24.0f, kShieldSpeed = 5.0f;
+constexpr int kPCircleBoost = 100;
+constexpr float kPCircleSlowing = 0.02f, kPCircleLateSlowing = 0.001f;
+constexpr float kShieldSlowing = 0.08f, kShieldLateSlowing = 0.02f;
+constexpr int kBulletDepthRange = 512;
+constexpr int kTargetDepthRange = 64;
+constexpr int kUnreflectable = 3;  // ThingDef column 4 of bullets that shrink the ring instead
+constexpr float kReflectedSpeed = -1.5f;
+constexpr int kReflectedLifeBase = 8;  // (8 - skill) x 16 ticks
+constexpr int kReflectedLifeStep = 16;
+constexpr float kWaveDamage = 0.2f, kDeathModeWaveDamage = 0.3f;
+
+bool held(int control) { return input::controlState[control] != 0; }
+
+int sound(int column) { return playDef(pdef::shipRow, column); }
+
+struct RingBox {
+  int x, y, size;
+};
+
+// Absorb: bullets near the ship turn into points, every visible target loses a quarter.
+void absorbAttack() {
+  shieldLatch = kAbsorbCooldownSeconds * shell::kLogicRate;
+  things::ceaseFireTimer = kAbsorbCeaseFireSeconds * shell::kLogicRate;
+  audio::playSound(sound(pdef::launchSound), audio::kCentrePan);
+  if (absorbMultiplier < kAbsorbMultiplierLimit) absorbMultiplier += kAbsorbMultiplierStep;
+  const float centre = shipX + kShipCentreX;
+  for (int slot = 0; slot < things::kMaxThings; ++slot) {
+    Thing& t = things::things[slot];
+    if (t.type < 1 || t.type > kHighestType || t.state != things::state::normal) continue;
+    float x = t.x + t.halfWidth;
+    if (t.def[tdef::bullet] != 0 && x > centre - kAbsorbReach && x < centre + kAbsorbReach) {
+      int value = kAbsorbBulletValue * powerGauge;
+      addScore(value);
+      things::showScoreTag(slot, value);
+      things::removeThing(slot);
+    } else if (t.def[tdef::shootable] != 0 && t.y + t.boxBottom >= 0 && t.y + t.boxTop <= kFieldHeight) {
+      t.hp -= t.maxHp / kQuarters;
+      if (t.hp <= 0) things::killThing(slot);
+    }
+  }
+}
+
+void launchRing(int mode) {
+  ShieldWave& w = shieldWaves[0];
+  const bool chain = mode == gameMode::chain;
+  if (chain && (powerGauge < pCircleCost || w.inUse != kWaveFree)) return;
+  if (mode <= gameMode::massacre) ++shieldUses;
+  if (w.inUse != kWaveFree) return;
+  audio::playSound(sound(pdef::launchSound), audio::kCentrePan);
+  w.launchX = shipX + kShipCentreX;
+  w.launchY = shipY + kShipCentreY;
+  w.inUse = kWaveInUse;
+  if (chain) {
+    w.radius = kPCircleRadius;
+    w.speed = kPCircleSpeed;
+    powerGauge -= pCircleCost;
+    chainBoost += kPCircleBoost;
+  } else {
+    w.radius = kShieldRadius;
+    w.speed = kShieldSpeed;
+    reflectShieldStock -= 1;
+    powerGauge = mode == gameMode::death ? powerGauge - powerGauge / kQuarters : powerGauge / 2;
+  }
+  shieldLatch = 1;
+}
+
+// An enemy bullet turned into a player shot flying back faster.
+void reflectBullet(int slot) {
+  Thing& t = things::things[slot];
+  t.z = 0.0f;
+  for (float* v : {&t.vx, &t.vy, &t.vz, &t.ax, &t.ay, &t.az}) *v *= kReflectedSpeed;
+  t.lifeTimer = (kReflectedLifeBase - currentSkill()) * kReflectedLifeStep;
+  int type = playDef(pdef::shotTypesRow, pdef::reflectedType);
+  things::bindType(t, type);
+  if (t.rotateVelocity == 0) {
+    t.angle = -t.angle;
+    t.spin = -t.spin;
+  }
+  if (t.linkPrev != things::kNoSlot) {
+    t.vx = t.vy = t.ax = t.ay = 0.0f;
+    t.lifeTimer = 1;
+  }
+  t.leader = t.linkPrev = t.linkNext = things::kNoSlot;
+  t.fireDelay = things::kForever;
+  t.moveDelay = things::kForever;
+  things::setFrame(slot, resources::thingTypes[t.type][tdef::referenceFrame]);
+}
+
+bool hitBoxMeetsRing(const Thing& t, const RingBox& r, int depthRange) {
+  return things::boxesOverlap3D(r.x, r.y, 0, static_cast<int>(t.x + t.boxLeft),
+                                static_cast<int>(t.y + t.boxTop), static_cast<int>(t.z), r.size, r.size, 0,
+                                t.boxWidth, t.boxHeight, depthRange);
+}
+
+// A P.circle slows every bullet inside it to three quarters of its speed.
+void slowBullet(Thing& t, const ShieldWave& w) {
+  float dx = t.x + t.halfWidth - w.launchX;
+  float dy = t.y + t.halfHeight - w.launchY;
+  if (std::sqrt(dx * dx + dy * dy) < (t.halfWidth + t.halfHeight) / 2 + w.radius) {
+    t.x -= t.vx / 4.0f;
+    t.y -= t.vy / 4.0f;
+  }
+}
+
+void hurtTarget(int slot) {
+  Thing& t = things::things[slot];
+  if (shell::tickParity == 1) t.flash = 1;
+  t.hp -= currentMode() == gameMode::death ? kDeathModeWaveDamage : kWaveDamage;
+  if (t.hp > 0) return;
+  things::killThing(slot);
+  if (t.def[tdef::notCounted] == 0) hitTargetCount += 1.0f;
+}
+
+void actOnThing(int slot, ShieldWave& w, const RingBox& r, bool chain) {
+  Thing& t = things::things[slot];
+  if (t.def[tdef::bullet] != 0) {
+    if (chain) {
+      slowBullet(t, w);
+    } else if (hitBoxMeetsRing(t, r, kBulletDepthRange)) {
+      if (t.def[tdef::fixedTiming] == kUnreflectable) {
+        w.radius -= 1.0f;
+      } else {
+        reflectBullet(slot);
+      }
+    }
+  }
+  const Thing& u = things::things[slot];
+  if (u.state == things::state::normal && u.def[tdef::shootable] != 0 &&
+      hitBoxMeetsRing(u, r, kTargetDepthRange))
+    hurtTarget(slot);
+}
+
+void advanceWave(ShieldWave& w) {
+  const bool chain = currentMode() == gameMode::chain;
+  w.radius += w.speed;
+  if (chain) {
+    w.speed -= w.speed > 0 ? kPCircleSlowing : kPCircleLateSlowing;
+  } else {
+    w.speed -= w.speed > 0 ? kShieldSlowing : kShieldLateSlowing;
+  }
+  if (w.radius <= 0) {
+    w.inUse = kWaveFree;
+    return;
+  }
+  float cx = chain ? w.launchX : shipX + kShipCentreX;
+  float cy = chain ? w.launchY : shipY + kShipCentreY;
+  RingBox r = {static_cast<int>(cx - w.radius), static_cast<int>(cy - w.radius),
+               static_cast<int>(2 * w.radius)};
+  for (int slot = 0; slot < things::scanLimit && slot < things::kMaxThings; ++slot) {
+    if (things::things[slot].state == things::state::normal) actOnThing(slot, w, r, chain);
+  }
+}
+
+}  // namespace
+
+void reflectStep() {
+  const bool pressed = held(input::control::reflectShield);
+  const int mode = currentMode();
+  if (pressed && shieldLatch == 0 && reflectShieldStock > 0) {
+    if (mode == gameMode::absorb) {
+      absorbAttack();
+    } else {
+      launchRing(mode);
+    }
+  }
+  if (mode != gameMode::absorb && !pressed) shieldLatch = 0;
+}
+
+void shieldWaveStep() {
+  for (ShieldWave& w : shieldWaves) {
+    if (w.inUse != kWaveFree) advanceWave(w);
+  }
+}
+
+void protectShip() {
+  if (hullPoints > 0) return;
+  if (shieldWaves[0].inUse != kWaveFree) {
+    if (currentMode() != gameMode::chain) hullPoints = kProtectedHull;
+  } else if (reflectShieldStock > 0 && currentSkill() <= 1) {
+    hullPoints = kProtectedHull;
+  }
+}
+
+void absorbCountdown() {
+  if (shieldLatch <= 0) return;
+  if (--shieldLatch == 0) audio::playSound(sound(pdef::absorbReadySound), audio::kCentrePan);
+}
+
+void freeShieldWaves() {
+  for (ShieldWave& w : shieldWaves) w = ShieldWave{0.0f, 0.0f, kWaveFree, 0.0f, 0.0f};
+}
+
+bool pCircleActive() { return currentMode() == gameMode::chain && shieldWaves[0].inUse != kWaveFree; }
+
+void resetShieldsForNewGame() {
+  reflectShieldStock = kShieldStockAtStart;
+  shieldUses = 0;
+  freeShieldWaves();
+}
+
+void resetShieldsForLevel() {
+  shieldLatch = currentMode() == gameMode::absorb ? kAbsorbCooldownSeconds * shell::kLogicRate : 0;
+  pCircleCost = kPCircleCost;
+  absorbMultiplier = 1.0f;
+  chainBoost = 0;
+  things::ceaseFireTimer = 0;
+  freeShieldWaves();
+}
+
+}  // namespace player

@@ -1,0 +1,58 @@
+// The accessors of the player values the game frame and the HUD read, and the stand-ins for those the
+// player code does not hold yet.
+#include "render/frame_inputs.h"
+
+#include "player/lives.h"
+#include "player/scoring.h"
+#include "player/ship.h"
+#include "resources/system_images.h"
+#include "things/kill_score.h"
+
+namespace render {
+namespace inputs {
+
+namespace {
+
+// Stand-in until the collision code raises a flag of its own on a graze.
+int grazeFlashStandIn = 0;
+
+}  // namespace
+
+int& viewOffset() { return player::viewOffset; }
+int& playerFrame() { return player::playerFrame; }
+int& shipImage() { return player::shipImage; }
+int& hitTimer() { return player::hitTimer; }
+int& grazeFlashFlag() { return grazeFlashStandIn; }
+int& markerCounter() { return player::markerCounter; }
+ShieldWave& shieldWave(int i) { return player::shieldWaves[i]; }
+int& shipShadowLayer() { return player::shipShadowLayer; }
+int& reflectShieldStock() { return player::reflectShieldStock; }
+int& absorbCooldown() { return player::shieldLatch; }
+float& absorbMultiplier() { return player::absorbMultiplier; }
+int& pCircleCost() { return player::pCircleCost; }
+int& chainBoost() { return player::chainBoost; }
+int& score() { return player::score; }
+int& grazeCounter() { return things::multiplierCounter; }
+int& multiplierDisplayFlag() { return player::multiplierDisplayFlag; }
+
+void resetInputs() {
+  viewOffset() = 0;
+  playerFrame() = 0;
+  shipImage() = resources::kFirstShipImageSlot;
+  hitTimer() = 0;
+  grazeFlashFlag() = 0;
+  markerCounter() = 0;
+  for (int i = 0; i < kShieldWaves; ++i) shieldWave(i) = ShieldWave{0.0f, 0.0f, kShieldWaveFree, 0.0f, 0.0f};
+  shipShadowLayer() = kNoShadowLayer;
+  reflectShieldStock() = player::kShieldStockAtStart;
+  absorbCooldown() = 0;
+  absorbMultiplier() = 1.0f;
+  pCircleCost() = player::kPCircleCost;
+  chainBoost() = 0;
+  score() = 0;
+  grazeCounter() = 0;
+  multiplierDisplayFlag() = 0;
+}
+
+}  // namespace inputs
+}  // namespace render

@@ -1,0 +1,177 @@
+// The overlays above the world of a game frame: boss gauge, continue prompt, banners, game over, pause, the
+// demo and frame-rate texts and the mouse marker.
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "input/demo.h"
+#include "levels/catalogue.h"
+#include "levels/housekeeping.h"
+#include "player/lives.h"
+#include "render/bitmaps.h"
+#include "render/colour_tables.h"
+#include "render/display.h"
+#include "render/draw_ops.h"
+#include "render/frame_parts.h"
+#include "render/text.h"
+#include "resources/system_images.h"
+#include "scores/settings.h"
+#include "shell/timing.h"
+#include "things/thing.h"
+
+namespace render {
+
+namespace {
+
+constexpr int kContinueLifeState = -1;  // the end-of-game wait
+
+// Boss gauge rows and the share of the hit points below which it flashes.
+constexpr int kGaugeTop = 18;
+constexpr int kGaugeBottom = 22;
+constexpr int kGaugeBarBottom = 21;
+constexpr float kGaugeWidth = 280.0f;
+constexpr float kGaugeWarningShare = 0.25f;
+
+// Placements of the pictures and boxes.
+constexpr int kPromptX = 60;
+constexpr int kPromptY = 120;
+constexpr char kContinueText[] = "Press ENTER to continue!";
+constexpr int kBannerPictureX = 5;
+constexpr int kBannerPictureY = 32;
+constexpr int kBlinkShownUpTo = 30;
+constexpr int kEdgeRows = 80;
+constexpr int kTitleY = 60;
+constexpr int kTitleColumns = 35;
+constexpr int kOuterBoxColour = 25;
+constexpr char kGetReadyText[] = "Get Ready!";
+constexpr int kGetReadyX = 100;
+constexpr int kPauseX = 0;
+constexpr int kPauseY = 120;
+constexpr int kPauseDimEnd = 320;
+
+constexpr int kDebugTextY = 290;
+constexpr int kDemoPlayingX = 183;
+constexpr int kDemoRecX = 215;
+
+void drawPicture(BITMAP* picture, int x, int y) {
+  if (picture) maskedCopy(playFieldBitmap, picture, x, y);
+}
+
+// Text inside the two outlines of the banner boxes: (x - 2, 58)-(right + 1, 69) and one pixel further in.
+void boxedText(const char* text, int x, int right) {
+  outlineRect(playFieldBitmap, x - 2, kTitleY - 2, right + 1, kTitleY + 9, kOuterBoxColour);
+  outlineRect(playFieldBitmap, x - 1, kTitleY - 1, right, kTitleY + 8, colour::fill);
+  drawOpaqueText(playFieldBitmap, text, x, kTitleY, fontVariant::normal);
+}
+
+// Every field pixel of the 80 rows under the curtain turns white the more often the nearer it is.
+void dissolvingEdge(int b) {
+  for (int d = 0; d < kEdgeRows; ++d) {
+    const int y = b + d;
+    if (y < 0 || y >= kPlayFieldHeight) continue;
+    for (int x = 0; x < kPlayFieldWidth; ++x) {
+      if (std::rand() % kEdgeRows >= d) putPixel(playFieldBitmap, x, y, colour::outline);
+    }
+  }
+}
+
+void levelStartBanner(int b) {
+  fillRect(playFieldBitmap, 0, -2, kPlayFieldWidth, b, colour::outline);
+  dissolvingEdge(b);
+  if (levels::bannerBlinkCounter <= kBlinkShownUpTo)
+    drawPicture(resources::systemImages.begin, kBannerPictureX, kBannerPictureY);
+  const int length = static_cast<int>(std::strlen(levels::levelTitle));
+  const int x = (kTitleColumns - length) * 4;
+  boxedText(levels::levelTitle, x, length * 4 + 140);
+  toggleEngineFlameJitter();
+  drawShip();
+}
+
+void levelClearedBanner(int b) {
+  fillRect(playFieldBitmap, 0, b, kPlayFieldWidth, kPlayFieldHeight + 2, colour::outline);
+  if (levels::bannerBlinkCounter <= kBlinkShownUpTo)
+    drawPicture(resources::systemImages.complete, kBannerPictureX, kBannerPictureY);
+}
+
+void windDownBanner() {
+  if (shell::tickParity == 1) drawPicture(resources::systemImages.warning, kBannerPictureX, kBannerPictureY);
+  boxedText(kGetReadyText, kGetReadyX, kGetReadyX + 80);
+}
+
+}  // namespace
+
+void drawBossGauge() {
+  const int boss = things::bossThing;
+  if (!things::validSlot(boss)) return;
+  const things::Thing& t = things::things[boss];
+  if (!(t.hp > 0.0f) || t.state != things::state::normal || !(t.maxHp > 0.0f)) return;
+  const int w = truncated(kGaugeWidth / t.maxHp * t.hp);
+  const bool low = t.hp <= t.maxHp * kGaugeWarningShare;
+  const int bar = low && shell::tickParity == 0 ? colour::outline : colour::gauge;
+  fillRect(playFieldBitmap, 0, kGaugeTop, kPlayFieldWidth, kGaugeBottom, colour::fill, &trans192);
+  fillRect(playFieldBitmap, 0, kGaugeTop, w + 1, kGaugeBarBottom, bar, &trans192);
+  outlineRect(playFieldBitmap, -2, kGaugeTop, kPlayFieldWidth + 2, kGaugeBottom, colour::outline, &trans192);
+}
+
+void drawContinuePrompt() {
+  if (player::playerLifeState != kContinueLifeState) return;
+  BITMAP* prompt = resources::systemImages.continuePrompt;
+  if (prompt) blit(prompt, playFieldBitmap, 0, 0, kPromptX, kPromptY, prompt->w, prompt->h);
+  fillRect(playFieldBitmap, 42, 155, 238, 167, colour::fill);
+  outlineRect(playFieldBitmap, 43, 156, 237, 166, colour::outline);
+  drawOpaqueText(playFieldBitmap, kContinueText, 45, 157, fontVariant::normal);
+}
+
+void drawBanners() {
+  const int b = levels::levelBannerCountdown;
+  if (b < kBannerShownFrom) return;
+  switch (levels::levelEndState) {
+    case levels::levelEnd::playing:
+      levelStartBanner(b);
+      break;
+    case levels::levelEnd::cleared:
+      levelClearedBanner(b);
+      break;
+    case levels::levelEnd::windDown:
+      windDownBanner();
+      break;
+    default:
+      break;
+  }
+}
+
+void drawGameOver() {
+  if (player::playerLifeState < kContinueLifeState)
+    drawPicture(resources::systemImages.gameOver, kPromptX, kPromptY);
+}
+
+void drawPause() {
+  if (!shell::pausedFlag || player::playerLifeState == kContinueLifeState) return;
+  fillRect(playFieldBitmap, 0, 0, kPauseDimEnd, kPauseDimEnd, colour::fill, &trans128);
+  drawPicture(resources::systemImages.pause, kPauseX, kPauseY);
+}
+
+void drawDebugTexts() {
+  if (input::demoPlaybackFlag) drawText(playFieldBitmap, "demo playing", kDemoPlayingX, kDebugTextY, 0);
+  if (input::demoRecordingState != input::recording::none)
+    drawText(playFieldBitmap, "demo rec", kDemoRecX, kDebugTextY, 0);
+  if (key[KEY_F]) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%i", shell::frameRateShown);
+    drawText(playFieldBitmap, text, 0, kDebugTextY, 0);
+  }
+}
+
+void drawMouseMarker() {
+  if (scores::settings.controlMethod != scores::controlMethod::mouse) return;
+  const int x = mouse_x - fieldOffsetX;
+  const int y = mouse_y - fieldOffsetY;
+  const int p = shell::tickParity;
+  for (int dy = 0; dy < 3; ++dy) putPixel(playFieldBitmap, x, y + dy, colour::outline + p);
+  putPixel(playFieldBitmap, x - 1, y + 1, colour::fill - p);
+  putPixel(playFieldBitmap, x + 1, y + 1, colour::fill - p);
+}
+
+}  // namespace render

@@ -1,0 +1,179 @@
+// Scoring kills and damage: multipliers, chain boost, the mode rules and the 26x and 11x multiplications.
+#include "things/kill_score.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "levels/game_mode.h"
+#include "player/lives.h"
+#include "player/loadout.h"
+#include "player/parameters.h"
+#include "player/play_def.h"
+#include "player/scoring.h"
+#include "player/shields.h"
+#include "player/ship.h"
+#include "things/spawning.h"
+#include "things/thing.h"
+#include "things/thing_def.h"
+
+namespace things {
+
+int multiplierCounter = 0;
+int multiplierLimit = kMultiplierLimit;
+int effectiveMultiplier = 0;
+
+namespace {
+
+constexpr float kMostFactor = 4.0f;
+constexpr int kDamageReach = 300;  // the damage bonus fades out 300 pixels from the ship
+constexpr int kKillReach = 120;    // the closeness bonus of a kill, 120 pixels
+constexpr int kBonusMultiplierStep = 200;
+constexpr int kKillMultiplierStep = 100;
+constexpr int kValueMultiplierStep = 50;
+constexpr int kValueBase = 100;
+constexpr float kMostBonusHp = 2000.0f;
+constexpr float kToughTarget = 150.0f;  // damage bonus doubled from 150 hit points
+constexpr int kBonusDivisor = 200;
+constexpr int kDamageTenths = 10;
+constexpr int kMassacreBoost = 40;
+constexpr int kKillBoost = 20;
+constexpr int kChainBoostPerHp = 10;
+constexpr int kChainBoostBase = 80;
+constexpr int kGaugeScore = 100;
+constexpr float kChainWaveReach = 14.0f;
+constexpr int kChainWaveTimes = 26;
+constexpr int kDeathTimes = 11;
+
+bool anyShieldWaveInUse() {
+  for (const player::ShieldWave& w : player::shieldWaves) {
+    if (w.inUse != player::kWaveFree) return true;
+  }
+  return false;
+}
+
+bool sludgeOrManiac() { return currentMode() == gameMode::sludge || currentMode() == gameMode::maniac; }
+
+// The mode's share of a bonus: all of it, three quarters in Sludge and Maniac, half in Massacre.
+void addWithModeShare(long long amount) {
+  addToScore(amount);
+  if (sludgeOrManiac()) addToScore(-(amount / 4));
+  if (currentMode() == gameMode::massacre) addToScore(-(amount / 2));
+}
+
+// |trunc(ship centre - thing centre)| on both axes, summed.
+long long distanceToShip(const Thing& t) {
+  int dy = static_cast<int>((player::shipY + player::kShipCentreY) - (t.y + t.halfHeight));
+  int dx = static_cast<int>((player::shipX + player::kShipCentreX) - (t.x + t.halfWidth));
+  return std::llabs(dy) + std::llabs(dx);
+}
+
+bool sphereHolds(int t) {
+  if (player::currentWeapon != player::weapon::implosion) return false;
+  int sphere = player::weapons[player::weapon::implosion].standingSlot;
+  return validSlot(sphere) && isLive(sphere) && things[sphere].leader == t;
+}
+
+// Step 5 of a kill: the chain boost and gauge by mode.
+void modeBoost(const Thing& t) {
+  switch (currentMode()) {
+    case gameMode::massacre:
+      player::chainBoost += kMassacreBoost;
+      break;
+    case gameMode::chain: {
+      int n = t.maxHp < 1.0f ? 1 : static_cast<int>(t.maxHp);
+      player::chainBoost += kChainBoostPerHp * n + kChainBoostBase;
+      int cap = 2 * player::pCircleCost;
+      player::powerGauge = player::powerGauge + n > cap ? cap : player::powerGauge + n;
+      addToScore(static_cast<long long>(player::powerGauge) * kGaugeScore);
+      break;
+    }
+    case gameMode::death:
+      break;
+    default:
+      player::chainBoost += kKillBoost;
+      break;
+  }
+}
+
+// Chain mode: the ship's centre strictly inside the first wave's ring, widened by 14.
+bool insideChainWave() {
+  const player::ShieldWave& w = player::shieldWaves[0];
+  if (w.inUse == player::kWaveFree) return false;
+  float dx = static_cast<int>(player::shipX + player::kShipCentreX) - w.launchX;
+  float dy = static_cast<int>(player::shipY + player::kShipCentreY) - w.launchY;
+  return std::sqrt(dx * dx + dy * dy) < w.radius + kChainWaveReach;
+}
+
+void multiplyGain(long long before) {
+  long long gain = player::score - before;
+  if (currentMode() == gameMode::chain && insideChainWave()) setScore(before + kChainWaveTimes * gain);
+  if (currentMode() == gameMode::death) setScore(before + kDeathTimes * gain);
+}
+
+}  // namespace
+
+float multiplierFactor() {
+  int quarter = multiplierLimit / 4;
+  // Without a limit there is nothing to divide by: the factor stays 1.
+  if (quarter <= 0) return 1.0f;
+  float m = static_cast<float>(multiplierCounter) / quarter + 1.0f;
+  return m < kMostFactor ? m : kMostFactor;
+}
+
+int currentEffectiveMultiplier() {
+  if (currentMode() != gameMode::original) return player::powerGauge;
+  return static_cast<int>(player::powerGauge * multiplierFactor());
+}
+
+void addToScore(long long amount) { setScore(static_cast<long long>(player::score) + amount); }
+
+void setScore(long long value) {
+  if (value > player::kScoreCap) value = player::kScoreCap;
+  if (value < INT_MIN) value = INT_MIN;
+  player::score = static_cast<int>(value);
+}
+
+void scoreKill(int p, int t) {
+  const Thing& target = things[t];
+  long long before = player::score;
+  int e = currentEffectiveMultiplier();
+  effectiveMultiplier = e;
+  if (target.def[tdef::notCounted] == 0) player::hitTargetCount += 1.0f;
+  if (currentMode() == gameMode::death && sphereHolds(t) && target.maxHp > 2.0f)
+    addToScore(static_cast<long long>(player::powerGauge) * kGaugeScore);
+  if (things[p].type == player::playDef(pdef::shotTypesRow, pdef::reflectedType)) player::chainBoost = 0;
+  addToScore(static_cast<long long>(currentSkill()) * player::chainBoost);
+  modeBoost(target);
+  long long v =
+      static_cast<long long>(target.def[tdef::scoreValue]) * (e / kValueMultiplierStep + kValueBase);
+  if (v > 0) addWithModeShare(v);
+  long long q = (kKillReach - distanceToShip(target)) * currentSkill();
+  if (e > kKillMultiplierStep) q *= e / kKillMultiplierStep;
+  if (q > 0 && currentMode() < gameMode::absorb) {
+    if (target.maxHp > 1.0f) q *= 2;
+    addWithModeShare(q);
+  }
+  multiplyGain(before);
+  long long gain = player::score - before;
+  showScoreTag(t, gain > INT_MAX ? INT_MAX : static_cast<int>(gain));
+}
+
+void damageBonus(int p, int t, float h) {
+  const Thing& target = things[t];
+  if (!(target.hp < h) || anyShieldWaveInUse()) return;
+  if (target.maxHp < 1.0f || target.maxHp > kMostBonusHp) return;
+  if (!(things[p].vy < 0.0f) || player::invulnerabilityTimer != 0) return;
+  long long e = (kDamageReach - distanceToShip(target)) * currentSkill();
+  if (effectiveMultiplier > kBonusMultiplierStep) e *= effectiveMultiplier / kBonusMultiplierStep;
+  long long bonus = static_cast<long long>((h - target.hp) * kDamageTenths) * e / kBonusDivisor * 2;
+  if (target.maxHp >= kToughTarget) bonus *= 2;
+  if (bonus > 0 && currentMode() < gameMode::absorb) addWithModeShare(bonus);
+}
+
+void resetScoringLevelState() {
+  multiplierCounter = 0;
+  multiplierLimit = kMultiplierLimit;
+}
+
+}  // namespace things

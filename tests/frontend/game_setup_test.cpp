@@ -1,0 +1,237 @@
+// The game set-up: stepping the three questions, answering and abandoning them, "Online HS!", the fixed weapon
+// pairs, and the carousel's turning, picks and preview inputs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "frontend/choice_boxes.h"
+#include "frontend/game_setup.h"
+#include "frontend/weapon_carousel.h"
+#include "levels/game_mode.h"
+#include "menu_fixture.h"
+#include "player/loadout.h"
+#include "render/bitmaps.h"
+#include "render/text.h"
+#include "scores/online.h"
+
+namespace {
+
+using frontend::carousel;
+using frontend::choiceBox;
+using menutest::hold;
+using menutest::release;
+namespace question = frontend::question;
+
+TEST(ChoiceSteps, EachQuestionWrapsAndTheModesSkipSludgeAndManiac) {
+  const struct {
+    int question, value, direction, expected;
+  } cases[] = {
+      {question::shipSpeed, 0, -1, 2}, {question::shipSpeed, 2, 1, 0},     {question::shipSpeed, 1, 1, 2},
+      {question::skill, 3, -1, 6},     {question::skill, 6, 1, 3},         {question::skill, 4, 1, 5},
+      {question::gameMode, 0, -1, 6},  {question::gameMode, 0, 1, 3},      {question::gameMode, 3, -1, 0},
+      {question::gameMode, 6, 1, 0},   {question::gameMode, 4, 1, 5},      {question::gameMode, 5, -1, 4},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(frontend::steppedChoice(c.question, c.value, c.direction), c.expected)
+        << c.question << " " << c.value << " " << c.direction;
+  }
+  int mode = gameMode::original;
+  for (int step = 0; step < 10; ++step) {
+    mode = frontend::steppedChoice(question::gameMode, mode, step < 5 ? 1 : -1);
+    EXPECT_NE(mode, gameMode::sludge);
+    EXPECT_NE(mode, gameMode::maniac);
+  }
+}
+
+class Questions : public ::testing::Test {
+ protected:
+  menutest::MenuScene scene;
+  static void tap(int code) {
+    hold(code);
+    frontend::stepChoiceBox();
+    release(code);
+    frontend::stepChoiceBox();
+  }
+};
+
+TEST_F(Questions, ADirectionStepsOncePerPressAndFireStoresTheAnswer) {
+  scores::settings.skill = 3;
+  frontend::beginChoiceBox(question::skill);
+  hold(KEY_RIGHT);
+  for (int i = 0; i < 20; ++i) frontend::stepChoiceBox();
+  EXPECT_EQ(choiceBox.value, 4) << "held Right stepped more than once";
+  release(KEY_RIGHT);
+  frontend::stepChoiceBox();
+  tap(KEY_RIGHT);
+  EXPECT_EQ(choiceBox.value, 5);
+  EXPECT_EQ(scores::settings.skill, 3) << "stored before the answer";
+  hold(KEY_Z);
+  frontend::stepChoiceBox();
+  EXPECT_TRUE(choiceBox.answered);
+  EXPECT_EQ(scores::settings.skill, 5);
+  EXPECT_EQ(scene.lastSound(), audio::slot::confirm);
+}
+
+TEST_F(Questions, EscLeavesTheSettingAsItWas) {
+  scores::settings.gameMode = gameMode::original;
+  frontend::beginChoiceBox(question::gameMode);
+  tap(KEY_LEFT);
+  EXPECT_EQ(choiceBox.value, gameMode::death);
+  EXPECT_EQ(scene.lastSound(), audio::slot::move);
+  hold(KEY_ESC);
+  frontend::stepChoiceBox();
+  EXPECT_TRUE(choiceBox.abandoned);
+  EXPECT_FALSE(choiceBox.answered);
+  EXPECT_EQ(scores::settings.gameMode, gameMode::original);
+}
+
+// "Online HS!" follows the online boards of the mode shown, the skill and the course.
+TEST_F(Questions, OnlineMarkerShowsOnlyForModesWithABoard) {
+  setenv(scores::kServerUrlVariable, "http://127.0.0.1:9/", 1);
+  scores::loadServerSettings();
+  render::bitmapFont = rendertest::fixtureFont();
+  auto markerDrawn = [](int mode, int skill) {
+    scores::settings.skill = skill;
+    frontend::beginChoiceBox(question::gameMode);
+    choiceBox.value = mode;
+    clear_to_color(render::workBitmap, 0);
+    frontend::drawChoiceBox();
+    bool inked = false;
+    for (int x = 117; x < 117 + 80; ++x) inked = inked || getpixel(render::workBitmap, x, 14) != render::colour::fill;
+    return inked;
+  };
+  EXPECT_TRUE(markerDrawn(gameMode::original, 5));
+  EXPECT_TRUE(markerDrawn(gameMode::death, 5));
+  EXPECT_FALSE(markerDrawn(gameMode::chain, 5));
+  EXPECT_TRUE(markerDrawn(gameMode::chain, 6));
+  EXPECT_FALSE(markerDrawn(gameMode::original, 4));
+  destroy_bitmap(render::bitmapFont);
+  render::bitmapFont = nullptr;
+  unsetenv(scores::kServerUrlVariable);
+  scores::loadServerSettings();
+}
+
+TEST(FixedWeapons, AbsorbChainAndDeathHaveTheirPairsTheOthersPick) {
+  const struct {
+    int mode;
+    bool fixed;
+    int first, second;
+  } cases[] = {{gameMode::absorb, true, 0, 1}, {gameMode::chain, true, 2, 3},    {gameMode::death, true, 5, 4},
+               {gameMode::original, false},    {gameMode::massacre, false}, {gameMode::sludge, false}};
+  for (const auto& c : cases) {
+    int first = -1, second = -1;
+    EXPECT_EQ(frontend::fixedWeaponPair(c.mode, &first, &second), c.fixed) << c.mode;
+    if (c.fixed) {
+      EXPECT_EQ(first, c.first) << c.mode;
+      EXPECT_EQ(second, c.second) << c.mode;
+    }
+  }
+}
+
+class Carousel : public ::testing::Test {
+ protected:
+  menutest::MenuScene scene;
+  void SetUp() override {
+    player::firstWeapon = player::secondWeapon = -1;
+    frontend::resetCarousel(false);
+  }
+  static void ticks(int n) {
+    for (int i = 0; i < n && !carousel.done; ++i) frontend::stepCarousel();
+  }
+  // A press held for one tick, then the carousel left until it rests.
+  static void press(int code) {
+    hold(code);
+    frontend::stepCarousel();
+    release(code);
+    ticks(20);
+  }
+};
+
+TEST_F(Carousel, StepsTurnOneWeaponEachWayAndComeToRest) {
+  EXPECT_EQ(frontend::frontWeapon(), 0);
+  press(KEY_RIGHT);
+  EXPECT_EQ(carousel.rotation, 0.0f);
+  EXPECT_EQ(frontend::frontWeapon(), 1);
+  EXPECT_EQ(player::currentWeapon, 1) << "the preview ship fires the front weapon";
+  press(KEY_LEFT);
+  press(KEY_LEFT);
+  EXPECT_EQ(frontend::frontWeapon(), 5);
+  // Every step turns the ring by the spacing of its items.
+  EXPECT_FLOAT_EQ(carousel.items[frontend::kFirstFrontItem].angle, -42.0f);
+}
+
+// A step takes 13 ticks (the first tick turns twice); a step once begun runs to its end.
+TEST_F(Carousel, HoldingLeftKeepsTurning) {
+  hold(KEY_LEFT);
+  ticks(13 * 3);
+  release(KEY_LEFT);
+  ticks(20);
+  EXPECT_EQ(frontend::frontWeapon(), 3);
+}
+
+TEST_F(Carousel, TheFirstPickCanNeverBePickedAgain) {
+  press(KEY_RIGHT);
+  hold(KEY_Z);
+  frontend::stepCarousel();
+  release(KEY_Z);
+  EXPECT_EQ(player::firstWeapon, 1);
+  EXPECT_EQ(carousel.picks, 1);
+  ticks(20);
+  EXPECT_EQ(frontend::frontWeapon(), 2) << "the next weapon comes to the front by itself";
+  press(KEY_LEFT);
+  ASSERT_EQ(frontend::frontWeapon(), 1);
+  menutest::playedSounds().clear();
+  hold(KEY_Z);
+  ticks(5);
+  release(KEY_Z);
+  EXPECT_EQ(carousel.picks, 1) << "the taken weapon was picked again";
+  EXPECT_TRUE(menutest::playedSounds().empty()) << "a refused pick makes no sound";
+  press(KEY_LEFT);
+  hold(KEY_Z);
+  frontend::stepCarousel();
+  release(KEY_Z);
+  EXPECT_EQ(player::secondWeapon, 0);
+  EXPECT_FALSE(carousel.done) << "the last pick is shown for one more frame";
+  frontend::stepCarousel();
+  EXPECT_TRUE(carousel.done);
+}
+
+TEST_F(Carousel, AFixedPairEndsAfterOneFrameAndEscAbandons) {
+  frontend::resetCarousel(true);
+  frontend::stepCarousel();
+  EXPECT_FALSE(carousel.done);
+  frontend::stepCarousel();
+  EXPECT_TRUE(carousel.done);
+  EXPECT_EQ(player::firstWeapon, -1) << "the carousel leaves a fixed pair alone";
+
+  frontend::resetCarousel(false);
+  hold(KEY_ESC);
+  frontend::stepCarousel();
+  EXPECT_TRUE(carousel.abandoned);
+  EXPECT_FALSE(carousel.done);
+}
+
+// The preview ship fires at rest; with V.Cannon and Plasma S. it weaves left,
+// stops, goes right and stops, 32 ticks each.
+TEST_F(Carousel, ThePreviewShipFiresAndWeavesWithTheWeaponsThatFollowIt) {
+  using namespace input::control;
+  press(KEY_RIGHT);  // V.Cannon in front; the weave starts at its still part
+  int leftTicks = 0, rightTicks = 0, firing = 0;
+  for (int i = 0; i < 128; ++i) {
+    frontend::stepCarousel();
+    leftTicks += input::controlState[left] != 0;
+    rightTicks += input::controlState[right] != 0;
+    firing += input::controlState[fire] != 0;
+  }
+  EXPECT_EQ(firing, 128);
+  EXPECT_NEAR(leftTicks, 32, 1);
+  EXPECT_NEAR(rightTicks, 32, 1);
+  press(KEY_RIGHT);  // S.Laser does not weave
+  frontend::stepCarousel();
+  EXPECT_EQ(input::controlState[left] + input::controlState[right], 0);
+  hold(KEY_RIGHT);
+  frontend::stepCarousel();
+  EXPECT_EQ(input::controlState[fire], 0) << "no fire while the ring turns";
+}
+
+}  // namespace

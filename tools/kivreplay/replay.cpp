@@ -1,0 +1,164 @@
+// The headless start, the replay loop and the frames it saves.
+#include "replay.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "frontend/flow.h"
+#include "frontend/stage_tally.h"
+#include "input/demo.h"
+#include "platform/system.h"
+#include "player/lives.h"
+#include "player/loadout.h"
+#include "render/bitmaps.h"
+#include "render/colour_tables.h"
+#include "render/frame.h"
+#include "resources/archive.h"
+#include "resources/png.h"
+#include "scores/settings.h"
+#include "shell/game_loop.h"
+#include "shell/game_state.h"
+#include "shell/game_tick.h"
+#include "shell/startup.h"
+#include "shell/timing.h"
+#include "skipped_tally.h"
+#include "things/draw_order.h"
+
+namespace kivreplay {
+
+namespace {
+
+constexpr int kDemoErrorExit = 3;
+constexpr int kGameErrorExit = 4;
+
+// Set while the demo is opened, so its errors leave with their own code.
+bool openingDemo = false;
+std::string lastMessage;
+
+void captureMessage(const char* text) { lastMessage = text; }
+
+[[noreturn]] void leaveOnFatalError(int code) {
+  if (lastMessage.empty()) std::exit(code);
+  std::fputs(lastMessage.c_str(), stderr);
+  std::fflush(stderr);
+  std::exit(openingDemo ? kDemoErrorExit : kGameErrorExit);
+}
+
+// Every tick's frame is drawn, as the game draws one per tick when it keeps
+// up (the ship's muzzle flashes count drawn frames); every K-th is saved.
+void drawFrame(const ReplayOptions& options, long long tick) {
+  if (shell::drawOrderDirty) {
+    things::rebuildDrawOrder();
+    shell::drawOrderDirty = 0;
+  }
+  render::drawGameFrame();
+  if (tick % options.every != 0) return;
+  const std::string& dir = options.framesDir;
+  char name[64];
+  std::snprintf(name, sizeof name, "/frame%08lld.png", tick);
+  resources::savePng((dir + name).c_str(), render::playFieldBitmap, render::gamePalette);
+}
+
+void startRun(const ReplayOptions& options) {
+  input::demoRecordingState = input::recording::none;
+  input::demoPlaybackRequested = true;
+  std::snprintf(input::demoPlayName, sizeof input::demoPlayName, "%s", options.demo.c_str());
+  frontend::extraStagePlayedFlag = 0;
+  openingDemo = true;
+  shell::newGameReset();
+  openingDemo = false;
+  player::neverDestroyed = options.invulnerable;
+  shell::loadLevelAtCoursePosition();
+  shell::resetTickCounters();
+}
+
+// What a playback hands back when it ends: the ten header settings and the
+// current weapon. The end state reports the run as it stood before that.
+struct RunSettings {
+  int firstWeapon, secondWeapon, coursePosition, skill, explosions, scoreAttack, shipSpeed, gameMode,
+      bossRush, course, currentWeapon;
+};
+
+RunSettings runSettings() {
+  const scores::Settings& s = scores::settings;
+  return {player::firstWeapon, player::secondWeapon,   shell::coursePosition, s.skill,
+          s.explosions,        shell::scoreAttackFlag, s.shipSpeed,           s.gameMode,
+          shell::bossRushFlag, shell::course,          player::currentWeapon};
+}
+
+void putBack(const RunSettings& r) {
+  scores::Settings& s = scores::settings;
+  player::firstWeapon = r.firstWeapon;
+  player::secondWeapon = r.secondWeapon;
+  shell::coursePosition = r.coursePosition;
+  s.skill = r.skill;
+  s.explosions = r.explosions;
+  shell::scoreAttackFlag = r.scoreAttack;
+  s.shipSpeed = r.shipSpeed;
+  s.gameMode = r.gameMode;
+  shell::bossRushFlag = r.bossRush;
+  shell::course = r.course;
+  player::currentWeapon = r.currentWeapon;
+}
+
+ReplayResult ended(long long ticks, RunEnd end, const RunSettings& run) {
+  putBack(run);
+  return {ticks, end};
+}
+
+}  // namespace
+
+const char* runEndName(RunEnd end) {
+  switch (end) {
+    case RunEnd::demoEnd:
+      return "demo-end";
+    case RunEnd::gameOver:
+      return "game-over";
+    case RunEnd::setComplete:
+      return "set-complete";
+    default:
+      return "max-ticks";
+  }
+}
+
+void startHeadless() {
+  platform::setHeadless(true);
+  platform::setMessageHook(captureMessage);
+  platform::setExitHook(leaveOnFatalError);
+  install_allegro(SYSTEM_NONE, &errno, atexit);
+  set_color_depth(8);
+  scores::defaultSettings();
+  scores::loadSettings();
+  scores::defaultExtras();
+  scores::loadExtras();
+  resources::openMainArchive();
+  resources::openPatchArchive();
+  shell::initialiseGameData();
+}
+
+ReplayResult replay(const ReplayOptions& options) {
+  startRun(options);
+  long long ticks = 0;
+  RunSettings run = runSettings();
+  for (;;) {
+    if (options.maxTicks >= 0 && ticks >= options.maxTicks) return {ticks, RunEnd::maxTicks};
+    if (player::playerLifeState <= player::kGameOverStart) return ended(ticks, RunEnd::gameOver, run);
+    run = runSettings();
+    shell::pendingTicks = 1;
+    shell::processLogicTick();
+    if (!input::demoPlaybackFlag) return ended(ticks, RunEnd::demoEnd, run);
+    ++ticks;
+    if (!options.framesDir.empty()) drawFrame(options, ticks);
+    if (tallyRequested() && !skipStageTally()) return {ticks, RunEnd::setComplete};
+    if (frontend::leaving()) {
+      if (player::playerLifeState <= player::kGameOverStart) return ended(ticks, RunEnd::gameOver, run);
+      return {ticks, RunEnd::setComplete};
+    }
+  }
+}
+
+}  // namespace kivreplay
