@@ -110,7 +110,12 @@ void drawRotated(BITMAP* target, BITMAP* sprite, int x, int y, float angle, fixe
   if (largest > static_cast<long long>(kMaxScaledSize) << 16) return;
   // The library takes whole turns in its stride: an angle of 900 is 900 - 768.
   const float turned = std::fmod(angle, static_cast<float>(kAnglesPerTurn));
-  rotate_scaled_sprite(target, sprite, x, y, ftofix(turned), scale);
+  // What rotate_scaled_sprite does, with the positions scaled by multiplying:
+  // the library's inline version shifts negative coordinates left.
+  const fixed fx = static_cast<fixed>(x * 0x10000LL + static_cast<long long>(sprite->w) * scale / 2);
+  const fixed fy = static_cast<fixed>(y * 0x10000LL + static_cast<long long>(sprite->h) * scale / 2);
+  target->vtable->pivot_scaled_sprite_flip(target, sprite, fx, fy, sprite->w * 0x8000, sprite->h * 0x8000,
+                                           ftofix(turned), scale, FALSE);
 }
 
 void drawRunLength(BITMAP* target, RLE_SPRITE* sprite, int x, int y, const COLOR_MAP* table) {
