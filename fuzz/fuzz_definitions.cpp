@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkFrames(resources::playerFrames, resources::kMaxPlayerFrames, resources::kMaxPlayerImages);
     showEveryTitle();
     std::memset(levels::levelScriptTable, 0, sizeof levels::levelScriptTable);
-    resources::readDefinitionFile("level/levelA/levelAscr.dat", levels::levelScriptTable, levels::kScriptRecords);
+    resources::readDefinitionFile("level/levelA/levelAscr.dat", levels::levelScriptTable,
+                                  levels::kScriptRecords);
   });
   resources::deleteTempFile();
   fuzzsupport::takeLastMessage();

@@ -22,7 +22,8 @@ void useTables() {
   int place = scores::placeGameResult(kResultScore, 0);
   if (place != scores::kNoPlace) scores::storeInitials(place, kTypedInitials);
   int entry = scores::levelEntryOfRun(0, false);
-  if (scores::levelRunQualifies(entry, kResultScore)) scores::storeLevelRecord(entry, kResultScore, kTypedInitials);
+  if (scores::levelRunQualifies(entry, kResultScore))
+    scores::storeLevelRecord(entry, kResultScore, kTypedInitials);
   scores::saveScoreTables();
 }
 

@@ -65,10 +65,15 @@ void writeArchives(const Choices& c, const std::string& image) {
   char spriteRow[64];
   std::snprintf(spriteRow, sizeof spriteRow, "[001 %03d %s]\n", c.effect, kImageName);
   std::string tileRow = std::string("[~ 010 001 ") + kImageName + "]\n";
-  std::vector<std::pair<std::string, std::string>> entries = {{"sprite.dat", spriteRow}, {"tile.dat", tileRow}};
+  std::vector<std::pair<std::string, std::string>> entries = {{"sprite.dat", spriteRow},
+                                                              {"tile.dat", tileRow}};
   entries.push_back({kImageName, c.fromPatch ? std::string("not this one") : image});
   fuzzsupport::writeArchive("kiv.dat", entries);
-  if (c.fromPatch) fuzzsupport::writeArchive(resources::kPatchArchiveName, {{kImageName, image}});
+  if (c.fromPatch) {
+    fuzzsupport::writeArchive(resources::kPatchArchiveName, {{kImageName, image}});
+  } else {
+    std::remove(resources::kPatchArchiveName);
+  }
 }
 
 }  // namespace

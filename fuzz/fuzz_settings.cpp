@@ -20,8 +20,8 @@ void useSettings() {
   things::setShrapnelAmount();
   const scores::Settings& s = scores::settings;
   const char* names[] = {frontend::controlMethodName(s.controlMethod), frontend::skillName(s.skill),
-                         frontend::gameModeName(s.gameMode),          frontend::shipSpeedName(s.shipSpeed),
-                         frontend::explosionsName(s.explosions),      frontend::screenModeName(s.screenMode),
+                         frontend::gameModeName(s.gameMode),           frontend::shipSpeedName(s.shipSpeed),
+                         frontend::explosionsName(s.explosions),       frontend::screenModeName(s.screenMode),
                          frontend::scalingEffectName(s.scalingEffect)};
   for (const char* name : names) {
     if (!name) __builtin_trap();

@@ -105,14 +105,19 @@ def text_banner(text, width, height=14, colours=CYAN_TEXT):
 
 
 def rock(image, x0, y0, x1, y1, seed, ramp, mask):
-    """Rough rock in the ramp wherever mask(x, y) is true; the noise gives it cracks and light."""
+    """Rough rock in the ramp wherever mask(x, y) is true; the noise gives it cracks and light.
+
+    The noise is worked out at half the size and read doubled: rock needs no finer grain, and the noise
+    is the slowest part of the pack's build.
+    """
     ramp = [palette.index(n) for n in ramp]
     w, h = x1 - x0 + 1, y1 - y0 + 1
-    noise = generators.fractal_noise(w, h, 4, 4, seed, 3)
+    noise = generators.fractal_noise(w // 2 + 1, h // 2 + 1, 4, 4, seed, 3)
     for y in range(h):
+        row = noise[y // 2]
         for x in range(w):
             if mask(x0 + x, y0 + y):
-                t = noise[y][x] * 1.5 - 0.3
+                t = row[x // 2] * 1.5 - 0.3
                 image.set(x0 + x, y0 + y, generators.dither(ramp, t, x0 + x, y0 + y))
 
 

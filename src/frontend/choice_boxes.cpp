@@ -94,9 +94,7 @@ int& choiceSetting(int question) {
   return s.gameMode;
 }
 
-void beginChoiceBox(int question) {
-  choiceBox = {question, choiceSetting(question), false, false, false};
-}
+void beginChoiceBox(int question) { choiceBox = {question, choiceSetting(question), false, false, false}; }
 
 void stepChoiceBox() {
   ChoiceBoxState& c = choiceBox;

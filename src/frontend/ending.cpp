@@ -94,7 +94,8 @@ void fadeMusic() {
 bool pilotDismissed() {
   readMenuControls();
   const bool joystickFire = num_joysticks > 0 && joy[0].num_buttons > 0 && joy[0].button[0].b;
-  return mouseButton1() || key[KEY_ENTER] || key[KEY_ESC] || controlHeld(input::control::fire) || joystickFire;
+  return mouseButton1() || key[KEY_ENTER] || key[KEY_ESC] || controlHeld(input::control::fire) ||
+         joystickFire;
 }
 
 void drawPilot(BITMAP* picture) {
@@ -106,8 +107,8 @@ void drawPilot(BITMAP* picture) {
   } else if (render::rotatedScreenMode()) {
     const fixed quarter = itofix(kQuarterTurn);
     const fixed angle = mode == render::screenMode::rotatedCcw ? quarter : -quarter;
-    pivot_scaled_sprite(screen, picture, kRotationPivotX, kRotationPivotY, picture->w / 2, picture->h / 2, angle,
-                        itofix(off ? 2 : 1));
+    pivot_scaled_sprite(screen, picture, kRotationPivotX, kRotationPivotY, picture->w / 2, picture->h / 2,
+                        angle, itofix(off ? 2 : 1));
   } else if (off) {
     stretch_blit(picture, screen, 0, 0, kPlainWidth, kPlainHeight, 0, y, kScanlineWidth, kScanlineHeight);
   } else {
@@ -151,7 +152,8 @@ void drawEnding() {
   const EndingState& e = endingState;
   BITMAP* field = render::playFieldBitmap;
   clear_to_color(field, 0);
-  if (pictures[e.page]) blit(pictures[e.page], field, 0, 0, 0, 0, render::kPlayFieldWidth, render::kPlayFieldHeight);
+  if (pictures[e.page])
+    blit(pictures[e.page], field, 0, 0, 0, 0, render::kPlayFieldWidth, render::kPlayFieldHeight);
   for (int line = kEndingPageFirst[e.page]; line < kEndingPageFirst[e.page + 1]; ++line) {
     const int j = line - kEndingPageFirst[e.page];
     const int y = render::kPlayFieldHeight + kEndingLineStep * j - e.riseTicks / kEndingRiseTicks;
@@ -164,7 +166,8 @@ const char* pilotPicturePath(int skill, int effect, int screenMode) {
   int k = skill - scores::kMinSkill;
   if (k < 0) k = 0;
   if (k > scores::kMaxSkill - scores::kMinSkill) k = scores::kMaxSkill - scores::kMinSkill;
-  const bool wholeOnScreen = screenMode == render::screenMode::full640 || screenMode == render::screenMode::window400;
+  const bool wholeOnScreen =
+      screenMode == render::screenMode::full640 || screenMode == render::screenMode::window400;
   const bool scanlines = effect != render::scalingEffect::off && !wholeOnScreen;
   std::snprintf(path, sizeof path, "png/system/end_pilot_%s%s.png", kPilotNames[k], scanlines ? "_sl" : "");
   return path;

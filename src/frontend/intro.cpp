@@ -42,12 +42,34 @@ constexpr int kBackShots = 24;   // records 24..47
 
 using namespace introImage;
 
-const char* const kImageNames[count] = {
-    "stars",       "text",           "pilot_in_ship", "scroll_text_2", "cave",          "big_ugly",
-    "ship_blueprint_a", "ship_blueprint_b", "metal", "kiv_logo",  "beach",         "crystal_outline",
-    "pilot_stand", "scroll_text_3",  "ocean_reef",    "ocean_deep",    "ocean_head",    "nebula",
-    "scroll_text_1", "ship_profile", "eshot_1",       "eshot_2",       "moon_surface",  "galaxy",
-    "phoenix",     "title_bg",       "planet",        "kiv_title"};
+const char* const kImageNames[count] = {"stars",
+                                        "text",
+                                        "pilot_in_ship",
+                                        "scroll_text_2",
+                                        "cave",
+                                        "big_ugly",
+                                        "ship_blueprint_a",
+                                        "ship_blueprint_b",
+                                        "metal",
+                                        "kiv_logo",
+                                        "beach",
+                                        "crystal_outline",
+                                        "pilot_stand",
+                                        "scroll_text_3",
+                                        "ocean_reef",
+                                        "ocean_deep",
+                                        "ocean_head",
+                                        "nebula",
+                                        "scroll_text_1",
+                                        "ship_profile",
+                                        "eshot_1",
+                                        "eshot_2",
+                                        "moon_surface",
+                                        "galaxy",
+                                        "phoenix",
+                                        "title_bg",
+                                        "planet",
+                                        "kiv_title"};
 
 BITMAP* images[count] = {};
 

@@ -53,9 +53,7 @@ constexpr int kListBottom = 236;
 
 bool strictlyInside(int v, int low, int high) { return low < v && v < high; }
 
-void placeOnCursor() {
-  placeFieldPointer(kPointerX, kPointerY + kRowStep * levelSelectState.cursor);
-}
+void placeOnCursor() { placeFieldPointer(kPointerX, kPointerY + kRowStep * levelSelectState.cursor); }
 
 void steerWithKeys() {
   LevelSelectState& s = levelSelectState;

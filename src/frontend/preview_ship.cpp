@@ -1,17 +1,20 @@
-// The set-up preview's ship: a clean play state, the game's per-tick steps without a level, the ship image.
+// The set-up preview's ship: a clean play state, the game's per-tick steps without a level, the renderer's
+// drawing of the ship and its shots.
 #include "frontend/preview_ship.h"
-
-#include <allegro.h>
 
 #include "levels/layers.h"
 #include "levels/script.h"
 #include "player/lives.h"
 #include "player/loadout.h"
+#include "player/parameters.h"
 #include "player/ship.h"
-#include "resources/sprites.h"
+#include "player/weapons.h"
+#include "render/bitmaps.h"
+#include "render/frame_parts.h"
 #include "shell/game_tick.h"
 #include "shell/timing.h"
 #include "things/circles.h"
+#include "things/draw_order.h"
 #include "things/particles.h"
 #include "things/thing.h"
 #include "things/update.h"
@@ -23,6 +26,18 @@ void placeShip() {
   player::shipX = kPreviewShipX;
   player::shipY = kPreviewShipY;
   player::shipZ = 0.0f;
+}
+
+// The entries of the game frame's draw order that the preview has: things, the ship, particle groups.
+void drawEntry(int id) {
+  if (id >= 0 && id < things::kMaxThings) {
+    render::drawThing(id);
+  } else if (id == things::kShipDrawId) {
+    render::drawShip();
+  } else if (id >= things::kParticleGroupDrawId &&
+             id < things::kParticleGroupDrawId + things::kParticleGroups) {
+    render::drawParticleGroup(id - things::kParticleGroupDrawId);
+  }
 }
 
 }  // namespace
@@ -40,13 +55,20 @@ void resetPreviewPlayState() {
   player::shipState = player::kShipLevel;
   player::shipPresent = 1;
   player::playerLifeState = 0;
+  player::hullPoints = kPreviewHullPoints;
   player::shipSpeed = {kPreviewStraightSpeed, kPreviewDiagonalSpeed};
+  player::viewOffset = 0;
+  player::setPlayerFrame(player::playDef(pdef::shipFramesRow, pdef::levelFrame));
   player::currentWeapon = 0;
   switchPreviewWeapon(0, true);
 }
 
 void switchPreviewWeapon(int weapon, bool on) {
-  if (on) player::currentWeapon = weapon;
+  if (on) {
+    player::switchWeaponOn(weapon);
+  } else {
+    player::switchWeaponOff(weapon);
+  }
 }
 
 void runPreviewTick() {
@@ -59,9 +81,12 @@ void runPreviewTick() {
 }
 
 void drawPreviewShip(BITMAP* target) {
-  BITMAP* ship = resources::playerImages[kPreviewShipImage];
-  if (!ship) return;
-  draw_sprite(target, ship, static_cast<int>(player::shipX), static_cast<int>(player::shipY));
+  // The renderer draws into the play-field bitmap: lend it the preview's canvas.
+  BITMAP* field = render::playFieldBitmap;
+  render::playFieldBitmap = target;
+  things::rebuildDrawOrder();
+  for (int i = 0; i < things::drawOrderCount; ++i) drawEntry(things::drawOrder[i].id);
+  render::playFieldBitmap = field;
 }
 
 }  // namespace frontend

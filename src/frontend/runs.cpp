@@ -29,9 +29,7 @@ int firstLevel() {
   return levels::courseOrder[shell::coursePosition];
 }
 
-void resetGameCounters() {
-  extraStagePlayedFlag = 0;
-}
+void resetGameCounters() { extraStagePlayedFlag = 0; }
 
 void play(int level) {
   levels::loadLevel(level);

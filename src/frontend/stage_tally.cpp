@@ -63,7 +63,8 @@ bool extraLifeStage(int position) { return position == 0 || position == 2; }
 int mishaps() { return player::deaths + player::shieldUses; }
 
 void giveExtraLife() {
-  if (!extraLifeStage(shell::coursePosition) || shell::scoreAttackFlag || player::lives == player::kUnlimitedLives)
+  if (!extraLifeStage(shell::coursePosition) || shell::scoreAttackFlag ||
+      player::lives == player::kUnlimitedLives)
     return;
   ++player::lives;
   audio::playSound(audio::slot::extraLife, audio::kCentrePan);
@@ -114,7 +115,8 @@ void enterTally() {
   render::loadGamePalette();
   render::clearPlayArea();
   clear_to_color(render::playFieldBitmap, 0);
-  if (resources::systemImages.tally) draw_sprite(render::playFieldBitmap, resources::systemImages.tally, 0, kPictureY);
+  if (resources::systemImages.tally)
+    draw_sprite(render::playFieldBitmap, resources::systemImages.tally, 0, kPictureY);
   waitForRelease();
   shell::installTickInterrupt(shell::kLogicRate);
   shell::logicTickCounter = 0;

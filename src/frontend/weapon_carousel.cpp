@@ -256,7 +256,8 @@ void drawCarousel() {
     rectfill(field, kPreviewLeft, kPreviewTop, kPreviewRight, kPreviewBottom, kPreviewColour);
   } else {
     if (c.rotation == 0.0f)
-      render::drawOpaqueText(field, kWeaponText[frontWeapon()].description, kDescriptionX, kDescriptionY, normal);
+      render::drawOpaqueText(field, kWeaponText[frontWeapon()].description, kDescriptionX, kDescriptionY,
+                             normal);
     drawItems(field);
     drawPreview(field);
   }

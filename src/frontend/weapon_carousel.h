@@ -4,11 +4,11 @@
 namespace frontend {
 
 constexpr int kCarouselItems = 6;
-constexpr int kFirstFrontItem = 5;        // item 5 carries weapon 0
-constexpr float kItemSpacing = 42.0f;     // 256ths of a turn between items: one step
-constexpr float kTurnSpeed = 3.0f;        // per tick
-constexpr float kAutoTurnStart = 2.0f;    // the turn after the first pick starts here
-constexpr int kWeaveRest = 32;            // where the weave starts after a step
+constexpr int kFirstFrontItem = 5;      // item 5 carries weapon 0
+constexpr float kItemSpacing = 42.0f;   // 256ths of a turn between items: one step
+constexpr float kTurnSpeed = 3.0f;      // per tick
+constexpr float kAutoTurnStart = 2.0f;  // the turn after the first pick starts here
+constexpr int kWeaveRest = 32;          // where the weave starts after a step
 constexpr int kPicksNeeded = 2;
 
 struct CarouselItem {

@@ -81,7 +81,8 @@ TEST(PilotPicture, TheSkillChoosesTheMoodAndTheScreenTheScanlines) {
       {4, 0, 3, "png/system/end_pilot_normal.png"},
   };
   for (const auto& c : cases)
-    EXPECT_STREQ(frontend::pilotPicturePath(c.skill, c.effect, c.mode), c.path) << c.skill << c.effect << c.mode;
+    EXPECT_STREQ(frontend::pilotPicturePath(c.skill, c.effect, c.mode), c.path)
+        << c.skill << c.effect << c.mode;
 }
 
 TEST(Credits, TheTextRisesToItsPlaceAndAnyButtonLeads) {

@@ -1,11 +1,12 @@
-// The game set-up: stepping the three questions, answering and abandoning them, "Online HS!", the fixed weapon
-// pairs, and the carousel's turning, picks and preview inputs.
+// The game set-up: stepping the three questions, answering and abandoning them, "Online HS!", the fixed
+// weapon pairs, and the carousel's turning, picks and preview inputs.
+#include "frontend/game_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "frontend/choice_boxes.h"
-#include "frontend/game_setup.h"
 #include "frontend/weapon_carousel.h"
 #include "levels/game_mode.h"
 #include "menu_fixture.h"
@@ -26,10 +27,10 @@ TEST(ChoiceSteps, EachQuestionWrapsAndTheModesSkipSludgeAndManiac) {
   const struct {
     int question, value, direction, expected;
   } cases[] = {
-      {question::shipSpeed, 0, -1, 2}, {question::shipSpeed, 2, 1, 0},     {question::shipSpeed, 1, 1, 2},
-      {question::skill, 3, -1, 6},     {question::skill, 6, 1, 3},         {question::skill, 4, 1, 5},
-      {question::gameMode, 0, -1, 6},  {question::gameMode, 0, 1, 3},      {question::gameMode, 3, -1, 0},
-      {question::gameMode, 6, 1, 0},   {question::gameMode, 4, 1, 5},      {question::gameMode, 5, -1, 4},
+      {question::shipSpeed, 0, -1, 2}, {question::shipSpeed, 2, 1, 0}, {question::shipSpeed, 1, 1, 2},
+      {question::skill, 3, -1, 6},     {question::skill, 6, 1, 3},     {question::skill, 4, 1, 5},
+      {question::gameMode, 0, -1, 6},  {question::gameMode, 0, 1, 3},  {question::gameMode, 3, -1, 0},
+      {question::gameMode, 6, 1, 0},   {question::gameMode, 4, 1, 5},  {question::gameMode, 5, -1, 4},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(frontend::steppedChoice(c.question, c.value, c.direction), c.expected)
@@ -97,7 +98,8 @@ TEST_F(Questions, OnlineMarkerShowsOnlyForModesWithABoard) {
     clear_to_color(render::workBitmap, 0);
     frontend::drawChoiceBox();
     bool inked = false;
-    for (int x = 117; x < 117 + 80; ++x) inked = inked || getpixel(render::workBitmap, x, 14) != render::colour::fill;
+    for (int x = 117; x < 117 + 80; ++x)
+      inked = inked || getpixel(render::workBitmap, x, 14) != render::colour::fill;
     return inked;
   };
   EXPECT_TRUE(markerDrawn(gameMode::original, 5));
@@ -116,8 +118,9 @@ TEST(FixedWeapons, AbsorbChainAndDeathHaveTheirPairsTheOthersPick) {
     int mode;
     bool fixed;
     int first, second;
-  } cases[] = {{gameMode::absorb, true, 0, 1}, {gameMode::chain, true, 2, 3},    {gameMode::death, true, 5, 4},
-               {gameMode::original, false},    {gameMode::massacre, false}, {gameMode::sludge, false}};
+  } cases[] = {{gameMode::absorb, true, 0, 1},    {gameMode::chain, true, 2, 3},
+               {gameMode::death, true, 5, 4},     {gameMode::original, false, 0, 0},
+               {gameMode::massacre, false, 0, 0}, {gameMode::sludge, false, 0, 0}};
   for (const auto& c : cases) {
     int first = -1, second = -1;
     EXPECT_EQ(frontend::fixedWeaponPair(c.mode, &first, &second), c.fixed) << c.mode;

@@ -42,9 +42,10 @@ TEST_F(Intro, StaticShowsInTheLastTicksOfEverySceneButTheTitle) {
   const struct {
     int scene, tick;
     bool shown;
-  } cases[] = {{0, 364, false}, {0, 365, true}, {0, 368, true}, {1, 179, false}, {1, 180, true},
+  } cases[] = {{0, 364, false}, {0, 365, true}, {0, 368, true},  {1, 179, false}, {1, 180, true},
                {8, 184, true},  {9, 0, false},  {9, 414, false}, {10, 0, true}};
-  for (const auto& c : cases) EXPECT_EQ(frontend::introStaticFrame(c.scene, c.tick), c.shown) << c.scene << " " << c.tick;
+  for (const auto& c : cases)
+    EXPECT_EQ(frontend::introStaticFrame(c.scene, c.tick), c.shown) << c.scene << " " << c.tick;
 }
 
 TEST_F(Intro, FireOrEscEndsItAtOnce) {

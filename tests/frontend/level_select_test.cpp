@@ -1,5 +1,5 @@
-// "Select a level": the rows and their records, entering on SET 1, the cursor with the pointer on its row, Fire
-// only inside the list, and what each row starts (the BOSS run's first level chosen with F1..F10).
+// "Select a level": the rows and their records, entering on SET 1, the cursor with the pointer on its row,
+// Fire only inside the list, and what each row starts (the BOSS run's first level chosen with F1..F10).
 #include "frontend/level_select.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +107,11 @@ class LevelRuns : public LevelSelect {
     LevelSelect::SetUp();
     testenv::writeArchive("kiv.dat", {{"rand.dat", "5]6]7]"}});
     resources::openMainArchive();
+  }
+  // New game reset started recording to temp.dmo.
+  void TearDown() override {
+    input::endDemo();
+    input::demoRecordingState = input::recording::none;
   }
   static int startRow(int row) {
     frontend::activateLevelRow(row);

@@ -80,6 +80,8 @@ class MenuScene {
     clearKeys();
     mouse_b = 0;
     frontend::goTo(frontend::Screen::none);
+    // The kind of run is read by other subsystems' tests: leave none behind.
+    shell::scoreAttackFlag = shell::bossRushFlag = shell::coursePosition = 0;
   }
 
   // The pointer where the player put the mouse, in play-field coordinates.

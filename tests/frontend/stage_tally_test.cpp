@@ -1,5 +1,5 @@
-// The stage tally: the three bonuses, the safe counts, the extra life, counting and skipping, and every branch
-// after a cleared stage.
+// The stage tally: the three bonuses, the safe counts, the extra life, counting and skipping, and every
+// branch after a cleared stage.
 #include "frontend/stage_tally.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ TEST_F(Tally, BonusesFollowSkillHitsAndTheCleanRunOfTheCourse) {
   } cases[] = {
       {3, 20, 10, 0, 1, 0, 0, 0, 3, 175000, 350000, 0},
       {6, 20, 20, 0, 1, 0, 0, 0, 3, 650000, 650000, 0},
-      {4, 3, 1, 1, 1, 0, 0, 0, 3, 150000, 0, 0},         // trunc(1/3 x 50000 x 9)
+      {4, 3, 1, 1, 1, 0, 0, 0, 3, 150000, 0, 0},              // trunc(1/3 x 50000 x 9)
       {3, 20, 10, 0, 3, 1, 0, 0, 2, 175000, 350000, 700000},  // the fourth stage, clean
       {3, 20, 10, 0, 3, 2, 0, 0, 2, 175000, 350000, 0},
       {3, 20, 10, 0, 4, 2, 0, 0, 2, 175000, 350000, 700000},  // the extra stage after a rough course
@@ -158,7 +158,8 @@ TEST_F(Tally, EveryBranchAfterAClearedStage) {
       {"next stage of SET 1", 1, 0, 0, 0, 0, 0, AfterTally::nextLevel, 5, 2},
       {"clean course earns the extra stage", 3, 0, 0, 0, 1, 0, AfterTally::nextLevel, levels::kExtraLevel, 4},
       {"rough course ends", 3, 0, 0, 0, 2, 0, AfterTally::ending, 0, 4},
-      {"Absorb always plays it", 3, 0, 0, gameMode::absorb, 5, 0, AfterTally::nextLevel, levels::kExtraLevel, 4},
+      {"Absorb always plays it", 3, 0, 0, gameMode::absorb, 5, 0, AfterTally::nextLevel, levels::kExtraLevel,
+       4},
       {"the extra stage ends the game", 4, 0, 0, gameMode::death, 0, 1, AfterTally::ending, 0, 5},
       {"BOSS run goes on", 6, 0, 1, 0, 0, 0, AfterTally::nextLevel, 7, 7},
       {"BOSS run ends after the eighth", 7, 0, 1, 0, 0, 0, AfterTally::levelSelect, 0, 8},
@@ -173,9 +174,13 @@ TEST_F(Tally, EveryBranchAfterAClearedStage) {
     if (c.bossRush) levels::resetCourseOrder();
     const frontend::TallyNext next = frontend::nextAfterTally();
     EXPECT_EQ(next.kind, c.kind) << c.what;
-    if (c.kind == AfterTally::nextLevel) EXPECT_EQ(next.level, c.level) << c.what;
+    if (c.kind == AfterTally::nextLevel) {
+      EXPECT_EQ(next.level, c.level) << c.what;
+    }
     EXPECT_EQ(shell::coursePosition, c.positionAfter) << c.what;
-    if (c.level == levels::kExtraLevel) EXPECT_EQ(frontend::extraStagePlayedFlag, 1) << c.what;
+    if (c.level == levels::kExtraLevel) {
+      EXPECT_EQ(frontend::extraStagePlayedFlag, 1) << c.what;
+    }
     if (!c.bossRush) levels::setCourseOrder(shell::kSet1);
   }
 }

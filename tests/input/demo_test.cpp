@@ -14,6 +14,20 @@ namespace {
 
 using namespace input;
 
+// The run flags the demo header carries go back to a plain game after every test.
+struct Demo : ::testing::Test {
+  void TearDown() override {
+    endDemo();
+    demoRecordingState = recording::none;
+    demoPlaybackFlag = 0;
+    shell::scoreAttackFlag = 0;
+    shell::bossRushFlag = 0;
+    shell::course = 0;
+    shell::coursePosition = 0;
+    scores::defaultSettings();
+  }
+};
+
 void setExampleGame() {
   scores::defaultSettings();
   player::firstWeapon = 2;
@@ -28,7 +42,7 @@ void setExampleGame() {
   shell::course = 1;
 }
 
-TEST(Demo, RecordingWritesTheHeaderAndOneByteADecodedTick) {
+TEST_F(Demo, RecordingWritesTheHeaderAndOneByteADecodedTick) {
   testenv::WorkDir dir;
   setExampleGame();
   demoRecordingState = recording::none;
@@ -43,7 +57,7 @@ TEST(Demo, RecordingWritesTheHeaderAndOneByteADecodedTick) {
   EXPECT_EQ(testenv::readText(kTemporaryDemoName), std::string("725!4211301") + "\x11");
 }
 
-TEST(Demo, PlaybackReplacesSettingsAndControlsUntilTheEndThenRestores) {
+TEST_F(Demo, PlaybackReplacesSettingsAndControlsUntilTheEndThenRestores) {
   testenv::WorkDir dir;
   testenv::writeText("a.dmo", std::string("7130621") + "0511" + "\x11\x80");
   setExampleGame();
@@ -74,7 +88,7 @@ TEST(Demo, PlaybackReplacesSettingsAndControlsUntilTheEndThenRestores) {
   EXPECT_EQ(shell::coursePosition, 0);
 }
 
-TEST(Demo, PausingDiscardsTheTemporaryRecordingOnly) {
+TEST_F(Demo, PausingDiscardsTheTemporaryRecordingOnly) {
   testenv::WorkDir dir;
   setExampleGame();
   demoRecordingState = recording::none;
@@ -92,7 +106,7 @@ TEST(Demo, PausingDiscardsTheTemporaryRecordingOnly) {
   demoRecordingState = recording::none;
 }
 
-TEST(Demo, FileErrorsAreFatal) {
+TEST_F(Demo, FileErrorsAreFatal) {
   testenv::WorkDir dir;
   EXPECT_EQ(testenv::expectExit([] { startDemoPlayback("none.dmo"); }), 0);
   EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 33: Unable to access demo file\n\n");
@@ -103,7 +117,7 @@ TEST(Demo, FileErrorsAreFatal) {
   EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 14: Unable to create demo file\n\n");
 }
 
-TEST(Demo, DescriptionLines) {
+TEST_F(Demo, DescriptionLines) {
   struct Case {
     const char* file;
     const char* text;

@@ -29,8 +29,9 @@ struct MapCase {
 // the map held no row at all, yet the drawing shows row 0 for rows outside
 // the map and read a whole row past the one byte allocated.
 const MapCase kNoRows[] = {
-    {"found by fuzzing: tile size 869, width 794, no rows",
-     std::string("[+00\0" "1,+u00,\n+0&1,+utf80utf81 \n", 31)},
+    {"found by fuzzing: tile size 869, width 794, no rows", std::string("[+00\0"
+                                                                        "1,+u00,\n+0&1,+utf80utf81 \n",
+                                                                        31)},
     {"tile size 400, width 14, no rows", fixture::mapFile(0, 0, 0, 0, 400, 14, 0, {})},
 };
 

@@ -1,8 +1,7 @@
 // Damaged images: a PNG whose size does not fit a bitmap fails to decode instead of overrunning one.
+#include <allegro.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
-
-#include <allegro.h>
 
 #include <cstdint>
 #include <string>

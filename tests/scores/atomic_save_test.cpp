@@ -63,14 +63,17 @@ TEST(AtomicSave, SettingsFileIsAlwaysTheOldOrTheNewOne) {
   }
   ASSERT_NE(versions[0], versions[1]);
   int seen[2] = {0, 0};
-  killWhileSaving([](unsigned i) {
-    setSettings(i % 2);
-    scores::saveSettings();
-  }, [&] {
-    std::string now = testenv::readText(scores::kSettingsFileName);
-    ASSERT_TRUE(now == versions[0] || now == versions[1]) << "a half-written file of " << now.size() << " bytes";
-    ++seen[now == versions[1]];
-  });
+  killWhileSaving(
+      [](unsigned i) {
+        setSettings(i % 2);
+        scores::saveSettings();
+      },
+      [&] {
+        std::string now = testenv::readText(scores::kSettingsFileName);
+        ASSERT_TRUE(now == versions[0] || now == versions[1])
+            << "a half-written file of " << now.size() << " bytes";
+        ++seen[now == versions[1]];
+      });
   EXPECT_GT(seen[0], 0);
   EXPECT_GT(seen[1], 0) << "no save finished between the kills: the test proves nothing";
 }
@@ -113,15 +116,17 @@ TEST(AtomicSave, ScoreFileIsAlwaysTheOldOrTheNewOne) {
   setScores(0);
   scores::saveScoreTables();
   int seen[2] = {0, 0};
-  killWhileSaving([](unsigned i) {
-    setScores(i % 2);
-    scores::saveScoreTables();
-  }, [&] {
-    ASSERT_EQ(testenv::readText(name).size(), static_cast<size_t>(scores::kScoreFileBytes));
-    int variant = scoreVariantOnDisk();
-    ASSERT_GE(variant, 0) << "the score file is neither the old nor the new table";
-    ++seen[variant];
-  });
+  killWhileSaving(
+      [](unsigned i) {
+        setScores(i % 2);
+        scores::saveScoreTables();
+      },
+      [&] {
+        ASSERT_EQ(testenv::readText(name).size(), static_cast<size_t>(scores::kScoreFileBytes));
+        int variant = scoreVariantOnDisk();
+        ASSERT_GE(variant, 0) << "the score file is neither the old nor the new table";
+        ++seen[variant];
+      });
   EXPECT_GT(seen[0], 0);
   EXPECT_GT(seen[1], 0) << "no save finished between the kills: the test proves nothing";
 }

@@ -24,7 +24,8 @@ Tables snapshot() {
 }
 
 bool unchanged(const Tables& t) {
-  return std::memcmp(t.score, scoreTable, sizeof t.score) == 0 && std::memcmp(t.level, levelTable, sizeof t.level) == 0;
+  return std::memcmp(t.score, scoreTable, sizeof t.score) == 0 &&
+         std::memcmp(t.level, levelTable, sizeof t.level) == 0;
 }
 
 TEST(ScoreTableInput, LevelEntriesPastTheTableNeverQualifyAndStoreNothing) {
