@@ -152,7 +152,7 @@ def main():
     ])
     write_seeds(args.out, "definitions", [d for n, d in tables if n != "rand.dat"])
     write_seeds(args.out, "layer_map", maps + [map_seed(14, 30), map_seed(3, 5, 40), map_seed(1, 2, 301)])
-    edge_pngs = [palette_png(65536, 65537, 2), palette_png(46341, 46340, 1), palette_png(3, 2, 2)]
+    edge_pngs = [palette_png(65536, 65537, 2), palette_png(46341, 46341, 1), palette_png(3, 2, 2)]
     write_seeds(args.out, "png", [bytes([choice]) + d for choice in (0x00, 0x13, 0x4a, 0xa7)
                                   for d in [d for _, d in small_pngs[:6]] + edge_pngs])
     write_seeds(args.out, "wav", [d for _, d in wavs[:8]])

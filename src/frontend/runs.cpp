@@ -26,7 +26,8 @@ int chosenLevel = 0;
 // plays the level numbered by the course position itself.
 int firstLevel() {
   if (shell::scoreAttackFlag || shell::bossRushFlag) return shell::coursePosition;
-  return levels::courseOrder[shell::coursePosition];
+  // A demo header may hold any position: the catalogue guards the order's edges.
+  return levels::levelAtCoursePosition(shell::coursePosition);
 }
 
 void resetGameCounters() { extraStagePlayedFlag = 0; }

@@ -22,22 +22,35 @@ constexpr int kKills = 150;
 constexpr int kLongestWaitMicroseconds = 3000;
 
 // Forks a child that calls save(i) for i = 0, 1, 2, ... until it is killed,
-// kills it with SIGKILL after a random wait and calls check() on what is
-// left, kKills times. save(i) must alternate between two contents.
+// kills it with SIGKILL at a random moment after its first save and calls
+// check() on what is left, kKills times. save(i) must alternate between two
+// contents.
 template <typename Save, typename Check>
 void killWhileSaving(Save save, Check check) {
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> wait(0, kLongestWaitMicroseconds);
   for (int kill = 0; kill < kKills; ++kill) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (unsigned i = 0;; ++i) save(i);
+      save(0);
+      // The kills are timed from here, so a slow start under load does not
+      // leave every kill before the first save.
+      char ready = 1;
+      if (write(started[1], &ready, 1) != 1) _exit(1);
+      for (unsigned i = 1;; ++i) save(i);
     }
-    usleep(static_cast<useconds_t>(wait(random)));
+    close(started[1]);
+    char ready = 0;
+    bool running = read(started[0], &ready, 1) == 1;
+    close(started[0]);
+    if (running) usleep(static_cast<useconds_t>(wait(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(running) << "the saving child did not get through its first save";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child ended by itself";
     check();
     if (::testing::Test::HasFatalFailure()) return;
