@@ -53,9 +53,9 @@ void startMusic(const char* path) {
 }
 
 void stopMusic() {
-  // A music volume of 0 only keeps new modules from starting: one already
-  // playing (the volume was lowered since) must still stop.
-  if (musicDisabled || !module) return;
+  // Kept as specified: with the music volume at 0 a module that plays keeps
+  // playing (silently, its volume was lowered with the setting).
+  if (musicRequestsIgnored() || !module) return;
   al_stop_duh(player);
   unload_duh(module);
   player = nullptr;
