@@ -122,12 +122,12 @@ def parse_rhythm(pattern):
 class Tune:
     """The composer's working state for one tune."""
 
-    def __init__(self, spec):
-        self.spec = spec
-        self.rng = Rng(seed_of(spec["name"]) ^ spec.get("seed", 0))
-        self.harmony = Harmony(spec["tonic"], spec["mode"])
+    def __init__(self, recipe):
+        self.recipe = recipe
+        self.rng = Rng(seed_of(recipe["name"]) ^ recipe.get("seed", 0))
+        self.harmony = Harmony(recipe["tonic"], recipe["mode"])
         self.motifs = {}
-        self.song = Song(spec["name"], SPEED, spec["bpm"], CHANNELS)
+        self.song = Song(recipe["name"], SPEED, recipe["bpm"], CHANNELS)
         self.ins = {}
         self.pad_voicing = None
         self.add_instruments()
@@ -137,7 +137,7 @@ class Tune:
     def add_instruments(self):
         pans = {"lead": 128, "lead2": 112, "bass": 128, "arp": 84, "pad": 164, "bell": 96, "kick": 128,
                 "snare": 136, "hat_closed": 158, "hat_open": 158, "crash": 104, "tom": 140, "riser": 128}
-        voices = self.spec["voices"]
+        voices = self.recipe["voices"]
         for role in ("lead", "lead2", "bass", "arp", "pad", "bell"):
             self.add(role, voices[role], pans[role])
         self.add("kick", "kick", pans["kick"])
@@ -152,7 +152,7 @@ class Tune:
     # -- pitch helpers -------------------------------------------------------------------------
 
     def chord_of(self, section, bar):
-        return self.spec["progressions"][SECTIONS[section]["prog"]][bar]
+        return self.recipe["progressions"][SECTIONS[section]["prog"]][bar]
 
     def nearest_chord_tone(self, position, degree, spread=4, low=-99, high=99):
         tones = Harmony.chord_set(degree)
@@ -226,15 +226,15 @@ class Tune:
 
     def phrase(self, section, key, variant):
         """Four bars of melody for a motif key; variant 1 keeps the opening and changes the answer."""
-        spec = self.spec
+        recipe = self.recipe
         degrees = [self.chord_of(section, bar) for bar in range(4)]
-        low, high = spec.get("range", (-2, 9))
+        low, high = recipe.get("range", (-2, 9))
         lift = REGISTER_LIFT.get(key, 0)
         low, high = low + lift, high + lift
         if key not in self.motifs:
             used = {m["rhythm"] for m in self.motifs.values()}
-            pool = [RHYTHMS[r] for r in spec["rhythms"] if RHYTHMS[r] not in used] or \
-                [RHYTHMS[r] for r in spec["rhythms"]]
+            pool = [RHYTHMS[r] for r in recipe["rhythms"] if RHYTHMS[r] not in used] or \
+                [RHYTHMS[r] for r in recipe["rhythms"]]
             rhythm = RHYTHMS["fanfare"] if key == "F" else self.rng.choice(pool)
             self.motifs[key] = {"rhythm": rhythm, "start": self.rng.randint(2, 5), "seed": self.rng.next_u32()}
         motif = self.motifs[key]
@@ -267,11 +267,11 @@ class Tune:
             return
         notes = self.phrase(section, *lead)
         role = "lead2" if SECTIONS[section].get("lead2") else "lead"
-        base = self.lead_base() + 12 * self.spec.get("lead_octave", 0)
+        base = self.lead_base() + 12 * self.recipe.get("lead_octave", 0)
         events = [(s, n, self.harmony.pitch(p, base), MIX[role]) for s, n, p in notes]
         place_voice(pattern, LEAD, events, self.ins[role])
         if "echo" in parts:
-            delay = self.spec.get("echo_delay", 3)
+            delay = self.recipe.get("echo_delay", 3)
             echo = [(s + delay, n, note, MIX["echo"]) for s, n, note, _ in events if s + delay < ROWS - 1]
             place_voice(pattern, (ECHO,), echo, self.ins[role], fx=("pan", 200))
         if "harmony" in parts:
@@ -285,7 +285,7 @@ class Tune:
     def write_bass(self, pattern, section, parts):
         if "bass" not in parts and "long_bass" not in parts:
             return
-        style = "long" if "long_bass" in parts else self.spec["bass"]
+        style = "long" if "long_bass" in parts else self.recipe["bass"]
         events = []
         base = self.bass_base()
         for bar in range(4):
@@ -327,10 +327,10 @@ class Tune:
     def write_arp(self, pattern, section, parts):
         if "arp" not in parts:
             return
-        style = self.spec["arp"]
+        style = self.recipe["arp"]
         events = []
         for bar in range(4):
-            shift = self.spec.get("arp_shift", 0)
+            shift = self.recipe.get("arp_shift", 0)
             tones = self.chord_notes(self.chord_of(section, bar), 50 + shift, 74 + shift)[:4]
             for step, index, length in arp_bar(style):
                 events.append((bar * BAR + step, length, tones[index % len(tones)],
@@ -351,9 +351,9 @@ class Tune:
         info = SECTIONS[section]
         style = None
         if "drums" in parts:
-            style = self.spec["drums"]
+            style = self.recipe["drums"]
         elif "half" in parts:
-            style = self.spec.get("half_drums", "half")
+            style = self.recipe.get("half_drums", "half")
         elif "hats" in parts:
             style = "sparse"
         if style is None:
@@ -413,14 +413,14 @@ class Tune:
         return pattern
 
     def build(self):
-        form = self.spec["form"]
+        form = self.recipe["form"]
         index_of = {}
         for section in form:
             if section not in index_of:
                 index_of[section] = len(self.song.patterns)
                 self.song.patterns.append(self.section_pattern(section))
             self.song.orders.append(index_of[section])
-        loop = self.spec.get("loop", 1)
+        loop = self.recipe.get("loop", 1)
         self.finish_loop(loop)
         return self.song
 
@@ -505,5 +505,5 @@ def arp_bar(style):
     return [(s, [0, 1, 2][(s // 3) % 3], 2) for s in (0, 3, 6, 8, 11, 14)]  # syncopated
 
 
-def compose(spec):
-    return Tune(spec).build()
+def compose(recipe):
+    return Tune(recipe).build()

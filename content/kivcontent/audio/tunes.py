@@ -55,10 +55,10 @@ C, CS, D, EB, E, F, FS, G, GS, A, BB, B = range(12)
 
 def tune(name, title, form, bpm, tonic, mode, progression, voices, drums, bass, arp, rhythms, fmt="xm", **extra):
     order, loop = FORMS[form]
-    spec = dict(name=name, title=title, bpm=bpm, tonic=tonic, mode=mode, progressions=PROGRESSIONS[progression],
+    recipe = dict(name=name, title=title, bpm=bpm, tonic=tonic, mode=mode, progressions=PROGRESSIONS[progression],
                 voices=voices, drums=drums, bass=bass, arp=arp, rhythms=rhythms, form=order, loop=loop, fmt=fmt)
-    spec.update(extra)
-    return spec
+    recipe.update(extra)
+    return recipe
 
 
 # Stage tunes: (folder, title, second-tune title, bpm, tonic, mode, progression, voices, drums, bass, arp)
@@ -133,16 +133,16 @@ def all_tunes():
     return front_end_tunes() + stage_tunes()
 
 
-def module_name(spec):
-    return "%s.%s" % (spec["name"], spec["fmt"])
+def module_name(recipe):
+    return "%s.%s" % (recipe["name"], recipe["fmt"])
 
 
 def check(tunes, songs):
     names = [module_name(t) for t in tunes]
     if len(tunes) > MAX_TRACKS or len(set(names)) != len(names):
         raise ValueError("the track list holds at most %d distinct modules" % MAX_TRACKS)
-    for spec, song in zip(tunes, songs):
-        name, title = module_name(spec), spec["title"]
+    for recipe, song in zip(tunes, songs):
+        name, title = module_name(recipe), recipe["title"]
         if len(name) > MAX_NAME or len(title) > MAX_FIELD or len(title) + len(AUTHOR) > MAX_TITLE_AND_AUTHOR:
             raise ValueError("%s: name or title too long for the track list" % name)
         if any(c in title for c in "[]|"):
@@ -157,9 +157,9 @@ def tracks_dat(tunes):
 
 def build(out_dir, write):
     tunes = all_tunes()
-    songs = [compose(spec) for spec in tunes]
+    songs = [compose(recipe) for recipe in tunes]
     check(tunes, songs)
-    for spec, song in zip(tunes, songs):
-        data = it_bytes(song) if spec["fmt"] == "it" else xm_bytes(song)
-        write(out_dir, "mod/" + module_name(spec), data)
+    for recipe, song in zip(tunes, songs):
+        data = it_bytes(song) if recipe["fmt"] == "it" else xm_bytes(song)
+        write(out_dir, "mod/" + module_name(recipe), data)
     write(out_dir, TRACK_LIST, tracks_dat(tunes))
