@@ -1,9 +1,12 @@
 // The control state and the devices that fill it: keyboard, joystick 0 and the mouse method.
 #pragma once
 
+#include "scores/settings.h"
+
 namespace input {
 
-constexpr int kControlCount = 8;
+// One control per binding of the settings.
+constexpr int kControlCount = scores::kControlCount;
 
 namespace control {
 constexpr int up = 0;

@@ -28,7 +28,6 @@ constexpr int kNameBufferSize = 256;
 constexpr int kTransparent = 0;
 
 // Recolour rules of the sprite effects (palette index -> palette index).
-constexpr int kEffect2[][2] = {{4, 6}, {12, 42}, {40, 42}, {112, 114}, {252, 244}};
 constexpr int kEffect5[][2] = {{4, 2}, {12, 10}, {40, 48}, {112, 120}, {252, 254}};
 constexpr int kEffect6[][2] = {{15, 56}, {102, 56}};
 constexpr int kEffect7[][2] = {{5, 1}, {13, 9}, {15, 102}, {35, 55}, {60, 56}};
@@ -197,10 +196,10 @@ void applySpriteEffect(int slot, int effectNumber) {
     case effect::bright175: brightenedSprites[slot] = brightenedCopy(sprite, effectTables.bright175); break;
     case effect::bright110: brightenedSprites[slot] = brightenedCopy(sprite, effectTables.bright110); break;
     case effect::bright135: brightenedSprites[slot] = brightenedCopy(sprite, effectTables.bright135); break;
-    case effect::recolour: recolourWith(sprite, kEffect2); break;
+    case effect::recolour: recolourWith(sprite, kShrapnelColourRule); break;
     case effect::rotated: makeRotatedCopies(slot); break;
     case effect::recolourRotated:
-      recolourWith(sprite, kEffect2);
+      recolourWith(sprite, kShrapnelColourRule);
       makeRotatedCopies(slot);
       break;
     case effect::recolourWarm: recolourWith(sprite, kEffect5); break;

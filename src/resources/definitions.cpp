@@ -171,14 +171,10 @@ int readTrackList(const char* path) {
 }
 
 int shrapnelColour(int index) {
-  switch (index) {
-    case 4: return 6;
-    case 12: return 42;
-    case 40: return 42;
-    case 112: return 114;
-    case 252: return 244;
-    default: return index;
+  for (const auto& pair : kShrapnelColourRule) {
+    if (pair[0] == index) return pair[1];
   }
+  return index;
 }
 
 void recolourShrapnel() {

@@ -35,7 +35,10 @@ void loadPlayerTables();
 // adjustments, in their fixed order.
 void loadDefinitionTables();
 
-// The colour rule of shrapnel records and sprite effects 2 and 4.
+// The colour rule of shrapnel records and sprite effects 2 and 4
+// (palette index -> palette index; other indexes keep their value).
+constexpr int kShrapnelColourRuleSize = 5;
+constexpr int kShrapnelColourRule[kShrapnelColourRuleSize][2] = {{4, 6}, {12, 42}, {40, 42}, {112, 114}, {252, 244}};
 int shrapnelColour(int index);
 
 // The adjustments that follow the loads (exposed for tests).

@@ -159,7 +159,7 @@ void newGameReset() {
       if (key[KEY_F1 + f]) coursePosition = f;
     }
   }
-  std::srand(static_cast<unsigned>(std::labs(static_cast<long>(std::time(nullptr)))));
+  seedGeneralGenerator();
   loadRandomTable();
   resetPlayerForNewGame();
 }

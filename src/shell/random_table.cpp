@@ -2,6 +2,8 @@
 #include "shell/random_table.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 #include "resources/archive.h"
 #include "resources/archive_format.h"
@@ -33,6 +35,10 @@ bool readToken(FILE* file, char* token) {
 }
 
 }  // namespace
+
+void seedGeneralGenerator() {
+  std::srand(static_cast<unsigned>(std::labs(static_cast<long>(std::time(nullptr)))));
+}
 
 void resetRandomCursors() {
   for (int& c : randomCursors) c = 0;

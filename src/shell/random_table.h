@@ -25,4 +25,8 @@ int32_t nextRandomValue(RandomCursor cursor);
 
 void resetRandomCursors();
 
+// Seeds the general generator (decoration, menus, volume jitter) from the
+// calendar time; game logic never draws from it.
+void seedGeneralGenerator();
+
 }  // namespace shell

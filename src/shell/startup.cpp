@@ -49,10 +49,6 @@ void readSettingsFiles(int detectedControlMethod) {
   scores::loadExtras();
 }
 
-void seedGeneralGenerator() {
-  std::srand(static_cast<unsigned>(std::labs(static_cast<long>(std::time(nullptr)))));
-}
-
 void loadCatalogues() {
   resources::emptySpriteCatalogue();
   resources::emptyTiles();
