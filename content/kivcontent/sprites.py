@@ -12,6 +12,7 @@ machines are drawn by machines.py; those that flash when hit carry effect 1
 in the level's own file (the engine rebuilds only the level's brightened
 copies at every level load).
 """
+import importlib
 import math
 
 from kivcontent import art, draw, generators, hulls, images, machines, palette, ship
@@ -220,14 +221,50 @@ def level_a_pictures():
 
 # Every level's own catalogue, by level folder: its rows and the function that draws its pictures.
 LEVEL_CATALOGUES = {"levelA": (LEVEL_A, level_a_pictures)}
+# The other levels' catalogues live beside their stages: levels/level_<letter>_sprites.py, each with FOLDER (the
+# level folder), CATALOGUE (its Sprite rows, folder set) and pictures(). fixed_sprites.py adds to the global
+# catalogue the pictures of the frames the engine names (its CATALOGUE and pictures() likewise). Identifiers
+# stay unique over every catalogue; tables/blocks.py gives each level its own range.
+LEVEL_SPRITE_MODULE = "kivcontent.levels.level_%s_sprites"
+FIXED_SPRITE_MODULE = "kivcontent.fixed_sprites"
 _drawn = {}
+
+
+def _optional(name):
+    try:
+        return importlib.import_module(name)
+    except ModuleNotFoundError as missing:
+        if missing.name != name:
+            raise
+        return None
+
+
+def global_rows():
+    """The rows of data/sprite.dat: the global catalogue and the fixed frames' sprites."""
+    fixed = _optional(FIXED_SPRITE_MODULE)
+    return CATALOGUE + (fixed.CATALOGUE if fixed else [])
+
+
+def global_pictures():
+    fixed = _optional(FIXED_SPRITE_MODULE)
+    return dict(pictures(), **(fixed.pictures() if fixed else {}))
+
+
+def level_catalogues():
+    """{level folder: (sprite rows, function drawing the pictures)} of every level the pack has."""
+    result = dict(LEVEL_CATALOGUES)
+    for letter in "bcdefghijk":
+        module = _optional(LEVEL_SPRITE_MODULE % letter)
+        if module is not None:
+            result[module.FOLDER] = (module.CATALOGUE, module.pictures)
+    return result
 
 
 def _catalogues():
     """(catalogue path, sprite rows, pictures) of the global catalogue and of every level's; drawn once."""
     if not _drawn:
-        _drawn["data/sprite.dat"] = (CATALOGUE, pictures())
-        for folder, (rows, draw_level) in LEVEL_CATALOGUES.items():
+        _drawn["data/sprite.dat"] = (global_rows(), global_pictures())
+        for folder, (rows, draw_level) in level_catalogues().items():
             _drawn["level/%s/%sspr.dat" % (folder, folder)] = (rows, draw_level())
     for path, (rows, drawn) in _drawn.items():
         yield path, rows, drawn
@@ -269,4 +306,4 @@ def build(out_dir, write):
         folder = rows[0].folder
         for name, image in drawn.items():
             images.write_image(out_dir, write, "%s/%s.png" % (folder, name), image)
-        write(out_dir, path, catalogue_text(rows, "global sprites" if rows is CATALOGUE else path))
+        write(out_dir, path, catalogue_text(rows, "global sprites" if path == "data/sprite.dat" else path))

@@ -1,18 +1,37 @@
 """The stages: each level's files (title, script, tiles, layer maps), then the pack's cross-reference check.
 
-A level module builds a Level with folder, index, title, music, sidebar,
-script, tileset, headers and layers; its sprite catalogue is written by
-sprites.py with the global one. The check runs last, over every table and
-every level, and stops the build with the list of everything that is named
-but missing.
+A level module (levels/level_<letter>.py, one per level folder) builds a
+Level with folder, index, title, music, sidebar, script, tileset, headers
+and layers; its sprite catalogue is written by sprites.py with the global
+one (levels/level_<letter>_sprites.py for every level but A). The check
+runs last, over every table and every level, and stops the build with the
+list of everything that is named but missing.
 """
-from kivcontent.levels import check, level_a
+import importlib
 
-LEVELS = [level_a.Level]
+from kivcontent.levels import check
+
+LEVEL_LETTERS = "ABCDEFGHIJK"  # level folders levelA .. levelK, catalogue indexes 0..10
+
+
+def _optional(name):
+    """The module of that name, or None when the pack does not have it (yet)."""
+    try:
+        return importlib.import_module(name)
+    except ModuleNotFoundError as missing:
+        if missing.name != name:
+            raise
+        return None
+
+
+def level_modules():
+    """The level modules the pack has, in catalogue order."""
+    found = (_optional("kivcontent.levels.level_%s" % letter.lower()) for letter in LEVEL_LETTERS)
+    return [module for module in found if module is not None]
 
 
 def build(out_dir, write):
-    levels = [make() for make in LEVELS]
+    levels = [module.Level() for module in level_modules()]
     for level in levels:
         level.build(out_dir, write)
     check.run(out_dir, levels)

@@ -116,9 +116,9 @@ class Checker:
         self.problems = []
         self.samples = {slot: tag for slot, _, tag, _, _, _ in effects.SLOTS}
         self.modules = {"mod/" + tunes.module_name(t) for t in tunes.all_tunes()}
-        self.global_sprites = {s.identifier for s in sprites.CATALOGUE}
+        self.global_sprites = {s.identifier for s in sprites.global_rows()}
         self.level_sprites = {folder: {s.identifier for s in rows}
-                              for folder, (rows, _) in sprites.LEVEL_CATALOGUES.items()}
+                              for folder, (rows, _) in sprites.level_catalogues().items()}
 
     def fail(self, where, text):
         self.problems.append("%s: %s" % (where, text))

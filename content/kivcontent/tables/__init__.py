@@ -4,18 +4,40 @@ Every module owns one file: frames (data/main.act), thing_types
 (data/tdef.def), thing_actions (data/tact.def), shots, moves, circles,
 explosions, links, shrapnel, and player (data/play.def and data/play.act).
 Each level's own rows of those tables live in a module of their own
-(level_a), which adds them to the shared tables.
+(level_a .. level_k, in the row blocks of blocks.py), which adds them to the
+shared tables; fixed_rows holds the rows whose numbers the engine names.
 Column names come from the engine's table headers (src/things/*_def.h,
 thing_actions.h, src/player/play_def.h) through headers.py, so the engine
 and the pack speak of the same cells. To extend a table, add
 a record to its module with those names; rows in between are written as
 empty records, so every record lands at its number.
 """
-from kivcontent.tables import (circles, explosions, frames, level_a, links, moves, player, shots, shrapnel,
-                               thing_actions, thing_types)
+import importlib
 
-# level_a adds its rows to the shared tables (it comes before them so they are complete when written).
-MODULES = [level_a, frames, thing_types, thing_actions, shots, moves, circles, explosions, links, shrapnel, player]
+from kivcontent.tables import (circles, explosions, frames, links, moves, player, shots, shrapnel, thing_actions,
+                               thing_types)
+
+LEVEL_LETTERS = "abcdefghijk"
+SHARED = [frames, thing_types, thing_actions, shots, moves, circles, explosions, links, shrapnel, player]
+
+
+def _optional(name):
+    try:
+        return importlib.import_module(name)
+    except ModuleNotFoundError as missing:
+        if missing.name != name:
+            raise
+        return None
+
+
+def row_modules():
+    """The modules that add rows to the shared tables: fixed_rows and every level's, where the pack has them."""
+    names = ["kivcontent.tables.fixed_rows"] + ["kivcontent.tables.level_%s" % letter for letter in LEVEL_LETTERS]
+    return [module for module in map(_optional, names) if module is not None]
+
+
+# The row modules add to the shared tables on import, so they come first and the tables are complete when written.
+MODULES = row_modules() + SHARED
 
 
 def build(out_dir, write):
