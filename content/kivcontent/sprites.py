@@ -12,10 +12,9 @@ machines are drawn by machines.py; those that flash when hit carry effect 1
 in the level's own file (the engine rebuilds only the level's brightened
 copies at every level load).
 """
-import importlib
 import math
 
-from kivcontent import art, draw, generators, hulls, images, machines, palette, ship
+from kivcontent import art, draw, generators, hulls, images, machines, palette, selection, ship
 from kivcontent.png import Image
 
 FOLDER = "png/sprite"
@@ -230,31 +229,22 @@ FIXED_SPRITE_MODULE = "kivcontent.fixed_sprites"
 _drawn = {}
 
 
-def _optional(name):
-    try:
-        return importlib.import_module(name)
-    except ModuleNotFoundError as missing:
-        if missing.name != name:
-            raise
-        return None
-
-
 def global_rows():
     """The rows of data/sprite.dat: the global catalogue and the fixed frames' sprites."""
-    fixed = _optional(FIXED_SPRITE_MODULE)
+    fixed = selection.optional_module(FIXED_SPRITE_MODULE, "fixed")
     return CATALOGUE + (fixed.CATALOGUE if fixed else [])
 
 
 def global_pictures():
-    fixed = _optional(FIXED_SPRITE_MODULE)
+    fixed = selection.optional_module(FIXED_SPRITE_MODULE, "fixed")
     return dict(pictures(), **(fixed.pictures() if fixed else {}))
 
 
 def level_catalogues():
     """{level folder: (sprite rows, function drawing the pictures)} of every level the pack has."""
     result = dict(LEVEL_CATALOGUES)
-    for letter in "bcdefghijk":
-        module = _optional(LEVEL_SPRITE_MODULE % letter)
+    for letter in selection.LEVEL_LETTERS[1:]:
+        module = selection.optional_module(LEVEL_SPRITE_MODULE % letter, letter)
         if module is not None:
             result[module.FOLDER] = (module.CATALOGUE, module.pictures)
     return result

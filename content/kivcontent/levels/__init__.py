@@ -7,26 +7,14 @@ one (levels/level_<letter>_sprites.py for every level but A). The check
 runs last, over every table and every level, and stops the build with the
 list of everything that is named but missing.
 """
-import importlib
-
+from kivcontent import selection
 from kivcontent.levels import check
-
-LEVEL_LETTERS = "ABCDEFGHIJK"  # level folders levelA .. levelK, catalogue indexes 0..10
-
-
-def _optional(name):
-    """The module of that name, or None when the pack does not have it (yet)."""
-    try:
-        return importlib.import_module(name)
-    except ModuleNotFoundError as missing:
-        if missing.name != name:
-            raise
-        return None
 
 
 def level_modules():
     """The level modules the pack has, in catalogue order."""
-    found = (_optional("kivcontent.levels.level_%s" % letter.lower()) for letter in LEVEL_LETTERS)
+    found = (selection.optional_module("kivcontent.levels.level_%s" % letter, letter)
+             for letter in selection.LEVEL_LETTERS)
     return [module for module in found if module is not None]
 
 

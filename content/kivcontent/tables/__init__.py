@@ -12,28 +12,18 @@ and the pack speak of the same cells. To extend a table, add
 a record to its module with those names; rows in between are written as
 empty records, so every record lands at its number.
 """
-import importlib
-
+from kivcontent import selection
 from kivcontent.tables import (circles, explosions, frames, links, moves, player, shots, shrapnel, thing_actions,
                                thing_types)
 
-LEVEL_LETTERS = "abcdefghijk"
 SHARED = [frames, thing_types, thing_actions, shots, moves, circles, explosions, links, shrapnel, player]
-
-
-def _optional(name):
-    try:
-        return importlib.import_module(name)
-    except ModuleNotFoundError as missing:
-        if missing.name != name:
-            raise
-        return None
 
 
 def row_modules():
     """The modules that add rows to the shared tables: fixed_rows and every level's, where the pack has them."""
-    names = ["kivcontent.tables.fixed_rows"] + ["kivcontent.tables.level_%s" % letter for letter in LEVEL_LETTERS]
-    return [module for module in map(_optional, names) if module is not None]
+    parts = [("kivcontent.tables.fixed_rows", "fixed")]
+    parts += [("kivcontent.tables.level_%s" % letter, letter) for letter in selection.LEVEL_LETTERS]
+    return [module for module in (selection.optional_module(*part) for part in parts) if module is not None]
 
 
 # The row modules add to the shared tables on import, so they come first and the tables are complete when written.
