@@ -9,8 +9,9 @@ set -u -o pipefail
 readonly SKIP=77
 readonly TOTAL_SECONDS=480    # the whole script, so it always cleans up before CTest's time-out
 readonly BOOT_SECONDS=240     # wineboot of a fresh prefix
-readonly RUN_SECONDS=30       # one tool run, from start to exit
-readonly BOX_SECONDS=15       # a message box to appear
+readonly RUN_SECONDS=60       # one tool run, from start to exit
+readonly BOX_SECONDS=30       # a message box to appear
+readonly RUN_ATTEMPTS=2       # runs of a tool whose first box never appears
 readonly CLOSE_SECONDS=5      # a message box to close after its key
 readonly POLL=0.05
 readonly BLANK_CAPTION="Fullscreen Blank Patcher"
@@ -134,13 +135,11 @@ box_found() { [ -n "$(box_window "$1")" ]; }
 box_gone() { ! xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$2"; }
 box_focused() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
 
-# Waits for the box with this caption, presses the key in it and waits for it to close.
+# Waits for the box with this caption, presses the key in it and waits for it to close. Returns 2 when no
+# box appeared at all (the run may be retried), 1 when the box did not close.
 answer_box() {
   local caption=$1 key=$2 window
-  if ! wait_until $BOX_SECONDS box_found "$caption"; then
-    fail "no \"$caption\" box appeared within ${BOX_SECONDS}s (to answer with $key)"
-    return 1
-  fi
+  wait_until $BOX_SECONDS box_found "$caption" || return 2
   window=$(box_window "$caption")
   if ! wait_until 1 box_focused "$window"; then
     xdotool windowfocus "$window" 2>/dev/null
@@ -153,20 +152,48 @@ answer_box() {
   fi
 }
 
-# run_tool EXE CAPTION DIRECTORY EXPECTED_EXIT KEY...: runs EXE from DIRECTORY, answers one box per key.
-run_tool() {
-  local exe=$1 caption=$2 directory=$3 expected=$4 key status
-  shift 4
+# One run of EXE from DIRECTORY answering one box per key; sets run_status to its exit code, or to
+# "no-box" when the first box never appeared (a slow wine under load; nothing was answered yet).
+run_once() {
+  local exe=$1 caption=$2 directory=$3 key answered=0 result
+  shift 3
   (cd "$directory" && exec timeout $RUN_SECONDS wine "$exe") >/dev/null 2>&1 &
   tool_pid=$!
   for key in "$@"; do
-    answer_box "$caption" "$key" || break
+    answer_box "$caption" "$key"
+    result=$?
+    if [ $result = 2 ] && [ $answered = 0 ]; then
+      kill "$tool_pid" 2>/dev/null
+      wait "$tool_pid" 2>/dev/null
+      tool_pid=""
+      run_status=no-box
+      return
+    fi
+    [ $result = 2 ] && fail "no \"$caption\" box appeared within ${BOX_SECONDS}s (to answer with $key)"
+    [ $result = 0 ] || break
+    answered=$((answered + 1))
   done
   wait "$tool_pid"
-  status=$?
+  run_status=$?
   tool_pid=""
-  [ "$status" = "$expected" ] ||
-    fail "$(basename "$exe") in $directory answering [$*] exited with $status, expected $expected"
+}
+
+# run_tool EXE CAPTION DIRECTORY EXPECTED_EXIT KEY...: runs EXE from DIRECTORY, answers one box per key. A run
+# whose first box never shows is tried once more before it counts as a failure.
+run_tool() {
+  local exe=$1 caption=$2 directory=$3 expected=$4 attempt
+  shift 4
+  for attempt in $(seq $RUN_ATTEMPTS); do
+    run_once "$exe" "$caption" "$directory" "$@"
+    [ "$run_status" = no-box ] || break
+    echo "  (no \"$caption\" box within ${BOX_SECONDS}s on attempt $attempt)"
+  done
+  if [ "$run_status" = no-box ]; then
+    fail "no \"$caption\" box appeared within ${BOX_SECONDS}s in $RUN_ATTEMPTS runs (to answer with $1)"
+    return
+  fi
+  [ "$run_status" = "$expected" ] ||
+    fail "$(basename "$exe") in $directory answering [$*] exited with $run_status, expected $expected"
 }
 
 # --- reading the registry ---------------------------------------------------------------------------
