@@ -235,11 +235,11 @@ TallyNext nextAfterTally() {
   if (shell::scoreAttackFlag) return {AfterTally::levelSelect, 0};
   const int position = ++shell::coursePosition;
   if (shell::bossRushFlag) {
-    if (position < kBossRunStages) return {AfterTally::nextLevel, levels::courseOrder[position]};
+    if (position < kBossRunStages) return {AfterTally::nextLevel, levels::levelAtCoursePosition(position)};
     shell::coursePosition = kBossRunStages;
     return {AfterTally::levelSelect, 0};
   }
-  if (position < kCourseStages) return {AfterTally::nextLevel, levels::courseOrder[position]};
+  if (position < kCourseStages) return {AfterTally::nextLevel, levels::levelAtCoursePosition(position)};
   const bool earned = mishaps() < kFewMishaps || scores::settings.gameMode >= gameMode::absorb;
   if (scores::settings.skill >= scores::kMinSkill && earned && !extraStagePlayedFlag) {
     extraStagePlayedFlag = 1;

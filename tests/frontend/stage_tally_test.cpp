@@ -163,6 +163,9 @@ TEST_F(Tally, EveryBranchAfterAClearedStage) {
       {"the extra stage ends the game", 4, 0, 0, gameMode::death, 0, 1, AfterTally::ending, 0, 5},
       {"BOSS run goes on", 6, 0, 1, 0, 0, 0, AfterTally::nextLevel, 7, 7},
       {"BOSS run ends after the eighth", 7, 0, 1, 0, 0, 0, AfterTally::levelSelect, 0, 8},
+      // A demo header can hold a position below the course order: it names its level as the reset order
+      // does and is never read from outside the order.
+      {"position from a demo below the order", -3, 0, 0, 0, 0, 0, AfterTally::nextLevel, -2, -2},
   };
   for (const auto& c : cases) {
     shell::coursePosition = c.position;
