@@ -170,7 +170,11 @@ int extrasItemUnderPointer() {
   const int x = pointerFieldX();
   const int y = pointerFieldY();
   if (!inside(x, kItemLeft, kItemRight)) return -1;
-  for (int item = 0; item < kExtrasItems; ++item) {
+  // The first item's band reaches down to the next item: its keyboard pointer place lies above the screen
+  // in the modes that show the field from row 0, where the mouse position stops at the edge and the hot spot
+  // lands below the item's own rows.
+  if (inside(y, kItemY[0], kItemY[1] - 1)) return 0;
+  for (int item = 1; item < kExtrasItems; ++item) {
     if (inside(y, kItemY[item], kItemY[item] + kItemHeight)) return item;
   }
   return -1;

@@ -38,6 +38,11 @@ def controls(ticks, seed=1):
     return bytes(out[:ticks])
 
 
+def weave(ticks, seed=1, **header_fields):
+    """The whole demo: the header of the given fields (the rest at their defaults) and `ticks` control bytes."""
+    return header(**header_fields) + controls(ticks, seed)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("out", help="the demo file to write")
@@ -51,8 +56,8 @@ def main():
     parser.add_argument("--boss-run", action="store_true", help="the BOSS run")
     parser.add_argument("--seed", type=int, default=1)
     args = parser.parse_args()
-    data = header(position=args.position, skill=args.skill, score_attack=int(args.score_attack), mode=args.mode,
-                  boss_run=int(args.boss_run), course=args.course) + controls(args.ticks, args.seed)
+    data = weave(args.ticks, args.seed, position=args.position, skill=args.skill, score_attack=int(args.score_attack),
+                 mode=args.mode, boss_run=int(args.boss_run), course=args.course)
     with open(args.out, "wb") as f:
         f.write(data)
 

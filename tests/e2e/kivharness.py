@@ -4,6 +4,7 @@ import ctypes.util
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
 import time
@@ -197,6 +198,62 @@ class Game:
         shutil.rmtree(self.dir, ignore_errors=True)
 
 
+# --- the program's files: kivopt.dat fields and kivhi score files ---------------------------------------
+
+DEFAULT_FIELDS = [2, 1, 3, 255, 192, 0, 1, 0, 0, 84, 85, 82, 83, 26, 24, 3, 22, -1, -1, -1, -1, 0, 1, 2, 3]
+
+
+def c_remainder(a, b):
+    return a - b * int(a / b)
+
+
+def encode(fields):
+    out = ""
+    for v in fields:
+        digits = (int(v / 100), int(c_remainder(v, 100) / 10), c_remainder(v, 10))
+        out += "[" + "".join(chr(48 + d) for d in digits)
+    return out.encode("latin-1")
+
+
+def with_fields(**changes):
+    """kivopt.dat bytes: the default fields with some changed (key0..key7 are the bindings)."""
+    names = ["explosions", "control", "skill", "sound", "music", "screen", "speed", "effect", "mode"]
+    fields = list(DEFAULT_FIELDS)
+    for name, value in changes.items():
+        if name.startswith("key"):
+            fields[9 + int(name[3:])] = value
+        else:
+            fields[names.index(name)] = value
+    return encode(fields)
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def wait_for_bytes(path, expected, timeout=5):
+    """The file's bytes once they are the expected ones, or at the timeout."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if os.path.exists(path) and read_bytes(path) == expected:
+            break
+        time.sleep(0.1)
+    return read_bytes(path) if os.path.exists(path) else None
+
+
+def read_score_file(path):
+    """The 24 entries of a kivhi file, unscrambled: (initials, skill, level, score)."""
+    data = read_bytes(path)
+    keys = data[1:4]
+    entries = []
+    for i in range(24):
+        e = data[4 + 12 * i:16 + 12 * i]
+        initials = "".join(chr((e[2 * k] - keys[k]) % 256) for k in range(3))
+        entries.append((initials, (e[6] - keys[0]) % 256, (e[7] - keys[2]) % 256, struct.unpack("<I", e[8:12])[0]))
+    return data, entries
+
+
 class _ClientMessage(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
@@ -249,6 +306,20 @@ def pixel(image, x, y):
     w, _, raw = image
     i = 3 * (y * w + x)
     return raw[i], raw[i + 1], raw[i + 2]
+
+
+def field_pixels(shot, left=120, width=560):
+    """The RGB bytes of the play field alone (the doubled look), without the sidebars that animate beside it."""
+    w, h, raw = shot
+    return b"".join(raw[3 * (y * w + left):3 * (y * w + left + width)] for y in range(h))
+
+
+def field_share_equal(a, b, left=120, width=560):
+    """The share of play-field pixels two screenshots of the same size have alike."""
+    w, h, _ = a
+    pa, pb = field_pixels(a, left, width), field_pixels(b, left, width)
+    same = sum(pa[i:i + 3] == pb[i:i + 3] for i in range(0, len(pa), 3))
+    return same / (width * h)
 
 
 def field_match(shot, picture_path, left=120, at=(0, 0), step=3, tolerance=24, skip_transparent=False):

@@ -20,9 +20,7 @@ HARNESS_FILES = {"messages.log", "alsa.conf"}
 NUMBERED_ERROR = re.compile(r"Ack!  Error (\d+): (.*)\n\n", re.S)
 
 
-def read_bytes(path):
-    with open(path, "rb") as f:
-        return f.read()
+read_bytes = kivharness.read_bytes
 
 
 def directory_of(archive):

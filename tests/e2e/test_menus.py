@@ -1,7 +1,6 @@
 """The front end's menus in the real program: every menu entered and left with Esc, options saved and
 reloaded, a rebound key, F12 on the menus, a fresh score file, a demo played from its slot, the close button."""
 import os
-import struct
 import sys
 import time
 import unittest
@@ -13,57 +12,10 @@ BUILD = os.environ.get("KIV_BUILD_DIR", os.path.join(os.path.dirname(__file__), 
 STAGE = os.path.join(BUILD, "content-stage")
 SYSTEM = os.path.join(STAGE, "png", "system")
 
-DEFAULT_FIELDS = [2, 1, 3, 255, 192, 0, 1, 0, 0, 84, 85, 82, 83, 26, 24, 3, 22, -1, -1, -1, -1, 0, 1, 2, 3]
-
-
-def c_remainder(a, b):
-    return a - b * int(a / b)
-
-
-def encode(fields):
-    out = ""
-    for v in fields:
-        digits = (int(v / 100), int(c_remainder(v, 100) / 10), c_remainder(v, 10))
-        out += "[" + "".join(chr(48 + d) for d in digits)
-    return out.encode("latin-1")
-
-
-def with_fields(**changes):
-    names = ["explosions", "control", "skill", "sound", "music", "screen", "speed", "effect", "mode"]
-    fields = list(DEFAULT_FIELDS)
-    for name, value in changes.items():
-        if name.startswith("key"):
-            fields[9 + int(name[3:])] = value
-        else:
-            fields[names.index(name)] = value
-    return encode(fields)
-
-
-def read_bytes(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def wait_for_bytes(path, expected, timeout=5):
-    """The file's bytes once they are the expected ones, or at the timeout."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if os.path.exists(path) and read_bytes(path) == expected:
-            break
-        time.sleep(0.1)
-    return read_bytes(path) if os.path.exists(path) else None
-
-
-def read_score_file(path):
-    """The 24 entries of a kivhi file, unscrambled: (initials, skill, level, score)."""
-    data = read_bytes(path)
-    keys = data[1:4]
-    entries = []
-    for i in range(24):
-        e = data[4 + 12 * i:16 + 12 * i]
-        initials = "".join(chr((e[2 * k] - keys[k]) % 256) for k in range(3))
-        entries.append((initials, (e[6] - keys[0]) % 256, (e[7] - keys[2]) % 256, struct.unpack("<I", e[8:12])[0]))
-    return data, entries
+with_fields = kivharness.with_fields
+read_bytes = kivharness.read_bytes
+wait_for_bytes = kivharness.wait_for_bytes
+read_score_file = kivharness.read_score_file
 
 
 class Menus(unittest.TestCase):

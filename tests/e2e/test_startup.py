@@ -11,18 +11,9 @@ BUILD = os.environ.get("KIV_BUILD_DIR", os.path.join(os.path.dirname(__file__), 
 STAGE = os.path.join(BUILD, "content-stage")
 
 
-def c_remainder(a, b):
-    return a - b * int(a / b)
-
-
 def settings_with_mode(mode):
     """kivopt.dat with the default settings but the screen mode."""
-    fields = [2, 1, 3, 255, 192, mode, 1, 0, 0, 84, 85, 82, 83, 26, 24, 3, 22, -1, -1, -1, -1, 0, 1, 2, 3]
-    out = ""
-    for v in fields:
-        digits = (int(v / 100), int(c_remainder(v, 100) / 10), c_remainder(v, 10))
-        out += "[" + "".join(chr(48 + d) for d in digits)
-    return out.encode("latin-1")
+    return kivharness.with_fields(screen=mode)
 
 
 class StartUp(unittest.TestCase):

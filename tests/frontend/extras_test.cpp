@@ -62,6 +62,17 @@ TEST_F(Extras, TheKeyboardPutsThePointerOnTheItem) {
   EXPECT_EQ(scores::extras.showMusicInfo, 0);
 }
 
+TEST_F(Extras, TheFirstItemIsReachedWhereTheScreenEdgeHoldsThePointerShort) {
+  // The keyboard puts the pointer 8 rows above the field for the first item; with the field at row 0 the
+  // mouse position stops at 0 and the hot spot lands at row 15, between the first two items.
+  menutest::MenuScene::pointAt(100, 15);
+  frontend::computePointer();
+  EXPECT_EQ(frontend::extrasItemUnderPointer(), item::recordDemo);
+  menutest::MenuScene::pointAt(100, kItemY[1]);
+  frontend::computePointer();
+  EXPECT_EQ(frontend::extrasItemUnderPointer(), item::recordScoreAttackDemo);
+}
+
 TEST_F(Extras, FileItemsShowTheirStatus) {
   clickItem(item::load);
   EXPECT_EQ(extrasState.status, frontend::status::notLoaded);

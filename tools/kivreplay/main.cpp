@@ -25,7 +25,7 @@ constexpr int kOutputErrorExit = 1;
 constexpr int kDefaultEvery = 60;
 constexpr char kUsage[] =
     "usage: kivreplay [--dir DIR] [--max-ticks N] [--state FILE] [--frames DIR [--every K]] [--invulnerable] "
-    "DEMO\n";
+    "[--peaks] DEMO\n";
 
 struct Arguments {
   std::string dir;
@@ -55,7 +55,7 @@ std::string fromStartDir(const std::string& path) {
 }
 
 Arguments parse(int argc, char** argv) {
-  Arguments a{"", "", {"", -1, "", kDefaultEvery, false}};
+  Arguments a{"", "", {"", -1, "", kDefaultEvery, false, false}};
   bool everyGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -73,6 +73,8 @@ Arguments parse(int argc, char** argv) {
       everyGiven = true;
     } else if (arg == "--invulnerable") {
       a.replay.invulnerable = true;
+    } else if (arg == "--peaks") {
+      a.replay.peaks = true;
     } else if (!arg.empty() && arg[0] != '-' && a.replay.demo.empty()) {
       a.replay.demo = arg;
     } else {
@@ -118,9 +120,12 @@ int main(int argc, char** argv) {
   if (!a.state.empty()) writeStateFile(a.state);
   std::printf(
       "{\"ticks\":%lld,\"score\":%d,\"lives\":%d,\"level\":%d,\"position\":%d,\"life_state\":%d,"
-      "\"end\":\"%s\",\"hash\":\"%016" PRIx64 "\"}\n",
+      "\"end\":\"%s\",\"hash\":\"%016" PRIx64 "\"",
       r.ticks, player::score, player::lives, levels::currentLevel, shell::coursePosition,
       player::playerLifeState, kivreplay::runEndName(r.end), kivreplay::stateHash());
+  if (a.replay.peaks)
+    std::printf(",\"peak_things\":%d,\"peak_particles\":%d", r.peaks.things, r.peaks.particles);
+  std::printf("}\n");
   std::fflush(stdout);
   return 0;
 }

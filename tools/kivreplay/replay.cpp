@@ -105,9 +105,9 @@ void putBack(const RunSettings& r) {
   player::currentWeapon = r.currentWeapon;
 }
 
-ReplayResult ended(long long ticks, RunEnd end, const RunSettings& run) {
+ReplayResult ended(long long ticks, RunEnd end, const RunSettings& run, const Peaks& peaks) {
   putBack(run);
-  return {ticks, end};
+  return {ticks, end, peaks};
 }
 
 }  // namespace
@@ -143,20 +143,23 @@ void startHeadless() {
 ReplayResult replay(const ReplayOptions& options) {
   startRun(options);
   long long ticks = 0;
+  Peaks peaks{0, 0};
   RunSettings run = runSettings();
   for (;;) {
-    if (options.maxTicks >= 0 && ticks >= options.maxTicks) return {ticks, RunEnd::maxTicks};
-    if (player::playerLifeState <= player::kGameOverStart) return ended(ticks, RunEnd::gameOver, run);
+    if (options.maxTicks >= 0 && ticks >= options.maxTicks) return {ticks, RunEnd::maxTicks, peaks};
+    if (player::playerLifeState <= player::kGameOverStart) return ended(ticks, RunEnd::gameOver, run, peaks);
     run = runSettings();
     shell::pendingTicks = 1;
     shell::processLogicTick();
-    if (!input::demoPlaybackFlag) return ended(ticks, RunEnd::demoEnd, run);
+    if (!input::demoPlaybackFlag) return ended(ticks, RunEnd::demoEnd, run, peaks);
     ++ticks;
+    if (options.peaks) notePeaks(peaks);
     if (!options.framesDir.empty()) drawFrame(options, ticks);
-    if (tallyRequested() && !skipStageTally()) return {ticks, RunEnd::setComplete};
+    if (tallyRequested() && !skipStageTally()) return {ticks, RunEnd::setComplete, peaks};
     if (frontend::leaving()) {
-      if (player::playerLifeState <= player::kGameOverStart) return ended(ticks, RunEnd::gameOver, run);
-      return {ticks, RunEnd::setComplete};
+      if (player::playerLifeState <= player::kGameOverStart)
+        return ended(ticks, RunEnd::gameOver, run, peaks);
+      return {ticks, RunEnd::setComplete, peaks};
     }
   }
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "peaks.h"
+
 namespace kivreplay {
 
 enum class RunEnd { demoEnd, gameOver, setComplete, maxTicks };
@@ -13,11 +15,13 @@ struct ReplayOptions {
   std::string framesDir;  // empty: no frames
   int every;              // every K-th drawn frame is saved
   bool invulnerable;
+  bool peaks;  // count the records in use after every tick (costs a walk of both tables)
 };
 
 struct ReplayResult {
   long long ticks;
   RunEnd end;
+  Peaks peaks;  // zero unless asked for
 };
 
 // The text kivreplay prints for an end.

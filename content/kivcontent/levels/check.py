@@ -13,7 +13,7 @@ build stops with all of them listed.
 """
 import os
 
-from kivcontent import sprites
+from kivcontent import selection, sprites
 from kivcontent.audio import effects, tunes
 from kivcontent.levels import formats
 from kivcontent.levels.script import COLUMNS as SCRIPT_COLUMNS
@@ -26,6 +26,13 @@ GLOBAL_TAG = effects.GLOBAL_TAG
 MAX_SAMPLE = 127
 FRAME_CHAIN_LIMIT = 64
 CLONE_FRAMES = {960: 572, 963: 7, 964: 7, 965: 7, 966: 7}  # clone modifiers that put their clone on a frame
+TEMPLATE_ROW = 0  # copied into shot rows 638 and 639: it must stay empty
+FIXED_ROWS_MODULE = "kivcontent.tables.fixed_rows"
+# Picture sizes the engine recolours by course position, which names different stages in different runs: the
+# pack keeps clear of them (sprites of 210x190 lose light-grey edge pixels at position 1, of 368x198 turn
+# index 217 into 40 at position 6; tiles of 160x160 turn dark red at position 5).
+COURSE_POSITION_SPRITE_SIZES = {(210, 190): 1, (368, 198): 6}
+COURSE_POSITION_TILE_SIZE = (160, 160)
 HIGHEST = {"frame": 1023, "type": 511, "move": 511, "shot": 1023, "circle": 127, "explosion": 255, "link": 511,
            "shrapnel": 127, "sample": MAX_SAMPLE, "script": 255}
 
@@ -190,6 +197,10 @@ class Checker:
             self.starts_on_frames(number, "%s row %d (%s)" % (thing_types.PATH, number, comment))
         self.frame_rows()
         self.table_rules()
+        self.course_position_sizes()
+        fixed = selection.optional_module(FIXED_ROWS_MODULE, "fixed")
+        if fixed is not None:
+            self.named_rows(fixed)
 
     def frame_rows(self):
         for number, (comment, values) in sorted(frames.TABLE.rows.items()):
@@ -222,6 +233,40 @@ class Checker:
                 if values[shrapnel.TABLE.column_of(column)] <= 0:
                     self.fail("%s row %d (%s)" % (shrapnel.PATH, number, comment), "%s must be positive" % column)
         self.player()
+
+    def course_position_sizes(self):
+        for identifier, size in sorted(sprites.sizes().items()):
+            if size in COURSE_POSITION_SPRITE_SIZES:
+                self.fail("sprite %d" % identifier, "is %dx%d, which the engine recolours at course position %d" %
+                          (size + (COURSE_POSITION_SPRITE_SIZES[size],)))
+
+    def named_rows(self, fixed):
+        """The rows the engine names hold what its rules act on (fixed_rows.py lists the numbers)."""
+        where = "engine-named rows"
+        for number in fixed.CHAIN_TYPES:
+            if self.exists("type", number, "%s: Chain emitter type" % where):
+                values = thing_types.TABLE.records[number][1]
+                if values[thing_types.TABLE.column_of("collisionKind")] != thing_types.TOUCHES_SHIP or \
+                        not values[thing_types.TABLE.column_of("bullet")]:
+                    self.fail("%s row %d" % (thing_types.PATH, number), "a Chain emitter type must be a bullet "
+                              "that hurts the ship (collision kind 1, bullet flag set)")
+        for number in fixed.NAMED_TYPES:
+            self.exists("type", number, "%s: thing type" % where)
+        for number in fixed.NAMED_FRAMES:
+            self.exists("frame", number, "%s: frame" % where)
+        if any(shots.TABLE.records.get(TEMPLATE_ROW, ("", [1]))[1]):
+            self.fail("%s row %d" % (shots.PATH, TEMPLATE_ROW), "the template of rows 638 and 639 must be all zeros")
+        for number in fixed.TEMPLATE_ROWS + (fixed.HANDOVER_ROW,):
+            if self.exists("shot", number, "%s: shot row" % where) and not shots.TABLE.cell(number, "bulletType"):
+                self.fail("%s row %d" % (shots.PATH, number), "a template or hand-over row must fire bullets")
+        for number in fixed.RING_ROWS:
+            if not self.exists("explosion", number, "%s: ring burst" % where):
+                continue
+            values = dict(zip(explosions.COLUMNS, explosions.TABLE.records[number][1]))
+            if values["pieces"] <= 0 or not any(values[name] for name in ("vx", "vy", "vz")):
+                self.fail("%s row %d" % (explosions.PATH, number), "a ring burst needs pieces - 1 above 0 (the "
+                          "engine divides by it) and a speed")
+        self.exists("explosion", fixed.TYPE_55_BLAST, "%s: the blast of type 55" % where)
 
     def player(self):
         table = player.PARAMETERS
@@ -328,6 +373,10 @@ class Checker:
     def maps(self, level):
         tileset = level.tileset
         count = len(tileset.images)
+        for number, image in enumerate(tileset.images):
+            if (image.width, image.height) == COURSE_POSITION_TILE_SIZE:
+                self.fail(level.folder, "tile %d is 160x160, which the engine turns dark red at course position 5" %
+                          number)
         for layer, layer_rows in level.layers.items():
             where = level.map_path(layer)
             visible = level.headers[layer].visible_rows

@@ -316,7 +316,7 @@ def make_script():
                clear_the_field() + [step("explosionChain", c1=rows.BLAST_BIG, c2=184, c3=10, c4=0),
                                     step("levelMusic", c1=0, c2=1)])
     s.sequence("midboss", "the crawler: spawn, gauge, halt",
-               halt_for(rows.CRAWLER, 160, -56, 160, "midboss_down", rows.GROUP_MIDBOSS,
+               halt_for(rows.CRAWLER, 160, -56, 100, "midboss_down", rows.GROUP_MIDBOSS,
                         rows.CRAWLER_ENTER))
     s.sequence("midboss_down", "the crawler's death script: release, the banner, the boss music queued",
                release() + [step("bossDefeated", c1=1)])
@@ -337,7 +337,7 @@ def make_script():
     s.sequence("wave_b_lancers", "four lancers", [lancers(3, 24)])
     s.sequence("boss_warning", "the warden wakes: stragglers destroyed, a siren", clear_the_field())
     s.sequence("boss", "the warden: spawn, gauge, halt",
-               halt_for(rows.WARDEN, 144, -88, 420, "boss_down", rows.GROUP_BOSS, rows.WARDEN_ENTER))
+               halt_for(rows.WARDEN, 144, -88, 110, "boss_down", rows.GROUP_BOSS, rows.WARDEN_ENTER))
     s.sequence("boss_down", "the warden's death script: release for the fly-out, the final boss defeated",
                release() + [step("finalBossDefeated")])
     for number, role in ((249, "boss-defeated sound"), (251, "boss-defeated sound"), (252, "boss-defeated sound"),

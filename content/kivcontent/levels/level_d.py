@@ -1,0 +1,455 @@
+"""Level D, "Ashfall Ironworks": a foundry over a magma sea, its slag machines, the smelter and the forge colossus.
+
+Four layers, back to front: the magma sea (near depth -160, rippling in the
+heat through a wave effect), the foundry floor (-16; it carries the script
+and is drawn from content/art/level_d_foundry.txt), the crusher gantries
+(8 down to -8: the only layer whose depth range holds the ship's, so its
+walls are solid and hurt) and smoke drifting in front (64, translucent).
+The magma and the smoke repeat a pattern and loop by seeking back to a
+marker row; the gantries carry only the two crusher passages and are long
+enough for the whole stage.
+
+The script: waves that fly in, pause and leave; two conveyor rushes where
+the floor speeds up (opcode 2 easing to a target) while the crushers close
+in; the smelter (mid-boss, script record 37, whose hit points the engine
+sets to 120 on this level) and the colossus halt the floor while the magma
+keeps moving; the smelter's death brings the "Get Ready!" banner and queues
+the boss music, the colossus's death ends the level. A boss run starts at
+the row of record 250, which starts the boss music itself (after a mid-boss
+defeat the engine turns record 250 into a sound record, so in normal play
+its row only plays that sound again).
+
+The helpers before the level (the plan reader, the autotiled plan, the
+looping layers and the script's placed records) serve level E too.
+"""
+import os
+
+from kivcontent import art, generators
+from kivcontent.levels import formats
+from kivcontent.levels import level_d_tiles as pictures
+from kivcontent.levels.level_a import loop_rows
+from kivcontent.levels.script import BOSS_RUN_ENTRY, NEXT_RECORD, OP, RESERVED, Ref, Script, spawn, step
+from kivcontent.levels.tileset import Tileset
+from kivcontent.tables import level_d as rows
+from kivcontent.tables import sound_slots
+from kivcontent.tables.common import TableError
+
+FOLDER = "levelD"
+INDEX = 3
+TITLE = "Ashfall Ironworks"
+SIDEBAR = "png/system/sidebar_tech3.png"  # the engine's fixed choice for level 3
+BOSS_TUNE = 4
+MUSIC = {"stage": "mod/levelD.xm", "mid-boss": "mod/levelD1.xm", "boss": "mod/boss0%d.xm" % BOSS_TUNE}
+WIDTH = 10
+PLAN_FILE = os.path.join(art.ART_DIR, "level_d_foundry.txt")
+PLAN_COMMENT = ";"
+
+MAGMA, FLOOR, GANTRY, SMOKE = 0, 1, 2, 3
+HEADERS = {
+    MAGMA: formats.MapHeader(-160, -200, 40, WIDTH, thing_test=1),
+    FLOOR: formats.MapHeader(-16, -48, 40, WIDTH),
+    GANTRY: formats.MapHeader(8, -8, 40, WIDTH, thing_test=1),
+    SMOKE: formats.MapHeader(64, 48, 40, WIDTH, thing_test=1, drift_tenths=3),
+}
+LOOP_PATTERNS = {MAGMA: (16, 3), SMOKE: (20, 3)}
+HALT_RATES = {MAGMA: 5, SMOKE: 8}
+STAGE_SPEED = 10  # speed code: 1.0 pixel a tick (times the level's factor)
+RUSH_SPEED = 17
+SIREN_PAN = 128
+MIDBOSS_RECORD = 37  # the engine forces its hit points to 120 on level 3
+MIDBOSS_HP = 120
+BOSS_HP = 260
+# The heat haze on the magma: a wave effect in slot 0 (start offset, speed, spring x 0.01), drawn masked.
+HAZE = dict(c2=0, c3=1, c4=0, c5=2, c6=30, c11=0)
+MOLTEN_TICKS = 14
+FURNACE_TICKS = 10
+CONVEYOR_TICKS = 6
+# Crusher passages on the gantry layer: (first row, rows) where walls close in at both edges.
+CRUSHERS = [(40, 8), (97, 8)]
+GANTRY_ROWS = 220
+WALL_COLUMNS = (0, WIDTH - 1)
+
+# --- the plan, shared with level E ---------------------------------------------------------------
+
+
+def read_plan(path, legend, width=WIDTH, comment=PLAN_COMMENT):
+    """The plan's rows, row 0 first, as (cells, label or None); the file lists the last row first."""
+    plan = []
+    with open(path, encoding="ascii") as f:
+        for number, line in enumerate(f, 1):
+            text = line.rstrip("\n")
+            if not text.strip() or text.startswith(comment):
+                continue
+            cells, _, label = text.partition("@")
+            cells = cells.rstrip()
+            if len(cells) != width or any(c not in legend for c in cells):
+                raise TableError("%s:%d: a plan row is %d cells of %s" % (path, number, width, "".join(legend)))
+            plan.append((cells, label.strip() or None))
+    plan.reverse()
+    return plan
+
+
+class PlanTiles:
+    """Turns a plan's cells into tiles: autotiled materials (each drawn for its mask, in one or more animation
+    frames) and composites drawn whole and cut into square pieces.
+
+    legend: cell -> (material, detail); drawers: material -> (draw(mask, detail, frame), frames, ticks, flag,
+    joins); composites: material -> (size in tiles, draw(frame), frames, ticks, flag)."""
+
+    def __init__(self, tileset, plan, legend, drawers, composites, width=WIDTH):
+        self.tileset, self.legend, self.drawers, self.composites = tileset, legend, drawers, composites
+        self.cells = [cells for cells, _ in plan]
+        self.width = width
+        self.drawn = {}
+        self.pieces = {m: [pictures.cut(draw(f), size, size) for f in range(frames)]
+                       for m, (size, draw, frames, _, _) in composites.items()}
+
+    def material(self, row, col):
+        if 0 <= row < len(self.cells) and 0 <= col < self.width:
+            return self.legend[self.cells[row][col]][0]
+        return None
+
+    def mask(self, row, col, joins):
+        return tuple(self.material(r, c) in joins for r, c in
+                     ((row + 1, col), (row, col + 1), (row - 1, col), (row, col - 1)))
+
+    def tile(self, row, col):
+        material, detail = self.legend[self.cells[row][col]]
+        if material is None:
+            return formats.EMPTY_TILE
+        if material in self.composites:
+            return self.composite(material, row, col)
+        draw, frames, ticks, flag, joins = self.drawers[material]
+        mask = self.mask(row, col, joins)
+        key = (material, detail, mask)
+        if key not in self.drawn:
+            tiles = [self.tileset.tile(draw(mask, detail, f), flag, material) for f in range(frames)]
+            if frames > 1:
+                self.tileset.animate(tiles, ticks)
+            self.drawn[key] = tiles[0]
+        return self.drawn[key]
+
+    def composite(self, material, row, col):
+        """The piece of a composite: its square's corner is found from the cell's run of the same letter."""
+        size, _, frames, ticks, flag = self.composites[material]
+        left, top = col, row
+        while self.material(row, left - 1) == material:
+            left -= 1
+        while self.material(top + 1, col) == material:
+            top += 1
+        dx, dy = (col - left) % size, (top - row) % size
+        key = (material, dx, dy)
+        if key not in self.drawn:
+            tiles = [self.tileset.tile(self.pieces[material][f][dy][dx], flag, material) for f in range(frames)]
+            if frames > 1 and len(set(tiles)) == frames:
+                self.tileset.animate(tiles, ticks)
+            self.drawn[key] = tiles[0]
+        return self.drawn[key]
+
+    def layer(self, plan, byte):
+        return [([self.tile(r, c) for c in range(self.width)], byte(label)) for r, (_, label) in enumerate(plan)]
+
+
+class PlacedScript(Script):
+    """A level script whose records with engine-fixed numbers are placed first; later sequences skip past them
+    (a run of free numbers too short for a sequence is left empty)."""
+
+    def place(self, number, label, comment, steps):
+        if any(n in self.records or n in RESERVED for n in range(number, number + len(steps))):
+            raise TableError("%s: records %d.. are taken" % (self.path, number))
+        for k, (opcode, operands) in enumerate(steps):
+            last = k == len(steps) - 1
+            note = comment if k == 0 else "%s (%d)" % (comment, k + 1)
+            self.records[number + k] = (note, opcode, operands, 0 if last else NEXT_RECORD)
+        self.labels[label] = number
+        return Ref(label)
+
+    def place_reserved(self, number, label, comment, opcode, operands):
+        """A record with a fixed role (249..255) that holds an opcode of its own."""
+        if number not in RESERVED:
+            raise TableError("%s: record %d has no fixed role" % (self.path, number))
+        self.records[number] = (comment, opcode, operands, 0)
+        self.labels[label] = number
+
+    def sequence(self, label, comment, steps):
+        start = self._next_free
+        while any(n in self.records or n in RESERVED for n in range(start, start + len(steps))):
+            start += 1
+        self._next_free = start
+        return super().sequence(label, comment, steps)
+
+
+def looping_layer(tileset, layer, patterns, make_pattern, marker, loop):
+    period, repeats = patterns[layer]
+    pattern = make_pattern(tileset)
+    if len(pattern) != period:
+        raise TableError("layer %d's pattern has %d rows, not %d" % (layer, len(pattern), period))
+    return loop_rows(pattern, repeats, marker, loop)
+
+
+def layer_rates(rates, layers):
+    return [step("layerScrollRate", c1=rates.get(layer, 0), c2=layer) for layer in layers]
+
+
+def halt_for(thing_type, x, y, hp, death, group, move, rates, layers):
+    """A boss's entrance: spawn it, name it for the gauge, keep the far layers moving, hold the floor still."""
+    return [spawn(thing_type, x, y, hp=hp, deathScript=Ref(death), group=group, moveRow=move),
+            step("bossBar", c1=group)] + layer_rates(rates, layers) + [step("scrollSpeed", c1=0, c2=0),
+                                                                        step("bossHalt", c1=0, c2=0)]
+
+
+def release(speed, layers):
+    """Let the floor scroll again (the halt's release, and opcode 2 for a boss run); far layers at their pace."""
+    return [step("bossHalt", c1=speed, c2=1), step("scrollSpeed", c1=speed, c2=0)] + layer_rates({}, layers)
+
+
+def clear_the_field(group):
+    """The stragglers of the waves blow up (killed by the script), a siren, a shake."""
+    return [step("groupKill", c1=group, c2=0), step("sound", c1=sound_slots.WARNING_SIREN, c2=SIREN_PAN),
+            step("screenShake", c1=4, c2=1)]
+
+
+def reserve_engine_records(script):
+    for number, role in ((249, "boss-defeated sound"), (251, "boss-defeated sound"), (252, "boss-defeated sound"),
+                         (254, "boss music after the mid-boss"), (255, "final cash-in and level end")):
+        script.reserve(number, "rewritten by the engine: %s" % role)
+
+
+# --- level D's layers ------------------------------------------------------------------------------
+
+LEGEND = {".": (None, None), "#": ("deck", None), "g": ("deck", "grate"), "v": ("deck", "vent"),
+          "l": ("deck", "lamp"), "=": ("conveyor", None), "~": ("trough", None), "p": ("pipe", None),
+          "F": ("furnace", None)}
+DECKS = ("deck", "furnace")
+
+
+def drawers():
+    return {
+        "deck": (lambda mask, detail, f: pictures.deck_tile(mask, detail), 1, 0, formats.OPAQUE,
+                 DECKS + ("conveyor", "trough")),
+        "conveyor": (lambda mask, detail, f: pictures.conveyor_tile(mask, f), 2, CONVEYOR_TICKS, formats.OPAQUE,
+                     ("conveyor",)),
+        "trough": (lambda mask, detail, f: pictures.trough_tile(mask, f), 2, MOLTEN_TICKS, formats.OPAQUE,
+                   ("trough",)),
+        "pipe": (lambda mask, detail, f: pictures.pipe_tile(mask), 1, 0, formats.OPAQUE, ("pipe",) + DECKS),
+    }
+
+
+COMPOSITES = {"furnace": (2, pictures.furnace, 2, FURNACE_TICKS, formats.OPAQUE)}
+
+
+def magma_pattern(tileset):
+    """Two rivers of magma winding down through the rock, repeating every pattern."""
+    period = LOOP_PATTERNS[MAGMA][0]
+    rng = generators.Random(0xD3A6)
+    lava = [[False] * WIDTH for _ in range(period)]
+    for start in (2, 7):
+        col = start
+        for r in range(period):
+            lava[r][col] = True
+            if r % 4 == 3:
+                nxt = max(0, min(WIDTH - 1, col + (1 if rng.below(2) else -1)))
+                lava[r][nxt] = True
+                col = nxt
+        if col != start:  # back to its start so the pattern joins itself
+            for c in range(min(col, start), max(col, start) + 1):
+                lava[period - 1][c] = True
+    rocks = [tileset.tile(pictures.basalt_tile(0xBA10 + k), formats.NOT_SOLID, "basalt") for k in range(3)]
+    drawn = {}
+    pattern = []
+    for r in range(period):
+        line = []
+        for c in range(WIDTH):
+            if not lava[r][c]:
+                line.append(rocks[(r * 7 + c * 3) % len(rocks)])
+                continue
+            mask = (lava[(r + 1) % period][c], c + 1 < WIDTH and lava[r][c + 1], lava[r - 1][c],
+                    c > 0 and lava[r][c - 1])
+            if mask not in drawn:
+                tiles = [tileset.tile(pictures.magma_tile(mask, f), formats.NOT_SOLID, "magma") for f in (0, 1)]
+                tileset.animate(tiles, MOLTEN_TICKS)
+                drawn[mask] = tiles[0]
+            line.append(drawn[mask])
+        pattern.append(line)
+    return pattern
+
+
+def smoke_pattern(tileset):
+    puffs = [tileset.tile(pictures.smoke_tile(0x5A0 + k, 1.0 + 0.3 * k), formats.TRANSLUCENT, "smoke")
+             for k in range(3)]
+    chain = tileset.tile(pictures.chain_tile(), formats.TRANSLUCENT, "chain")
+    period = LOOP_PATTERNS[SMOKE][0]
+    pattern = [[formats.EMPTY_TILE] * WIDTH for _ in range(period)]
+    rng = generators.Random(0x5307)
+    for r in range(0, period, 3):
+        pattern[r][rng.below(WIDTH)] = puffs[rng.below(len(puffs))]
+    for r in range(6, 12):
+        pattern[r][3] = chain
+    for r in range(14, 18):
+        pattern[r][8] = chain
+    return pattern
+
+
+def gantry_rows(tileset):
+    """The crusher passages: walls at both edges for each passage's rows, a beam overhead at each end."""
+    def wall(side, top, bottom):
+        return tileset.tile(pictures.wall_tile(side, top, bottom), formats.OPAQUE, "crusher wall")
+
+    beams = [tileset.tile(pictures.beam_tile(c == 1, c == WIDTH - 2), formats.NOT_SOLID, "gantry beam")
+             for c in range(WIDTH)]
+    out = [([formats.EMPTY_TILE] * WIDTH, 0) for _ in range(GANTRY_ROWS)]
+    for first, count in CRUSHERS:
+        for k in range(count):
+            line = [formats.EMPTY_TILE] * WIDTH
+            line[WALL_COLUMNS[0]] = wall("left", k == count - 1, k == 0)
+            line[WALL_COLUMNS[1]] = wall("right", k == count - 1, k == 0)
+            out[first + k] = (line, 0)
+        for r in (first - 1, first + count):
+            out[r] = ([beams[c] if 0 < c < WIDTH - 1 else formats.EMPTY_TILE for c in range(WIDTH)], 0)
+    return out
+
+
+# --- level D's script ------------------------------------------------------------------------------
+
+FAR_LAYERS = (MAGMA, SMOKE)
+W = rows.GROUP_WAVE
+
+
+def wave(thing_type, x, y, hp, move, **cells):
+    return spawn(thing_type, x, y, hp=hp, moveRow=move, group=W, **cells)
+
+
+def drones(x, move, copies=5, spacing=18):
+    return wave(rows.DRONE, x, -18, 3, move, copies=copies, copySpacing=spacing)
+
+
+def embers(copies, spacing):
+    return wave(rows.EMBER, 890, -22, 4, rows.EMBER_AIM, copies=copies, copySpacing=spacing)
+
+
+def tanks():
+    """Two tanks that roll in at the right and the left and wait there (go-to, then wait mode)."""
+    return wave(rows.TANK, 300, -34, 30, rows.TANK_GOTO, copies=1, stepX=-240)
+
+
+def mines(copies, x=50, step_x=100):
+    return wave(rows.MINE, x, -20, 8, rows.MINE_DRIFT, copies=copies, stepX=step_x, basePattern=rows.MINE_RING,
+                fireDelay=50)
+
+
+def presses(copies=1, x=80, step_x=200):
+    return wave(rows.PRESS, x, -38, 34, rows.PRESS_IN, copies=copies, stepX=step_x)
+
+
+def drone_line():
+    return wave(rows.DRONE, 60, -18, 3, rows.LINE_HOLD, copies=4, stepX=70)
+
+
+def worm(x):
+    return spawn(rows.WORM_ROOT, x, -24, hp=999)
+
+
+def speed(code, eased=True):
+    return step("scrollSpeed", c1=code, c2=1 if eased else 0)
+
+
+def make_script():
+    s = PlacedScript(FOLDER)
+    # The engine's own numbers first.
+    s.place(MIDBOSS_RECORD, "midboss", "the smelter: spawn (hit points set to 120 by the engine), gauge, halt",
+            halt_for(rows.SMELTER, 156, -64, MIDBOSS_HP, "midboss_down", rows.GROUP_MIDBOSS, rows.SMELTER_ENTER,
+                     HALT_RATES, FAR_LAYERS))
+    s.place_reserved(BOSS_RUN_ENTRY, "boss_run_entry",
+                     "boss-run entry: the boss music (a boss run starts no level music)", OP["bossMusic"],
+                     {"c1": BOSS_TUNE})
+    s.sequence("setup", "row 0 of the floor: stage speed, heat haze on the magma, smoke through trans 128",
+               [speed(STAGE_SPEED, False), step("layerEffect", c1=MAGMA, **HAZE), step("layerTranslucency", c1=0)])
+    marker = s.marker("loop_marker", "marks the row each looping layer seeks back to")
+    for label, layer in (("loop_magma", MAGMA), ("loop_smoke", SMOKE)):
+        s.sequence(label, "loop layer %d back to its marker row" % layer, [step("seekBackward", c1=marker, c2=layer)])
+    s.sequence("wave_drones_left", "six slag drones from the top left: in, hold and fire, out",
+               [drones(40, rows.L_IN)])
+    s.sequence("wave_drones_right", "six slag drones from the top right", [drones(340, rows.R_IN)])
+    s.sequence("wave_embers", "four ember fighters from alternate sides, turning at the ship", [embers(3, 40)])
+    s.sequence("wave_tanks", "two furnace tanks roll to their posts and fire spirals", [tanks()])
+    s.sequence("wave_mines", "three spark mines drifting down", [mines(2, 60, 120)])
+    s.sequence("rush", "a conveyor rush: the floor speeds up as the crushers close in", [speed(RUSH_SPEED)])
+    s.sequence("wave_drone_line", "five drones drop in a line and fire slag", [drone_line()])
+    s.sequence("wave_embers_b", "six ember fighters through the crushers", [embers(5, 30)])
+    s.sequence("slow", "the floor back to its pace", [speed(STAGE_SPEED)])
+    s.sequence("wave_presses", "two hammer presses with their armour", [presses(1, 60, 220)])
+    s.sequence("wave_worm", "a slag worm from the left", [worm(90)])
+    s.sequence("midboss_warning", "the smelter breaks in: stragglers destroyed, a siren, its own music",
+               clear_the_field(W) + [step("explosionChain", c1=rows.BLAST_BIG, c2=184, c3=10, c4=0),
+                                     step("levelMusic", c1=INDEX, c2=1)])
+    s.sequence("midboss_down", "the smelter's death script: release, the banner, the boss music queued",
+               release(STAGE_SPEED, FAR_LAYERS) + [step("bossDefeated", c1=BOSS_TUNE)])
+    s.sequence("wave_b_drones", "drone trains from both sides", [drones(40, rows.L_IN, 5, 16),
+                                                                 drones(340, rows.R_IN, 5, 16)])
+    s.sequence("wave_b_tanks", "two tanks and a mine", [tanks(), mines(0, 184)])
+    s.sequence("wave_b_worm", "a slag worm from the right", [worm(280)])
+    s.sequence("wave_b_mines", "four spark mines and a drone line", [mines(3, 40, 100), drone_line()])
+    s.sequence("rush_b", "the second conveyor rush", [speed(RUSH_SPEED)])
+    s.sequence("wave_b_embers", "eight ember fighters through the crushers", [embers(7, 26)])
+    s.sequence("slow_b", "the floor back to its pace", [speed(STAGE_SPEED)])
+    s.sequence("wave_b_presses", "a press in the middle and drones at the sides",
+               [presses(0, 178), drones(40, rows.L_IN, 3, 20), drones(340, rows.R_IN, 3, 20)])
+    s.sequence("wave_b_line", "a drone line and two ember fighters", [drone_line(), embers(1, 40)])
+    s.sequence("wave_b_mixed", "two tanks and two mines", [tanks(), mines(1, 100, 200)])
+    s.sequence("wave_b_embers_2", "six ember fighters", [embers(5, 28)])
+    s.sequence("wave_c_drones", "drone trains from both sides and a line",
+               [drones(40, rows.L_IN, 4, 16), drones(340, rows.R_IN, 4, 16), drone_line()])
+    s.sequence("wave_c_presses", "two presses and four ember fighters", [presses(1, 60, 220), embers(3, 34)])
+    s.sequence("wave_c_worm", "a slag worm from the left and a mine", [worm(120), mines(0, 300)])
+    s.sequence("wave_c_tanks", "two tanks and six ember fighters", [tanks(), embers(5, 30)])
+    s.sequence("boss_warning", "the colossus wakes: stragglers destroyed, a siren", clear_the_field(W))
+    s.sequence("boss", "the colossus: spawn, gauge, halt",
+               halt_for(rows.COLOSSUS, 140, -96, BOSS_HP, "boss_down", rows.GROUP_BOSS, rows.COLOSSUS_ENTER,
+                        HALT_RATES, FAR_LAYERS))
+    s.sequence("boss_down", "the colossus's death script: release for the fly-out, the final boss defeated",
+               release(STAGE_SPEED, FAR_LAYERS) + [step("finalBossDefeated")])
+    reserve_engine_records(s)
+    return s
+
+
+class Level:
+    """Everything level D writes, built once: its script, tiles and layer rows."""
+
+    def __init__(self):
+        self.folder = FOLDER
+        self.index = INDEX
+        self.title = TITLE
+        self.music = MUSIC
+        self.sidebar = SIDEBAR
+        self.script = make_script()
+        self.tileset = Tileset(FOLDER, "d_tile")
+        plan = read_plan(PLAN_FILE, LEGEND)
+        marker, byte = self.byte("loop_marker"), self.byte
+        self.layers = {MAGMA: looping_layer(self.tileset, MAGMA, LOOP_PATTERNS, magma_pattern, marker,
+                                            byte("loop_magma"))}
+        self.layers[FLOOR] = PlanTiles(self.tileset, plan, LEGEND, drawers(), COMPOSITES).layer(plan, byte)
+        self.layers[GANTRY] = gantry_rows(self.tileset)
+        self.layers[SMOKE] = looping_layer(self.tileset, SMOKE, LOOP_PATTERNS, smoke_pattern, marker,
+                                           byte("loop_smoke"))
+        self.headers = HEADERS
+
+    @property
+    def tag(self):
+        """The sample tag of the level's own sample slots."""
+        return chr(ord("0") + INDEX + 1)
+
+    def defined(self, number):
+        return number in self.script.records
+
+    def byte(self, label):
+        return self.script.number(Ref(label)) if label else 0
+
+    def map_path(self, layer):
+        return "level/%s/%smap%d.dat" % (FOLDER, FOLDER, layer)
+
+    def build(self, out_dir, write):
+        write(out_dir, "level/%s/%sdesc.dat" % (FOLDER, FOLDER), formats.description(TITLE))
+        write(out_dir, self.script.path, self.script.table().text())
+        self.tileset.build(out_dir, write)
+        for layer, layer_rows in self.layers.items():
+            write(out_dir, self.map_path(layer), formats.map_bytes(self.headers[layer], layer_rows))

@@ -1,0 +1,367 @@
+"""Level K's rows of every definition table: the rim's sentries, the rim sentinel and the rim eater.
+
+Rows are numbered inside level K's blocks (tables/blocks.py): frames
+680..729, thing types 163..168 and 170..175 (the ones the script spawns) and
+460..479, shots 500..529, movement 440..479, rings 92..99, explosions
+224..239, links 220..239, shrapnel 74..79. The row helpers are level H's
+(tables/level_h.py); the turret's aiming and the wrecks' sinking are level
+A's steps, taken by name. This is the extra stage, the hardest of all: its
+volleys come faster and denser than those of the other stages.
+
+Skill scaling happens in the engine: delays are written as the Expert values.
+"""
+from kivcontent.levels import level_k_sprites as spr
+from kivcontent.palette import index
+from kivcontent.tables import circles, explosions, sound_slots
+from kivcontent.tables import level_a as a_rows
+from kivcontent.tables import thing_types as types
+from kivcontent.tables.level_h import (AIM, AIM_SNAP, BRAKE, CENTRE, CI, EX, FOLLOW, GO_TO, IN_FRONT, KEEP, LINK_FREE,
+                                       LINK_MOVES_WITH_HEAD, LINK_RIGID, LK, LIFE_COMMAND, MV, NEXT_ROW,
+                                       ONLY_FAR_BELOW, RANDOM_ANGLE, RANDOM_IN_BOX, ROTATE_ON, ROUND_THE_CIRCLE,
+                                       SCROLL, SP, STEER_SHIP, STOP_FIRING, TD, TA, TOUCHES_SHIP, WAIT, Z_ZERO,
+                                       F, acts, aimed, bullet, burning_chain, decoration, direct, enemy, halo,
+                                       in_hold_out, shows, snake_body, shrapnel)
+
+# Clone modifiers and turn codes (ShotDef c31) used here.
+CLONE_PAIR_12 = 969
+CLONE_WIDE = 968  # +-16 and +-32
+CLONE_TURNED_BACK = 962
+CLONE_BOOMERANG_Y = 981
+CLONE_STEEP = 990
+CLONE_PAIR_16 = 985
+CLONE_TWO_BOOMERANGS = 991
+CLONE_MIRRORED = 983
+CLONE_TRAIL = 976
+CLONE_SLOW = 986
+TURN_MINUS_16R = 894
+TURN_MINUS_4R = 892
+TURN_PLUS_10 = 888  # ShotDef c28: +10 every volley
+
+# --- frames -------------------------------------------------------------------------------------
+
+FR_SHARDLING = F.add(680, "rim shardling, lit", spr.SHARDLING, duration=6, next=681, box=(3, 3, 15, 15))
+F.add(681, "rim shardling, dim", spr.SHARDLING_DIM, duration=6, next=FR_SHARDLING, box=(3, 3, 15, 15))
+FR_LANCER = F.add(682, "rim lancer", spr.LANCER, box=(5, 2, 21, 24))
+FR_EYE = F.add(683, "void eye, open", spr.EYE, duration=90, next=684, box=(4, 4, 24, 24))
+F.add(684, "void eye, blinking", spr.EYE_SHUT, duration=6, next=FR_EYE, box=(4, 4, 24, 24))
+FR_WEAVER = F.add(685, "rim weaver", spr.WEAVER, box=(4, 4, 44, 28))
+FR_CRUISER = F.add(686, "rim cruiser", spr.CRUISER, box=(4, 4, 52, 42))
+FR_TURRET = F.add(687, "cruiser turret", spr.TURRET, box=(3, 1, 13, 13))
+FR_EEL_HEAD = F.add(688, "rim eel head", spr.EEL_HEAD, box=(3, 2, 17, 18))
+FR_EEL_RING = F.add(689, "rim eel body ring", spr.EEL_RING, box=(1, 1, 13, 13), offset=(3, 3))
+FR_SPACER = F.add(690, "eel spacer: invisible, keeps the rings apart", spr.BLANK)
+EEL_LIFE = 900
+FR_EEL_ROOT = F.add(691, "eel root: invisible, its life ends the eel", spr.BLANK, command=LIFE_COMMAND,
+                    param=EEL_LIFE)
+FR_SENTINEL = F.add(692, "rim sentinel (mid-boss)", spr.SENTINEL, box=(12, 10, 68, 62))
+FR_SENTINEL_WRECK = F.add(693, "sentinel wreck while it burns, then gone", spr.SENTINEL_WRECK, duration=120)
+FR_SHIELD = F.add(694, "sentinel shield plate", spr.SHIELD, box=(2, 2, 16, 16))
+FR_HUB = F.add(695, "turning hub: invisible, its links turn with it", spr.BLANK)
+FR_EATER = F.add(696, "the rim eater (boss)", spr.EATER, box=(20, 14, 108, 84))
+FR_EATER_WRECK = F.add(697, "eater wreck while it burns, then gone", spr.EATER_WRECK, duration=190)
+FR_JAW = F.add(698, "eater jaw", spr.JAW, box=(2, 2, 26, 34))
+FR_ORBITER = F.add(700, "eater orbiter", spr.ORBITER, box=(2, 2, 12, 12))
+FR_BOLT = F.add(701, "rim bolt", spr.BOLT, box=(1, 1, 6, 9))
+FR_BLAST = F.add(702, "white-hot blast, swelling", spr.BLAST, duration=4, next=NEXT_ROW)
+F.add(703, "white-hot blast, full", spr.BLAST + 1, duration=5, next=NEXT_ROW)
+F.add(704, "white-hot blast, cooling", spr.BLAST + 2, duration=6, next=NEXT_ROW)
+F.add(705, "white-hot blast, smoke; then the piece is removed", spr.BLAST + 3, duration=8)
+FR_DEBRIS = F.add(706, "tumbling hull splinter, then removed", spr.DEBRIS, duration=45)
+FR_FLAME = F.add(707, "violet fire", spr.FLAME, duration=5, next=708)
+F.add(708, "violet fire, flickered", spr.FLAME + 1, duration=5, next=FR_FLAME)
+
+# --- row numbers of the other tables -------------------------------------------------------------
+
+SHARDLING, LANCER, EYE, WEAVER, CRUISER, EEL_ROOT = 163, 164, 165, 166, 167, 168
+SENTINEL, EATER = 170, 171
+TURRET, EEL_HEAD, EEL_RING, SPACER, SHIELD, HUB, JAW, ORBITER, BOLT, BLAST, DEBRIS, FLAME, ORBIT_HUB = range(460, 473)
+
+AIMED_BOLT, SHARD_FAN, LANCER_SHOT, EYE_SPIRAL, WEAVER_RING, TURRET_BURST, EEL_SPIT = range(500, 507)
+SENTINEL_VOLLEY, SENTINEL_FAN, SENTINEL_FURY, SENTINEL_FURY_FAN, SHIELD_SHOT = range(507, 512)
+EATER_VOLLEY, EATER_FAN, EATER_SWEEP, EATER_SWEEP_FAN, EATER_FURY, EATER_FURY_FAN, JAW_SHOT, ORBITER_SHOT = \
+    range(512, 520)
+
+SHARD_L, SHARD_R = 440, 443
+LANCER_IN, LANCER_AIM, LANCER_TURN, LANCER_RUN = 446, 447, 448, 451
+EYE_IN = 452  # 452..454
+WEAVER_GO, WEAVER_WAIT, WEAVER_HOVER, WEAVER_GO_2, WEAVER_WAIT_2, WEAVER_OUT = range(455, 461)
+CRUISER_IN, CRUISER_R, CRUISER_L, CRUISER_OUT = 461, 462, 463, 464
+HUB_TURN = 465
+EEL_ENTER, EEL_SWING_L, EEL_SWING_R = 466, 467, 468
+SENTINEL_ENTER, SENTINEL_ENGAGE, SENTINEL_TRACK, SENTINEL_ENRAGED, SENTINEL_TRACK_FAST = range(469, 474)
+EATER_ENTER, EATER_ENGAGE, EATER_TRACK, EATER_LAUNCH, EATER_FURY_MOVE, EATER_FURY_LAUNCH = range(474, 480)
+
+MUZZLE_FLASH, SHOCKWAVE, EYE_HALO, EATER_GLOW, WEAVER_BEAM, SENTINEL_HALO = 92, 93, 94, 95, 96, 97
+
+DEBRIS_BURST, BLAST_MEDIUM, BLAST_BIG, BLAST_RING = 224, 225, 226, 227
+SENTINEL_CHAIN = 228  # 228..232
+EATER_CHAIN = 233  # 233..238
+SHARD_LAUNCH = 239
+
+CRUISER_TURRETS, SENTINEL_HUB, SENTINEL_SHIELDS, FLAMES = 220, 222, 223, 224
+EEL_BODY = 225  # 225..235
+EEL_RINGS, EEL_SPACERS = 5, 6
+EATER_JAWS, EATER_HUB, ORBITERS = 236, 238, 239
+
+ICE_SPARKS, VIOLET_GLOW, BIG_BURST, SMOKE, CHIPS = 74, 75, 76, 77, 78
+
+GROUP_WAVE = 1
+GROUP_MIDBOSS, GROUP_MIDBOSS_PARTS, GROUP_BOSS, GROUP_BOSS_PARTS = 10, 11, 20, 21
+
+# --- thing types and their actions ---------------------------------------------------------------
+
+MEDIUM = (BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM)
+enemy(SHARDLING, "rim shardling: trains that stop and fire", FR_SHARDLING, 140)
+acts(SHARDLING, "rim shardling", FR_SHARDLING, explosions.SMALL, debris=ICE_SPARKS)
+enemy(LANCER, "rim lancer: snaps to the ship, fires wide clones, turns after it", FR_LANCER, 240, depth=8)
+acts(LANCER, "rim lancer", FR_LANCER, explosions.SMALL, debris=CHIPS)
+enemy(EYE, "void eye: spirals whose turn jumps as they run out", FR_EYE, 380, damage=8, depth=12,
+      circleRow=EYE_HALO)
+acts(EYE, "void eye", FR_EYE, *MEDIUM, VIOLET_GLOW)
+enemy(WEAVER, "rim weaver: glides from point to point, firing rings", FR_WEAVER, 480, damage=8, depth=12,
+      circleRow=WEAVER_BEAM)
+acts(WEAVER, "rim weaver", FR_WEAVER, *MEDIUM, ICE_SPARKS)
+enemy(CRUISER, "rim cruiser: two turrets", FR_CRUISER, 700, damage=10, depth=16, linkRow=CRUISER_TURRETS,
+      drawOrderOffset=-2)
+acts(CRUISER, "rim cruiser", FR_CRUISER, BLAST_MEDIUM, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE, CHIPS,
+     sound_slots.ARMOUR_HIT)
+enemy(TURRET, "cruiser turret", FR_TURRET, 250, depth=8)
+acts(TURRET, "cruiser turret", FR_TURRET, explosions.SMALL, debris=CHIPS)
+enemy(EEL_HEAD, "rim eel head: leads its body, spits boomerangs", FR_EEL_HEAD, 800, damage=8,
+      offscreenRule=ONLY_FAR_BELOW)
+acts(EEL_HEAD, "rim eel head", FR_EEL_HEAD, *MEDIUM, VIOLET_GLOW)
+TD.add(EEL_RING, "rim eel ring: armour that hurts the ship, never hit", referenceFrame=FR_EEL_RING,
+       collisionKind=TOUCHES_SHIP, damage=6, depth=8, offscreenRule=types.NEVER_OFF_SCREEN)
+acts(EEL_RING, "rim eel ring", FR_EEL_RING, explosions.SMALL, 0, -sound_slots.EXPLOSION_SMALL, ICE_SPARKS,
+     sound_slots.ARMOUR_HIT)
+shows(SPACER, "eel spacer", FR_SPACER)
+TD.add(EEL_ROOT, "eel root: holds the body's links, inert", referenceFrame=FR_EEL_ROOT, inert=1, linkRow=EEL_BODY,
+       offscreenRule=types.NEVER_OFF_SCREEN)
+TA.add(EEL_ROOT, "eel root", defaultFrame=FR_EEL_ROOT)
+enemy(SENTINEL, "rim sentinel, the mid-boss: two shields turning round it, burns at its damage stages",
+      FR_SENTINEL, 999, damage=12, depth=24, linkRow=SENTINEL_HUB, stageLinkRow=FLAMES, circleRow=SENTINEL_HALO,
+      drawOrderOffset=-3)
+acts(SENTINEL, "rim sentinel", FR_SENTINEL, SENTINEL_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE,
+     BIG_BURST, sound_slots.BOSS_HIT, deathFrame=FR_SENTINEL_WRECK, stageTwoMove=SENTINEL_ENRAGED,
+     dyingMove=a_rows.CRAWLER_SINK, deathCircle=SHOCKWAVE)
+decoration(HUB, "sentinel's turning hub: its shields turn with it", FR_HUB, linkRow=SENTINEL_SHIELDS)
+TA.add(HUB, "turning hub", defaultFrame=FR_HUB)
+decoration(ORBIT_HUB, "eater's turning hub: its orbiters turn with it", FR_HUB, linkRow=ORBITERS)
+TA.add(ORBIT_HUB, "turning hub", defaultFrame=FR_HUB)
+enemy(SHIELD, "sentinel shield plate: turns round it, fires back", FR_SHIELD, 300, damage=8, depth=12)
+acts(SHIELD, "sentinel shield plate", FR_SHIELD, *MEDIUM, CHIPS, sound_slots.ARMOUR_HIT)
+enemy(EATER, "the rim eater, the boss: two jaws, two orbiters, fires harder at each damage stage", FR_EATER, 999,
+      damage=16, depth=32, linkRow=EATER_JAWS, stageLinkRow=FLAMES, circleRow=EATER_GLOW, drawOrderOffset=-3)
+acts(EATER, "the rim eater", FR_EATER, EATER_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE, BIG_BURST,
+     sound_slots.BOSS_HIT, deathFrame=FR_EATER_WRECK, stageTwoMove=EATER_FURY_MOVE, dyingMove=a_rows.WARDEN_SINK,
+     deathCircle=SHOCKWAVE)
+enemy(JAW, "eater jaw", FR_JAW, 700, damage=10, depth=16)
+acts(JAW, "eater jaw", FR_JAW, *MEDIUM, CHIPS, sound_slots.BOSS_HIT)
+enemy(ORBITER, "eater orbiter: circles the eater, fires at the ship", FR_ORBITER, 200, depth=8)
+acts(ORBITER, "eater orbiter", FR_ORBITER, explosions.SMALL, debris=VIOLET_GLOW)
+bullet(BOLT, "rim bolt", FR_BOLT, 6)
+shows(BLAST, "white-hot blast piece", FR_BLAST)
+shows(DEBRIS, "hull splinter piece", FR_DEBRIS)
+shows(FLAME, "violet fire riding on a damaged boss", FR_FLAME, drawOrderOffset=1)
+
+# --- shot patterns -------------------------------------------------------------------------------
+
+SHOT = sound_slots.ENEMY_SHOT
+HEAVY = sound_slots.ENEMY_HEAVY_SHOT
+aimed(AIMED_BOLT, "one bolt at the ship every 36 ticks", BOLT, 36, 70, soundOrModifier=SHOT)
+aimed(SHARD_FAN, "a bolt at the ship with clones 12 to either side", BOLT, 45, 70, soundOrModifier=CLONE_PAIR_12)
+aimed(LANCER_SHOT, "a needle at the ship with clones 16 and 32 to either side", types.BULLET_NEEDLE, 50, 55,
+      soundOrModifier=CLONE_WIDE)
+direct(EYE_SPIRAL, "five orbs round the eye, their turn jumping as the sixteen volleys run out",
+       types.BULLET_ORB, 9, 13, turnPerBullet=51, extraBullets=4, repeats=16, reloadOrSound=60,
+       soundOrModifier=TURN_MINUS_16R)
+direct(WEAVER_RING, "fifteen bolts round the circle, each with a clone turned back, four volleys", BOLT, 16, 14,
+       offsetX=ROUND_THE_CIRCLE[0], offsetY=ROUND_THE_CIRCLE[1], extraBullets=14, repeats=4, reloadOrSound=80,
+       soundOrModifier=CLONE_TURNED_BACK)
+TURRET_MUZZLE = (8, 15)
+aimed(TURRET_BURST, "bursts of four at the ship from the turning barrel", types.BULLET_ROUND, 7, 60,
+      muzzle=TURRET_MUZZLE, muzzleTurning=1, repeats=4, reloadOrSound=70, soundOrModifier=SHOT)
+aimed(EEL_SPIT, "a bolt at the ship with a clone that swings back", BOLT, 70, 80, soundOrModifier=CLONE_BOOMERANG_Y)
+direct(SENTINEL_VOLLEY, "sentinel volley part 1: a turning ring of twelve orbs, then part 2 at once",
+       types.BULLET_ORB, 0, 12, nextRow=SENTINEL_FAN, turnPerBullet=21, extraBullets=11, turnStep=7)
+aimed(SENTINEL_FAN, "sentinel volley part 2: five bolts at the ship, each with a steep clone, a flash", BOLT, 60,
+      70, nextRow=SENTINEL_VOLLEY, baseTurn=-20, turnPerBullet=10, extraBullets=4, ring=-MUZZLE_FLASH,
+      soundOrModifier=CLONE_STEEP)
+direct(SENTINEL_FURY, "sentinel fury: a six-way spiral turning back as its 36 volleys run out",
+       types.BULLET_ROUND, 7, 15, turnPerBullet=43, extraBullets=5, repeats=36, reloadOrSound=40,
+       queuedPattern=SENTINEL_FURY_FAN, soundOrModifier=TURN_MINUS_4R)
+aimed(SENTINEL_FURY_FAN, "sentinel fury: seven bolts at the ship with clones 16 to either side", BOLT, 24, 75,
+      baseTurn=-24, turnPerBullet=8, extraBullets=6, repeats=2, reloadOrSound=40, queuedPattern=SENTINEL_FURY,
+      soundOrModifier=CLONE_PAIR_16)
+aimed(SHIELD_SHOT, "shield: a bolt at the ship every 80 ticks", BOLT, 80, 80, soundOrModifier=SHOT)
+direct(EATER_VOLLEY, "eater volley part 1: a turning ring of fourteen orbs, then part 2 at once",
+       types.BULLET_ORB, 0, 12, nextRow=EATER_FAN, turnPerBullet=18, extraBullets=13, turnStep=5)
+aimed(EATER_FAN, "eater volley part 2: three bolts at the ship, each with two boomerang clones", BOLT, 55, 80,
+      nextRow=EATER_VOLLEY, baseTurn=-14, turnPerBullet=14, extraBullets=2, reloadOrSound=-HEAVY,
+      soundOrModifier=CLONE_TWO_BOOMERANGS)
+direct(EATER_SWEEP, "eater wounded: a fan of five sweeping round, ten further each volley, twenty volleys",
+       types.BULLET_ROUND, 8, 16, baseTurn=-32, turnPerBullet=16, extraBullets=4, repeats=20, reloadOrSound=30,
+       turnStep=TURN_PLUS_10, queuedPattern=EATER_SWEEP_FAN)
+aimed(EATER_SWEEP_FAN, "eater wounded: three bolts at the ship with mirrored clones, then the sweep", BOLT, 26, 75,
+      baseTurn=-12, turnPerBullet=12, extraBullets=2, repeats=3, reloadOrSound=30, queuedPattern=EATER_SWEEP,
+      soundOrModifier=CLONE_MIRRORED)
+direct(EATER_FURY, "eater fury part 1: a ring of twenty orbs with a flash, then part 2 at once",
+       types.BULLET_ORB, 0, 12, nextRow=EATER_FURY_FAN, turnPerBullet=13, extraBullets=19, turnStep=4,
+       ring=-MUZZLE_FLASH)
+aimed(EATER_FURY_FAN, "eater fury part 2: nine bolts at the ship strung out in trails", BOLT, 44, 70,
+      nextRow=EATER_FURY, baseTurn=-32, turnPerBullet=8, extraBullets=8, soundOrModifier=CLONE_TRAIL)
+direct(JAW_SHOT, "jaw: a fixed fan of three needles, each with a slow clone", types.BULLET_NEEDLE, 60, 22,
+       baseTurn=-14, turnPerBullet=14, extraBullets=2, soundOrModifier=CLONE_SLOW)
+aimed(ORBITER_SHOT, "orbiter: a bolt at the ship every 100 ticks", BOLT, 100, 85, soundOrModifier=SHOT)
+
+# --- movement ------------------------------------------------------------------------------------
+
+in_hold_out(SHARD_L, "shardling train from the left", (50, dict(vx=18, vy=24, ax=-36, ay=-48)),
+            (60, dict(fire=SHARD_FAN)), dict(vx=6, vy=-6, ax=50, ay=-30, maxSpeed=36))
+in_hold_out(SHARD_R, "shardling train from the right", (50, dict(vx=-18, vy=24, ax=36, ay=-48)),
+            (60, dict(fire=SHARD_FAN)), dict(vx=-6, vy=-6, ax=-50, ay=-30, maxSpeed=36))
+MV.add(LANCER_IN, "lancer: dash in, braking over 36 ticks", delay=36, next=NEXT_ROW, vy=44, ay=-122)
+MV.add(LANCER_AIM, "lancer: snap to the ship and fire wide clones", delay=36, next=NEXT_ROW, heading=AIM_SNAP,
+       spin=1, fire=LANCER_SHOT)
+for k in range(3):
+    MV.add(LANCER_TURN + k, "lancer: fly at 3 pixels a tick, turning after the ship (%d of 3)" % (k + 1), delay=7,
+           next=NEXT_ROW, vy=30, heading=AIM, spin=45, rotateVelocity=ROTATE_ON)
+MV.add(LANCER_RUN, "lancer: hold its heading and speed up, firing no more", vx=KEEP, vy=KEEP, heading=KEEP, ay=35,
+       maxSpeed=60, trigger=STOP_FIRING)
+in_hold_out(EYE_IN, "void eye", (60, dict(vy=28, ay=-46)), (240, dict(vx=2, fire=EYE_SPIRAL)),
+            dict(vy=4, ay=25, maxSpeed=25))
+WEAVER_POINT = (200, 90)
+MV.add(WEAVER_GO, "weaver: glide to the middle (go-to)", delay=4, next=WEAVER_WAIT, vx=WEAVER_POINT[0],
+       vy=WEAVER_POINT[1], vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
+MV.add(WEAVER_WAIT, "weaver: wait until it is there, then hover", delay=4, next=WEAVER_WAIT, vx=WEAVER_POINT[0],
+       vy=WEAVER_POINT[1], waitRowOrScroll=WEAVER_HOVER, mode=WAIT)
+MV.add(WEAVER_HOVER, "weaver: hover and fire rings", delay=110, next=WEAVER_GO_2, fire=WEAVER_RING)
+MV.add(WEAVER_GO_2, "weaver: glide to one side (go-to)", delay=4, next=WEAVER_WAIT_2, vx=889, vy=889, vz=BRAKE,
+       ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
+MV.add(WEAVER_WAIT_2, "weaver: wait until it is there, then leave", delay=4, next=WEAVER_WAIT_2, vx=889,
+       waitRowOrScroll=WEAVER_OUT, mode=WAIT)
+MV.add(WEAVER_OUT, "weaver: dive away, firing rings as it goes", vy=10, ay=45, maxSpeed=40, fire=WEAVER_RING)
+MV.add(CRUISER_IN, "cruiser: sink in slowly", delay=130, next=NEXT_ROW, vy=11)
+MV.add(CRUISER_R, "cruiser: cruise right", delay=140, next=NEXT_ROW, vx=5, vy=2)
+MV.add(CRUISER_L, "cruiser: cruise left", delay=140, next=NEXT_ROW, vx=-5, vy=2)
+MV.add(CRUISER_OUT, "cruiser: sink away", vy=8, ay=6, maxSpeed=22)
+MV.add(HUB_TURN, "hub: turn steadily, so its rigid links circle round it", spin=16)
+MV.add(EEL_ENTER, "eel head: swim down, starting to swing", delay=20, next=NEXT_ROW, vy=22, spin=12,
+       rotateVelocity=ROTATE_ON)
+MV.add(EEL_SWING_L, "eel head: swing one way", delay=40, next=NEXT_ROW, vx=KEEP, vy=KEEP, heading=KEEP, spin=-12)
+MV.add(EEL_SWING_R, "eel head: swing back", delay=40, next=EEL_SWING_L, vx=KEEP, vy=KEEP, heading=KEEP, spin=12)
+SENTINEL_POST = (160, 40)
+MV.add(SENTINEL_ENTER, "sentinel: come in to its post and brake to a stop there", delay=100, next=NEXT_ROW,
+       vx=SENTINEL_POST[0], vy=SENTINEL_POST[1], vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
+MV.add(SENTINEL_ENGAGE, "sentinel: halt and open fire", delay=1, next=NEXT_ROW, fire=SENTINEL_VOLLEY)
+MV.add(SENTINEL_TRACK, "sentinel: steer after the ship", delay=60, next=SENTINEL_TRACK, vx=KEEP, vy=KEEP,
+       ax=845, maxSpeed=10, steeringTarget=STEER_SHIP)
+MV.add(SENTINEL_ENRAGED, "sentinel at its last stage: its fury, steering harder", delay=45, next=NEXT_ROW,
+       vx=KEEP, vy=KEEP, ax=875, maxSpeed=16, steeringTarget=STEER_SHIP, fire=SENTINEL_FURY)
+MV.add(SENTINEL_TRACK_FAST, "sentinel at its last stage: steer hard after the ship", delay=45,
+       next=SENTINEL_TRACK_FAST, vx=KEEP, vy=KEEP, ax=875, maxSpeed=16, steeringTarget=STEER_SHIP)
+EATER_POST = (136, 18)
+MV.add(EATER_ENTER, "eater: come in to its post and brake to a stop there", delay=112, next=NEXT_ROW,
+       vx=EATER_POST[0], vy=EATER_POST[1], vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
+MV.add(EATER_ENGAGE, "eater: halt and open fire", delay=1, next=NEXT_ROW, fire=EATER_VOLLEY)
+MV.add(EATER_TRACK, "eater: drift after the ship", delay=80, next=NEXT_ROW, vx=KEEP, vy=KEEP, ax=835, maxSpeed=8,
+       steeringTarget=STEER_SHIP)
+MV.add(EATER_LAUNCH, "eater: drift and spit out shardlings", delay=80, next=EATER_TRACK, vx=KEEP, vy=KEEP,
+       ax=835, maxSpeed=8, steeringTarget=STEER_SHIP, explosionRow=SHARD_LAUNCH)
+MV.add(EATER_FURY_MOVE, "eater at its last stage: its fury, steering harder", delay=65, next=NEXT_ROW, vx=KEEP,
+       vy=KEEP, ax=865, maxSpeed=13, steeringTarget=STEER_SHIP, fire=EATER_FURY)
+MV.add(EATER_FURY_LAUNCH, "eater at its last stage: steer and spit shardlings", delay=65, next=EATER_FURY_MOVE,
+       vx=KEEP, vy=KEEP, ax=865, maxSpeed=13, steeringTarget=STEER_SHIP, explosionRow=SHARD_LAUNCH)
+
+# --- rings ---------------------------------------------------------------------------------------
+
+halo(MUZZLE_FLASH, "white flash at a muzzle, 8 ticks", "white", 18, lifetime=8, inFront=IN_FRONT, growth=20)
+halo(SHOCKWAVE, "ice-blue shock wave swelling from a dying boss", "ice7", 30, lifetime=24, inFront=IN_FRONT,
+     growth=90)
+halo(EYE_HALO, "violet halo flickering round a void eye", "violet6", 96, lifetime=circles.ENDLESS, jitter=1)
+EATER_MAW = (64, 56)
+CI.add(EATER_GLOW, "cold glow in the eater's maw", x=EATER_MAW[0], y=EATER_MAW[1], outline=index("cyan7"),
+       radius=100, lifetime=circles.ENDLESS, jitter=3, inFront=IN_FRONT)
+WEAVER_SPAN = (0, 16, 48, 16)
+CI.add(WEAVER_BEAM, "a translucent beam turning across the weaver", x=WEAVER_SPAN[0], y=WEAVER_SPAN[1],
+       outline=WEAVER_SPAN[2], fill=WEAVER_SPAN[3], radius=index("ice7"), lifetime=circles.ENDLESS, kind=1,
+       lineTurn=-40, lineTranslucent=1)
+halo(SENTINEL_HALO, "violet ring round the sentinel", "violet5", 200, lifetime=circles.ENDLESS, jitter=4)
+
+# --- explosions ----------------------------------------------------------------------------------
+
+EX.add(DEBRIS_BURST, "four hull splinters tumbling out", x=CENTRE, y=CENTRE, z=Z_ZERO, xSpread=8, ySpread=8,
+       vx=-10, vy=-10, vxSpread=20, vySpread=20, angle=RANDOM_ANGLE, spin=20, spinSpread=40, type=DEBRIS, pieces=3,
+       frameSpread=12, inheritMotion=SCROLL)
+EX.add(BLAST_MEDIUM, "three fireballs and a light shake, then splinters", x=CENTRE, y=CENTRE, z=Z_ZERO,
+       xSpread=16, ySpread=16, type=types.FIREBALL, pieces=2, frameSpread=3, inheritMotion=SCROLL,
+       next=DEBRIS_BURST, shrapnelRow=ICE_SPARKS, circleOrShake=-2)
+EX.add(BLAST_BIG, "one white-hot blast with a shock wave, then a ring of fireballs", x=CENTRE, y=CENTRE, z=Z_ZERO,
+       type=BLAST, circleOrShake=SHOCKWAVE, shrapnelRow=BIG_BURST, next=BLAST_RING)
+RING_PIECES = 10
+EX.add(BLAST_RING, "a ring of ten fireballs flung out, a heavy shake", x=CENTRE, y=CENTRE, z=Z_ZERO, vy=18,
+       type=types.FIREBALL, pieces=RING_PIECES - 1, turnStep=256 // RING_PIECES + 1, frameSpread=4,
+       circleOrShake=-6)
+burning_chain(SENTINEL_CHAIN, [0, 16, 34, 56, 84], (52, 44), {0, 84}, BLAST, types.FIREBALL, (BIG_BURST, SMOKE),
+              BLAST_RING, sound_slots.EXPLOSION_MEDIUM)
+burning_chain(EATER_CHAIN, [0, 18, 40, 66, 104, 150], (90, 66), {0, 104, 150}, BLAST, types.FIREBALL,
+              (BIG_BURST, SMOKE), BLAST_BIG, sound_slots.EXPLOSION_MEDIUM)
+SHARDLING_HP = 3
+EX.add(SHARD_LAUNCH, "two shardlings spat from the eater's maw, turning toward the ship", x=CENTRE, y=CENTRE,
+       z=Z_ZERO, xSpread=30, vx=-15, vy=14, vxSpread=30, type=SHARDLING, pieces=1, moveOrMirror=a_rows.MINION_AIM,
+       hpOrSound=SHARDLING_HP)
+
+# --- links ---------------------------------------------------------------------------------------
+
+for k, (x, delay) in enumerate(((8, 50), (32, 75))):
+    LK.add(CRUISER_TURRETS + k, "cruiser turret %d, moving with it" % (k + 1), offsetX=x, offsetY=14, type=TURRET,
+           hp=10, moveRow=a_rows.TURRET_AIM, basePattern=TURRET_BURST, reloadDelay=70, fireDelay=delay,
+           next=NEXT_ROW if k == 0 else 0, mode=LINK_MOVES_WITH_HEAD)
+SENTINEL_SIZE, SHIELD_SIZE, SHIELD_REACH = 80, 18, 50
+LK.add(SENTINEL_HUB, "the sentinel's turning hub at its centre, moving with it", offsetX=SENTINEL_SIZE // 2,
+       offsetY=SENTINEL_SIZE // 2 - 4, type=HUB, moveRow=HUB_TURN, mode=LINK_MOVES_WITH_HEAD)
+LK.add(SENTINEL_SHIELDS, "two shield plates held either side of the hub, turning with it",
+       offsetX=-SHIELD_SIZE // 2, offsetY=SHIELD_REACH - SHIELD_SIZE // 2, type=SHIELD, hp=20, links=1,
+       stepY=-2 * SHIELD_REACH,
+       basePattern=SHIELD_SHOT, reloadDelay=80, fireDelay=90, mode=LINK_RIGID, group=GROUP_MIDBOSS_PARTS)
+LK.add(FLAMES, "two violet fires breaking out on a damaged boss (at each damage stage)", type=FLAME, links=1,
+       spreadX=RANDOM_IN_BOX, spreadY=RANDOM_IN_BOX, mode=LINK_MOVES_WITH_HEAD)
+snake_body(EEL_BODY, EEL_RINGS, EEL_SPACERS, EEL_RING, SPACER, EEL_HEAD,
+           dict(hp=26, moveRow=EEL_ENTER, basePattern=EEL_SPIT, reloadDelay=70, fireDelay=50), "rim eel")
+EATER_WIDTH, JAW_WIDTH = 128, 28
+for k, (x, delay) in enumerate(((-6, 70), (EATER_WIDTH - JAW_WIDTH + 6, 95))):
+    LK.add(EATER_JAWS + k, "eater jaw %d, moving with it" % (k + 1), offsetX=x, offsetY=52, type=JAW, hp=46,
+           flip=k, basePattern=JAW_SHOT, reloadDelay=60, fireDelay=delay, next=NEXT_ROW, mode=LINK_MOVES_WITH_HEAD,
+           group=GROUP_BOSS_PARTS)
+ORBIT_REACH, ORBITER_SIZE = 74, 14
+LK.add(EATER_HUB, "the eater's turning hub at its maw, moving with it", offsetX=EATER_MAW[0], offsetY=EATER_MAW[1],
+       type=ORBIT_HUB, moveRow=HUB_TURN, mode=LINK_MOVES_WITH_HEAD)
+LK.add(ORBITERS, "two orbiters held either side of the hub, turning with it, firing bolts",
+       offsetX=-ORBITER_SIZE // 2, offsetY=ORBIT_REACH - ORBITER_SIZE // 2, type=ORBITER, hp=16, links=1,
+       stepY=-2 * ORBIT_REACH,
+       basePattern=ORBITER_SHOT, reloadDelay=100, fireDelay=60, mode=LINK_RIGID, group=GROUP_BOSS_PARTS)
+
+# --- shrapnel ------------------------------------------------------------------------------------
+
+SP.add(ICE_SPARKS, "ice-white sparks", xRange=44, xBase=22, yRange=44, yBase=22, zRange=20, zBase=5, gravity=8,
+       runs=[("firstColour", shrapnel.colours("white", "ice7", "ice5", "ice3"))], shapeRange=3, lifeRange=20,
+       lifeBase=15, addScrollSpeed=1, count=12, cyclePeriod=4, drawGroup=IN_FRONT)
+SP.add(VIOLET_GLOW, "violet sparks with a glow", xRange=50, xBase=25, yRange=50, yBase=25, zRange=10, zBase=5,
+       runs=[("firstColour", shrapnel.colours("white", "violet7", "violet5", "violet3"))], shapeRange=2,
+       lifeRange=15, lifeBase=10, addScrollSpeed=1, count=14, cyclePeriod=3, sparkle=3, drawGroup=IN_FRONT,
+       glowRange=12, glowColour=index("violet6"), glowBase=2)
+SP.add(BIG_BURST, "a great white-hot burst, then ice sparks", xRange=74, xBase=37, yRange=74, yBase=37, zRange=30,
+       zBase=10, gravity=6, runs=[("firstColour", shrapnel.colours("white", "ice7", "cyan7", "violet5"))],
+       shapeRange=4, lifeRange=30, lifeBase=20, addScrollSpeed=1, count=44, cyclePeriod=5, sparkle=4,
+       next=ICE_SPARKS, drawGroup=IN_FRONT, glowRange=14, glowColour=index("cyan7"), glowBase=3)
+SP.add(SMOKE, "slow grey smoke from a wreck", xRange=10, xBase=5, yRange=10, yBase=8, zRange=4, zBase=2,
+       runs=[("firstColour", shrapnel.colours("grey5", "grey4", "grey3", "grey2"))], shapeRange=4, lifeRange=30,
+       lifeBase=40, count=6, cyclePeriod=12)
+SP.add(CHIPS, "steel chips", xRange=40, xBase=20, yRange=40, yBase=20, zRange=20, zBase=5, gravity=8,
+       runs=[("firstColour", shrapnel.colours("steel7", "steel5", "steel3", "steel1"))], shapeRange=4,
+       lifeRange=20, lifeBase=25, addScrollSpeed=1, count=10, cyclePeriod=6, drawGroup=IN_FRONT)
+
+
+def tables():
+    """Level K adds its rows to the shared tables; it writes no file of its own."""
+    return []
