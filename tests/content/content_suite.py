@@ -13,8 +13,10 @@ that prints an error message or a sanitizer report fails, with the text.
 """
 import argparse
 import glob
+import hashlib
 import json
 import os
+import shutil
 import sys
 import tempfile
 
@@ -35,6 +37,14 @@ MODE_LEVEL = 0
 # Long enough into level A for a crowd of things and shrapnel (at the most shrapnel).
 PEAKS_TICKS = 3000
 PEAKS_LEVEL = 0
+# Level A's frames drawn by kivreplay at these ticks of its weave demo, pinned by their SHA-1: any change in
+# drawing, or in level A's content, shows up here. After a change meant to alter them, look at the frames
+# (the failure names where they are kept) and pin the new sums.
+RENDER_LEVEL = 0
+RENDER_EVERY = 300
+RENDER_TICKS = 900
+RENDER_SUMS = {300: "1a2ba798582a656c4c8f89d9ff8dbbe99d18f6f7", 600: "ffde07a5e38b6597a44dc0f332c6d7ca15f75f97",
+               900: "f97ae642f09ceeef8cc1c6ce36e34411fd4db0dd"}
 REGRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "regressions")
 INVULNERABLE = ("--invulnerable",)
 
@@ -157,11 +167,29 @@ def check_peaks(c):
         c.fail(f"peak_particles {particles}: expected some shrapnel, at most {kivruns.MAX_PARTICLES}")
 
 
+def check_render(c):
+    c.skip_unless_present([RENDER_LEVEL], "the render hashes")
+    demo = weave(RENDER_TICKS, position=RENDER_LEVEL, score_attack=1)
+    where = tempfile.mkdtemp(prefix="kivrender-")
+    frames = os.path.join(where, "frames")
+    if not c.run("frames", demo, INVULNERABLE + ("--frames", frames, "--every", str(RENDER_EVERY))):
+        return
+    sums = {}
+    for tick in range(RENDER_EVERY, RENDER_TICKS + 1, RENDER_EVERY):
+        with open(os.path.join(frames, "frame%08d.png" % tick), "rb") as f:
+            sums[tick] = hashlib.sha1(f.read()).hexdigest()
+    print("frame sums: %r" % sums)
+    if sums != RENDER_SUMS:
+        c.fail(f"level A's frames differ from the pinned ones (kept in {frames}): {sums}")
+    else:
+        shutil.rmtree(where)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--replay", required=True, help="the kivreplay program")
     parser.add_argument("--build", required=True, help="the build folder holding kiv.dat and content-stage/")
-    parser.add_argument("check", choices=("stage", "boss-run", "set", "mode", "regressions", "peaks"))
+    parser.add_argument("check", choices=("stage", "boss-run", "set", "mode", "regressions", "peaks", "render"))
     parser.add_argument("value", nargs="?")
     args = parser.parse_args()
     c = Check(args.replay, args.build)
@@ -175,6 +203,8 @@ def main():
         check_mode(c, int(args.value))
     elif args.check == "peaks":
         check_peaks(c)
+    elif args.check == "render":
+        check_render(c)
     else:
         check_regressions(c)
     return c.finish()
