@@ -11,18 +11,11 @@
 namespace render {
 namespace inputs {
 
-namespace {
-
-// Stand-in until the collision code raises a flag of its own on a graze.
-int grazeFlashStandIn = 0;
-
-}  // namespace
-
 int& viewOffset() { return player::viewOffset; }
 int& playerFrame() { return player::playerFrame; }
 int& shipImage() { return player::shipImage; }
 int& hitTimer() { return player::hitTimer; }
-int& grazeFlashFlag() { return grazeFlashStandIn; }
+int& grazeFlashFlag() { return things::grazeFlashFlag; }
 int& markerCounter() { return player::markerCounter; }
 ShieldWave& shieldWave(int i) { return player::shieldWaves[i]; }
 int& shipShadowLayer() { return player::shipShadowLayer; }

@@ -23,7 +23,7 @@ int& viewOffset();              // x of the visible window in the 400-pixel worl
 int& playerFrame();             // current row of data/play.act
 int& shipImage();               // player image slot of that row
 int& hitTimer();                // ticks of the ship's hit flash left
-int& grazeFlashFlag();          // stand-in, 0: 1 for the drawn frame after a graze (the frame clears it)
+int& grazeFlashFlag();          // 1 for the drawn frame after a graze (the frame clears it)
 int& markerCounter();           // 0..17, drives the core marker colour
 ShieldWave& shieldWave(int i);  // i in 0..3
 int& shipShadowLayer();         // layer that receives the ship's shadow, 888 none

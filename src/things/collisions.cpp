@@ -113,6 +113,7 @@ void nearMiss(const Thing& t) {
                     2 * t.halfWidth, 2 * t.halfHeight))
     return;
   player::multiplierDisplayFlag = 1;
+  grazeFlashFlag = 1;
   multiplierCounter += kGrazeBase - currentSkill();
   if (multiplierCounter > multiplierLimit) multiplierCounter = multiplierLimit;
 }

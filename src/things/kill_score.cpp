@@ -20,6 +20,7 @@
 namespace things {
 
 int multiplierCounter = 0;
+int grazeFlashFlag = 0;
 int multiplierLimit = kMultiplierLimit;
 int effectiveMultiplier = 0;
 

@@ -8,6 +8,8 @@ constexpr int kShareDraws = 6400;  // damage sharing gives up after one round of
 
 // The Original mode multiplier counter, raised by bullets passing close to the ship.
 extern int multiplierCounter;
+// Raised by a near miss in Original mode; the drawn frame that shows the ship's glow outline clears it.
+extern int grazeFlashFlag;
 // At most this; set when a level loads.
 extern int multiplierLimit;
 // The multiplier the last kill or pickup used.

@@ -147,11 +147,14 @@ TEST(ShipContact, NearMissesRaiseTheOriginalMultiplier) {
     resources::thingTypes[kBullet][tdef::collisionKind] = 1;
     resources::thingTypes[kBullet][tdef::bullet] = c.bulletFlag;
     things::multiplierCounter = c.counterBefore;
+    things::grazeFlashFlag = 0;
     int slot = fixture::spawn(kBullet, player::shipX + 12, player::shipY - 6, 10.0f);  // close, not touching
     things::shipContactTest(slot);
     EXPECT_EQ(things::multiplierCounter, c.counterAfter)
         << c.mode << " " << c.skill << " " << c.counterBefore;
     EXPECT_EQ(player::multiplierDisplayFlag, c.counterAfter > c.counterBefore ? 1 : 0);
+    // The ship's glow outline shows for one drawn frame after each graze that counts.
+    EXPECT_EQ(things::grazeFlashFlag, c.counterAfter > c.counterBefore ? 1 : 0);
     EXPECT_FLOAT_EQ(things[slot].hp, 10.0f);
   }
 }
