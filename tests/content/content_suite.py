@@ -110,10 +110,14 @@ def check_set(c, number):
     name = f"SET {number}"
     # Without deaths the extra stage always follows the fourth stage.
     c.skip_unless_present(stages + (kivruns.EXTRA_STAGE,), name)
-    end = c.run(name, weave(SET_DEMO_TICKS, course=number - 1))
-    if end:
-        c.expect(name, end, {"end": "set-complete", "level": kivruns.EXTRA_STAGE,
-                             "position": kivruns.SET_END_POSITION})
+    # Every game mode plays through the whole set; Sludge and Maniac are set through kivopt.dat as well.
+    for mode, mode_name in enumerate(kivruns.MODE_NAMES):
+        settings = {"kivopt.dat": kivruns.settings_file(mode=mode)}
+        run_name = f"{name}, {mode_name} mode"
+        end = c.run(run_name, weave(SET_DEMO_TICKS, course=number - 1, mode=mode), files=settings)
+        if end:
+            c.expect(run_name, end, {"end": "set-complete", "level": kivruns.EXTRA_STAGE,
+                                     "position": kivruns.SET_END_POSITION})
 
 
 def check_mode(c, mode):
