@@ -20,12 +20,13 @@ import os
 
 from kivcontent import art, generators
 from kivcontent.levels import formats, level_a_tiles as pictures
-from kivcontent.levels.script import BOSS_RUN_ENTRY, Ref, Script, spawn, step
-from kivcontent.levels.tileset import Tileset
+from kivcontent.levels.script import Script, spawn, step
+# MARKER_ROW, loop_rows and layer_rates stay level A's names too: the kit grew from this module.
+from kivcontent.levels.stage_kit import (MARKER_ROW, Stage, clear_the_field, halt_for, layer_rates,  # noqa: F401
+                                         loop_records, loop_rows, read_plan, release, waves_of)
 from kivcontent.tables import level_a as rows
-from kivcontent.tables import moves, shots, sound_slots
+from kivcontent.tables import moves, shots
 from kivcontent.tables import thing_types as types
-from kivcontent.tables.common import TableError
 
 FOLDER = "levelA"
 INDEX = 0
@@ -45,11 +46,10 @@ HEADERS = {
 }
 # Each looping layer: the rows of its pattern, and how many patterns lie between its marker and its loop row.
 LOOP_PATTERNS = {STARS: (32, 2), DEBRIS: (24, 3), GIRDERS: (20, 3)}
-MARKER_ROW = 2  # in view from the start, so its script never runs
+LOOP_LABELS = {STARS: "loop_stars", DEBRIS: "loop_debris", GIRDERS: "loop_girders"}
 # While a boss holds the station still, space keeps moving: each layer's own scroll rate in tenths.
 HALT_RATES = {STARS: 4, DEBRIS: 6, GIRDERS: 10}
 STAGE_SPEED = 10  # speed code: 1.0 pixel a tick
-SIREN_PAN = 128
 
 
 # --- the station plan ----------------------------------------------------------------------------
@@ -60,23 +60,6 @@ MATERIALS = {".": (None, None), "#": ("hull", None), "w": ("hull", "windows"), "
 COMPOSITES = {"reactor": 4, "dock": 2}  # square, in tiles
 BEACON_TICKS = 30
 CORE_TICKS = 12
-
-
-def read_plan(path=PLAN_FILE):
-    """The plan's rows, row 0 first, as (cells, label or None); the file lists the last row first."""
-    plan = []
-    with open(path, encoding="ascii") as f:
-        for number, line in enumerate(f, 1):
-            text = line.rstrip("\n")
-            if not text.strip() or text.startswith(PLAN_COMMENT):
-                continue
-            cells, _, label = text.partition("@")
-            cells = cells.rstrip()
-            if len(cells) != WIDTH or any(c not in MATERIALS for c in cells):
-                raise TableError("%s:%d: a plan row is %d cells of %s" % (path, number, WIDTH, "".join(MATERIALS)))
-            plan.append((cells, label.strip() or None))
-    plan.reverse()
-    return plan
 
 
 class StationTiles:
@@ -176,22 +159,6 @@ class StationTiles:
 
 # --- the looping layers --------------------------------------------------------------------------
 
-def loop_rows(pattern, repeats, marker, loop):
-    """Rows that repeat the pattern, with the marker at MARKER_ROW and the loop row repeats patterns later.
-
-    When the loop row comes in at the top the layer seeks back to the marker; the rows then in view repeat
-    the ones that were, so the jump cannot be seen, and the layer never reaches its end."""
-    visible = formats.FIELD_HEIGHT // pictures.T
-    period = len(pattern)
-    loop_row = MARKER_ROW + visible + repeats * period
-    count = loop_row + visible + 3
-    out = []
-    for r in range(count):
-        byte = marker if r == MARKER_ROW else loop if r == loop_row else 0
-        out.append((pattern[r % period], byte))
-    return out
-
-
 def star_pattern(tileset):
     plain, hazy = pictures.star_tiles()
     plain = [tileset.tile(image, formats.NOT_SOLID, "stars") for image in plain]
@@ -242,24 +209,7 @@ def girder_pattern(tileset):
 
 # --- the script ----------------------------------------------------------------------------------
 
-def layer_rates(rates):
-    return [step("layerScrollRate", c1=rates.get(layer, 0), c2=layer) for layer in (STARS, DEBRIS, GIRDERS)]
-
-
-def halt_for(thing_type, x, y, hp, death, group, move):
-    """A boss's entrance: spawn it, name it for the gauge, keep space moving, hold the station still."""
-    return [spawn(thing_type, x, y, hp=hp, deathScript=Ref(death), group=group, moveRow=move),
-            step("bossBar", c1=group)] + layer_rates(HALT_RATES) + [step("scrollSpeed", c1=0, c2=0),
-                                                                     step("bossHalt", c1=0, c2=0)]
-
-
-def release():
-    """Let the station scroll again (the halt's release, and opcode 2 for a boss run), space at its own pace."""
-    return [step("bossHalt", c1=STAGE_SPEED, c2=1), step("scrollSpeed", c1=STAGE_SPEED, c2=0)] + layer_rates({})
-
-
-def wave(thing_type, x, y, hp, move, **cells):
-    return spawn(thing_type, x, y, hp=hp, moveRow=move, group=rows.GROUP_WAVE, **cells)
+wave = waves_of(rows.GROUP_WAVE)
 
 
 def fighters(copies, spacing):
@@ -271,19 +221,11 @@ def lancers(copies, spacing):
     return wave(rows.LANCER, 898, -24, 4, rows.LANCER_IN, copies=copies, copySpacing=spacing)
 
 
-def clear_the_field():
-    """The stragglers of the waves blow up (killed by the script: their explosions, shrapnel and pickups)."""
-    return [step("groupKill", c1=rows.GROUP_WAVE, c2=0), step("sound", c1=sound_slots.WARNING_SIREN, c2=SIREN_PAN),
-            step("screenShake", c1=4, c2=1)]
-
-
 def make_script():
     s = Script(FOLDER)
     s.sequence("setup", "row 0 of the station: stage speed 1.0, translucent girders through trans 128",
                [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=0)])
-    marker = s.marker("loop_marker", "marks the row each looping layer seeks back to")
-    for label, layer in (("loop_stars", STARS), ("loop_debris", DEBRIS), ("loop_girders", GIRDERS)):
-        s.sequence(label, "loop layer %d back to its marker row" % layer, [step("seekBackward", c1=marker, c2=layer)])
+    loop_records(s, LOOP_LABELS)
     s.sequence("wave_drones_left", "six red drones from the top left: in, hold, out",
                [wave(types.DRONE, 40, -16, 2, rows.TRAIN_L_IN, copies=5, copySpacing=18)])
     s.sequence("wave_drones_right", "six red drones from the top right: in, hold, out",
@@ -310,16 +252,15 @@ def make_script():
                [wave(rows.MINE, 100, -20, 8, rows.MINE_DRIFT, copies=1, stepX=200, basePattern=rows.RING_SPIN,
                      fireDelay=60), lancers(3, 30)])
     s.sequence("wave_tugs", "two carriers", [wave(rows.TUG, 60, -40, 40, rows.TUG_IN, copies=1, stepX=232)])
-    s.reserve(BOSS_RUN_ENTRY, "boss-run entry: empty on purpose (a boss run starts at this record's row)",
-              "boss_run_entry")
+    s.reserve_boss_run_entry()
     s.sequence("midboss_warning", "the crawler breaks in: stragglers destroyed, a siren, its own music",
-               clear_the_field() + [step("explosionChain", c1=rows.BLAST_BIG, c2=184, c3=10, c4=0),
+               clear_the_field(rows.GROUP_WAVE) + [step("explosionChain", c1=rows.BLAST_BIG, c2=184, c3=10, c4=0),
                                     step("levelMusic", c1=0, c2=1)])
     s.sequence("midboss", "the crawler: spawn, gauge, halt",
                halt_for(rows.CRAWLER, 160, -56, 100, "midboss_down", rows.GROUP_MIDBOSS,
-                        rows.CRAWLER_ENTER))
+                        rows.CRAWLER_ENTER, HALT_RATES))
     s.sequence("midboss_down", "the crawler's death script: release, the banner, the boss music queued",
-               release() + [step("bossDefeated", c1=1)])
+               release(STAGE_SPEED, HALT_RATES) + [step("bossDefeated", c1=1)])
     s.sequence("wave_b_drones", "red drone trains from both sides",
                [wave(types.DRONE, 40, -16, 2, rows.TRAIN_L_IN, copies=5, copySpacing=16),
                 wave(types.DRONE, 344, -16, 2, rows.TRAIN_R_IN, copies=5, copySpacing=16)])
@@ -335,64 +276,26 @@ def make_script():
     s.sequence("wave_b_fighters", "six fighters and a blue line",
                [fighters(5, 30), wave(types.DRONE_BLUE, 40, -16, 4, rows.BLUE_IN, copies=4, stepX=80)])
     s.sequence("wave_b_lancers", "four lancers", [lancers(3, 24)])
-    s.sequence("boss_warning", "the warden wakes: stragglers destroyed, a siren", clear_the_field())
+    s.sequence("boss_warning", "the warden wakes: stragglers destroyed, a siren", clear_the_field(rows.GROUP_WAVE))
     s.sequence("boss", "the warden: spawn, gauge, halt",
-               halt_for(rows.WARDEN, 144, -88, 110, "boss_down", rows.GROUP_BOSS, rows.WARDEN_ENTER))
+               halt_for(rows.WARDEN, 144, -88, 110, "boss_down", rows.GROUP_BOSS, rows.WARDEN_ENTER, HALT_RATES))
     s.sequence("boss_down", "the warden's death script: release for the fly-out, the final boss defeated",
-               release() + [step("finalBossDefeated")])
-    for number, role in ((249, "boss-defeated sound"), (251, "boss-defeated sound"), (252, "boss-defeated sound"),
-                         (254, "boss music after the mid-boss"), (255, "final cash-in and level end")):
-        s.reserve(number, "rewritten by the engine: %s" % role)
+               release(STAGE_SPEED, HALT_RATES) + [step("finalBossDefeated")])
+    s.reserve_engine_records()
     return s
 
 
 # --- the level -----------------------------------------------------------------------------------
 
-class Level:
+class Level(Stage):
     """Everything level A writes, built once: its script, tiles and layer rows."""
 
-    def __init__(self):
-        self.folder = FOLDER
-        self.index = INDEX
-        self.title = TITLE
-        self.music = MUSIC
-        self.sidebar = SIDEBAR
-        self.script = make_script()
-        self.tileset = Tileset(FOLDER, "a_tile")
-        plan = read_plan()
-        self.layers = {STARS: self.looping(STARS, star_pattern), DEBRIS: self.looping(DEBRIS, debris_pattern)}
+    def make_layers(self):
+        plan = read_plan(PLAN_FILE, MATERIALS, WIDTH, PLAN_COMMENT)
+        layers = {STARS: self.looping(STARS, star_pattern(self.tileset)),
+                  DEBRIS: self.looping(DEBRIS, debris_pattern(self.tileset))}
         station = StationTiles(self.tileset, plan)
-        self.layers[STATION] = [([station.tile(r, c) for c in range(WIDTH)], self.byte(label))
-                                for r, (_, label) in enumerate(plan)]
-        self.layers[GIRDERS] = self.looping(GIRDERS, girder_pattern)
-        self.headers = HEADERS
-
-    @property
-    def tag(self):
-        """The sample tag of the level's own sample slots."""
-        return chr(ord("0") + INDEX + 1)
-
-    def defined(self, number):
-        """A record the script means to have: a command, a marker or one with a fixed role."""
-        return number in self.script.records
-
-    def byte(self, label):
-        return self.script.number(Ref(label)) if label else 0
-
-    def looping(self, layer, make_pattern):
-        period, repeats = LOOP_PATTERNS[layer]
-        pattern = make_pattern(self.tileset)
-        if len(pattern) != period:
-            raise TableError("layer %d's pattern has %d rows, not %d" % (layer, len(pattern), period))
-        names = {STARS: "loop_stars", DEBRIS: "loop_debris", GIRDERS: "loop_girders"}
-        return loop_rows(pattern, repeats, self.byte("loop_marker"), self.byte(names[layer]))
-
-    def map_path(self, layer):
-        return "level/%s/%smap%d.dat" % (FOLDER, FOLDER, layer)
-
-    def build(self, out_dir, write):
-        write(out_dir, "level/%s/%sdesc.dat" % (FOLDER, FOLDER), formats.description(TITLE))
-        write(out_dir, self.script.path, self.script.table().text())
-        self.tileset.build(out_dir, write)
-        for layer, layer_rows in self.layers.items():
-            write(out_dir, self.map_path(layer), formats.map_bytes(self.headers[layer], layer_rows))
+        layers[STATION] = [([station.tile(r, c) for c in range(WIDTH)], self.byte(label))
+                           for r, (_, label) in enumerate(plan)]
+        layers[GIRDERS] = self.looping(GIRDERS, girder_pattern(self.tileset))
+        return layers

@@ -17,16 +17,14 @@ mid-boss) to the second tune; the bloom mother to the boss tune. Both halt
 the canyon while the dunes and spores keep moving. Script byte 250 marks
 where a boss run begins; the mother's death ends the level (opcode 250).
 
-StageLevel and the script builders here are shared with level C.
+The canyon's autotiler here serves level C too.
 """
 from kivcontent import generators
 from kivcontent.levels import formats, level_b_tiles as pictures
-from kivcontent.levels.level_a import MARKER_ROW, loop_rows
-from kivcontent.levels.script import BOSS_RUN_ENTRY, Ref, Script, spawn, step
-from kivcontent.levels.tileset import Tileset
+from kivcontent.levels.script import Script, spawn, step
+from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, loop_records, neighbours, release,
+                                         scroll_speed, timed_sequences, waves_of)
 from kivcontent.tables import level_b as rows
-from kivcontent.tables import sound_slots
-from kivcontent.tables.common import TableError
 
 FOLDER = "levelB"
 INDEX = 1
@@ -49,7 +47,6 @@ LOOP_LABELS = {DUNES: "loop_dunes", SPORES: "loop_spores"}
 HALT_RATES = {DUNES: 3, SPORES: 8}  # tenths a tick: what keeps moving while a boss holds the canyon
 STAGE_SPEED = 10  # speed code: 1.0 pixel a tick
 RUN_SPEED = 16  # the canyon run between the walls
-SIREN_PAN = 128
 TRANSLUCENT_TILES_64 = 2  # opcode 40: translucent tiles through trans 64
 WAVE = 1  # layer effect type
 HEAT_HAZE = dict(c4=0, c5=1, c6=20)  # start offset, speed, spring x 0.01: a swing of about 2.5 pixels
@@ -58,85 +55,7 @@ WALL_ROWS = 180
 WALL_SPEED_RATIO = 256 / (256 - HEADERS[CANYON].near_depth)  # wall rows per canyon row
 
 
-# --- script builders (shared with level C) -------------------------------------------------------
-
-def layer_rates(rates, layers):
-    return [step("layerScrollRate", c1=rates.get(layer, 0), c2=layer) for layer in layers]
-
-
-def halt_for(thing_type, at, hp, death, group, move, rates):
-    """A boss's entrance: spawn it, name it for the gauge, keep the far layers moving, hold the rest."""
-    return [spawn(thing_type, at[0], at[1], hp=hp, deathScript=Ref(death), group=group, moveRow=move),
-            step("bossBar", c1=group)] + layer_rates(rates, sorted(rates)) + [
-        step("scrollSpeed", c1=0, c2=0), step("bossHalt", c1=0, c2=0)]
-
-
-def release(speed, rates):
-    """Let the level scroll again (the halt's release, and opcode 2 for a boss run); far layers at their pace."""
-    return [step("bossHalt", c1=speed, c2=1), step("scrollSpeed", c1=speed, c2=0)] + layer_rates({}, sorted(rates))
-
-
-def clear_the_field(group):
-    """The stragglers of the waves blow up (their explosions, shrapnel and pickups), a siren, a shake."""
-    return [step("groupKill", c1=group, c2=0), step("sound", c1=sound_slots.WARNING_SIREN, c2=SIREN_PAN),
-            step("screenShake", c1=4, c2=1)]
-
-
-def reserve_fixed_records(s):
-    for number, role in ((249, "boss-defeated sound"), (251, "boss-defeated sound"), (252, "boss-defeated sound"),
-                         (254, "boss music after the mid-boss"), (255, "final cash-in and level end")):
-        s.reserve(number, "rewritten by the engine: %s" % role)
-
-
-# --- the level base (shared with level C) --------------------------------------------------------
-
-class StageLevel:
-    """A level built from a script, a tileset and layer rows; subclasses give the constants and the layers."""
-    FOLDER = INDEX = TITLE = SIDEBAR = MUSIC = HEADERS = PREFIX = None
-    LOOP_PATTERNS = LOOP_LABELS = {}
-
-    def __init__(self):
-        self.folder, self.index, self.title = self.FOLDER, self.INDEX, self.TITLE
-        self.music, self.sidebar, self.headers = self.MUSIC, self.SIDEBAR, self.HEADERS
-        self.script = self.make_script()
-        self.tileset = Tileset(self.FOLDER, self.PREFIX)
-        self.layers = self.make_layers()
-
-    @property
-    def tag(self):
-        """The sample tag of the level's own sample slots."""
-        return chr(ord("0") + self.INDEX + 1)
-
-    def defined(self, number):
-        return number in self.script.records
-
-    def byte(self, label):
-        return self.script.number(Ref(label)) if label else 0
-
-    def looping(self, layer, pattern):
-        period, repeats = self.LOOP_PATTERNS[layer]
-        if len(pattern) != period:
-            raise TableError("layer %d's pattern has %d rows, not %d" % (layer, len(pattern), period))
-        return loop_rows(pattern, repeats, self.byte("loop_marker"), self.byte(self.LOOP_LABELS[layer]))
-
-    def timeline(self, cells, events):
-        """Rows of a drawn layer: cells[row] tiles, events {row: label} the script bytes."""
-        visible = self.HEADERS[0].visible_rows
-        for row in events:
-            if row != 0 and not visible <= row < len(cells) - visible:
-                raise TableError("%s: event row %d can never come in" % (self.FOLDER, row))
-        return [(line, self.byte(events.get(r))) for r, line in enumerate(cells)]
-
-    def map_path(self, layer):
-        return "level/%s/%smap%d.dat" % (self.FOLDER, self.FOLDER, layer)
-
-    def build(self, out_dir, write):
-        write(out_dir, "level/%s/%sdesc.dat" % (self.FOLDER, self.FOLDER), formats.description(self.TITLE))
-        write(out_dir, self.script.path, self.script.table().text())
-        self.tileset.build(out_dir, write)
-        for layer, layer_rows in self.layers.items():
-            write(out_dir, self.map_path(layer), formats.map_bytes(self.headers[layer], layer_rows))
-
+# --- the autotiler (shared with level C) ---------------------------------------------------------
 
 def autotile(tileset, grid, row, col, draw, name, flag=formats.NOT_SOLID, joins=None, cache=None):
     """The tile of grid[row][col] drawn for its mask of joined neighbours (north is the next row)."""
@@ -148,7 +67,7 @@ def autotile(tileset, grid, row, col, draw, name, flag=formats.NOT_SOLID, joins=
     def at(r, c):
         return grid[r][c] if 0 <= r < len(grid) and 0 <= c < len(grid[0]) else None
 
-    mask = tuple(joins(at(r, c)) for r, c in ((row + 1, col), (row, col + 1), (row - 1, col), (row, col - 1)))
+    mask = tuple(joins(at(r, c)) for r, c in neighbours(row, col))
     key = (material, mask)
     if cache is not None and key in cache:
         return cache[key]
@@ -251,8 +170,7 @@ def wall_cells(tileset):
 
 # --- the script ----------------------------------------------------------------------------------
 
-def wave(thing_type, x, y, hp, move, **cells):
-    return spawn(thing_type, x, y, hp=hp, moveRow=move, group=rows.GROUP_WAVE, **cells)
+wave = waves_of(rows.GROUP_WAVE)
 
 
 def pods_left(copies=5):
@@ -289,10 +207,6 @@ def worm(x):
     return spawn(rows.WORM_ROOT, x, -24, hp=999)
 
 
-def speed(code, ease=1):
-    return step("scrollSpeed", c1=code, c2=ease)
-
-
 WAVES = [  # (canyon row, label, comment, steps)
     (9, "pods_left", "six spore pods from the top left: in, hold, out", [pods_left()]),
     (13, "pods_right", "six spore pods from the top right", [pods_right()]),
@@ -304,14 +218,14 @@ WAVES = [  # (canyon row, label, comment, steps)
     (41, "worm", "a sandworm from the left", [worm(110)]),
     (47, "hauler", "a bark hauler with its thorn guns", [hauler(176)]),
     (52, "run_start", "the canyon run: speed up between the walls, wasps and a pod line",
-     [speed(RUN_SPEED), wasps(3, 20), pod_line()]),
+     [scroll_speed(RUN_SPEED), wasps(3, 20), pod_line()]),
     (58, "run_blooms", "blooms along the run", [blooms(60, 3, 90)]),
-    (62, "run_end", "out of the run: ease back, two beetles", [speed(STAGE_SPEED), beetles(1, 200)]),
+    (62, "run_end", "out of the run: ease back, two beetles", [scroll_speed(STAGE_SPEED), beetles(1, 200)]),
     (70, "midboss_warning", "the thorn crab breaks out: stragglers destroyed, a siren, the second tune",
      clear_the_field(rows.GROUP_WAVE) + [step("explosionChain", c1=rows.SPLAT_MEDIUM, c2=184, c3=10, c4=0),
                                          step("levelMusic", c1=SECOND_TUNE[0], c2=SECOND_TUNE[1])]),
     (72, "midboss", "the thorn crab: spawn, gauge, halt",
-     halt_for(rows.CRAB, (156, -60), 110, "midboss_down", rows.GROUP_MIDBOSS, rows.CRAB_ENTER, HALT_RATES)),
+     halt_for(rows.CRAB, 156, -60, 110, "midboss_down", rows.GROUP_MIDBOSS, rows.CRAB_ENTER, HALT_RATES)),
     (77, "b_pods", "pod trains and a pod line", [pods_left(), pods_right(), pod_line()]),
     (81, "b_blooms", "blooms and wasps", [blooms(40, 3, 100), wasps(2)]),
     (86, "b_worm", "a sandworm from the right", [worm(270)]),
@@ -323,7 +237,7 @@ WAVES = [  # (canyon row, label, comment, steps)
     (114, "boss_warning", "the bloom mother stirs: stragglers destroyed, a siren, the boss tune",
      clear_the_field(rows.GROUP_WAVE) + [step("bossMusic", c1=BOSS_TUNE)]),
     (116, "boss", "the bloom mother: spawn, gauge, halt",
-     halt_for(rows.MOTHER, (140, -92), 200, "boss_down", rows.GROUP_BOSS, rows.MOTHER_ENTER, HALT_RATES)),
+     halt_for(rows.MOTHER, 140, -92, 200, "boss_down", rows.GROUP_BOSS, rows.MOTHER_ENTER, HALT_RATES)),
 ]
 
 
@@ -332,35 +246,26 @@ def make_script():
     s.sequence("setup", "row 0 of the canyon: stage speed, spores through trans 64, heat haze on the dunes",
                [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=TRANSLUCENT_TILES_64),
                 step("layerEffect", c1=DUNES, c2=0, c3=WAVE, **HEAT_HAZE)])
-    marker = s.marker("loop_marker", "marks the row each looping layer seeks back to")
-    for layer, label in sorted(LOOP_LABELS.items()):
-        s.sequence(label, "loop layer %d back to its marker row" % layer, [step("seekBackward", c1=marker, c2=layer)])
-    for _, label, comment, steps in WAVES:
-        if label == "boss_run_marker":
-            s.reserve(BOSS_RUN_ENTRY, "boss-run entry: empty on purpose (a boss run starts at this record's row)",
-                      label)
-        else:
-            s.sequence(label, comment, steps)
+    loop_records(s, LOOP_LABELS)
+    events = timed_sequences(s, WAVES)
     s.sequence("midboss_down", "the crab's death script: release, the banner, the boss tune queued",
                release(STAGE_SPEED, HALT_RATES) + [step("bossDefeated", c1=BOSS_TUNE)])
     s.sequence("boss_down", "the mother's death script: release for the fly-out, the final boss defeated",
                release(STAGE_SPEED, HALT_RATES) + [step("finalBossDefeated")])
-    reserve_fixed_records(s)
-    return s
+    s.reserve_engine_records()
+    events[0] = "setup"
+    return s, events
 
 
-class Level(StageLevel):
+class Level(Stage):
     """Everything level B writes, built once: its script, tiles and layer rows."""
-    FOLDER, INDEX, TITLE, SIDEBAR, MUSIC, HEADERS = FOLDER, INDEX, TITLE, SIDEBAR, MUSIC, HEADERS
-    PREFIX = "b_tile"
-    LOOP_PATTERNS, LOOP_LABELS = LOOP_PATTERNS, LOOP_LABELS
 
     def make_script(self):
-        return make_script()
+        script, self.events = make_script()
+        return script
 
     def make_layers(self):
-        events = dict({row: label for row, label, _, _ in WAVES}); events[0] = "setup"
         return {DUNES: self.looping(DUNES, dune_pattern(self.tileset)),
-                CANYON: self.timeline(canyon_cells(self.tileset), events),
+                CANYON: self.timeline(canyon_cells(self.tileset), self.events),
                 WALLS: wall_cells(self.tileset),
                 SPORES: self.looping(SPORES, spore_pattern(self.tileset))}

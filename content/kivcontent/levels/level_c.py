@@ -17,9 +17,10 @@ the sentinel's death ends the level (opcode 250).
 """
 from kivcontent import generators
 from kivcontent.levels import formats, level_c_tiles as pictures
-from kivcontent.levels.level_b import (StageLevel, autotile, clear_the_field, halt_for, release,
-                                       reserve_fixed_records)
-from kivcontent.levels.script import BOSS_RUN_ENTRY, Script, spawn, step
+from kivcontent.levels.level_b import autotile
+from kivcontent.levels.script import Script, spawn, step
+from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, loop_records, release, scroll_speed,
+                                         timed_sequences, waves_of)
 from kivcontent.tables import level_c as rows
 
 FOLDER = "levelC"
@@ -120,8 +121,7 @@ def reef_cells(tileset):
 
 # --- the script ----------------------------------------------------------------------------------
 
-def wave(thing_type, x, y, hp, move, **cells):
-    return spawn(thing_type, x, y, hp=hp, moveRow=move, group=rows.GROUP_WAVE, **cells)
+wave = waves_of(rows.GROUP_WAVE)
 
 
 def school_left(copies=5):
@@ -160,10 +160,6 @@ def eel(x):
     return spawn(rows.EEL_ROOT, x, -24, hp=999)
 
 
-def speed(code, ease=1):
-    return step("scrollSpeed", c1=code, c2=ease)
-
-
 def current(drift):
     return step("layerDrift", c1=drift, c2=LIGHT)
 
@@ -179,19 +175,19 @@ WAVES = [  # (reef row, label, comment, steps)
     (42, "eel", "a glass eel from the left", [eel(110)]),
     (47, "spinners", "two spinners wheeling their arms", [spinners(90, 1, 200)]),
     (52, "current_start", "a current takes the ship: faster, the light drifts; rays",
-     [speed(CURRENT_SPEED), current(CURRENT_DRIFT), rays(3, 22)]),
+     [scroll_speed(CURRENT_SPEED), current(CURRENT_DRIFT), rays(3, 22)]),
     (57, "current_jellies", "jellies and an urchin in the current", [jelly_line(5), urchins(180, 0, 0)]),
-    (62, "current_end", "out of the current: ease back, fish", [speed(STAGE_SPEED), current(0), school_right()]),
+    (62, "current_end", "out of the current: ease back, fish", [scroll_speed(STAGE_SPEED), current(0), school_right()]),
     (70, "midboss_warning", "the nautilus rises: stragglers destroyed, a siren, the second tune",
      clear_the_field(rows.GROUP_WAVE) + [step("explosionChain", c1=rows.SHATTER_MEDIUM, c2=184, c3=10, c4=0),
                                          step("levelMusic", c1=SECOND_TUNE[0], c2=SECOND_TUNE[1])]),
     (72, "midboss", "the nautilus: spawn, gauge, halt",
-     halt_for(rows.NAUTILUS, (158, -56), 110, "midboss_down", rows.GROUP_MIDBOSS, rows.NAUT_ENTER, HALT_RATES)),
+     halt_for(rows.NAUTILUS, 158, -56, 110, "midboss_down", rows.GROUP_MIDBOSS, rows.NAUT_ENTER, HALT_RATES)),
     (77, "b_schools", "fish from both sides and a jelly line", [school_left(), school_right(), jelly_line()]),
     (81, "b_spires", "spires and rays", [spires(50, 3, 100), rays(2)]),
-    (85, "b_eel", "the eel garden: a slow glide, a glass eel from the right", [speed(GLIDE_SPEED), eel(270)]),
+    (85, "b_eel", "the eel garden: a slow glide, a glass eel from the right", [scroll_speed(GLIDE_SPEED), eel(270)]),
     (90, "b_spinners", "three spinners", [spinners(60, 2, 130)]),
-    (96, "b_urchins", "out of the garden: urchins and fish", [speed(STAGE_SPEED), urchins(60, 2, 130),
+    (96, "b_urchins", "out of the garden: urchins and fish", [scroll_speed(STAGE_SPEED), urchins(60, 2, 130),
                                                               school_left()]),
     (101, "b_rays", "six rays", [rays(5, 20)]),
     (107, "b_eel_spires", "a glass eel among spires", [eel(190), spires(60, 1, 280)]),
@@ -199,7 +195,7 @@ WAVES = [  # (reef row, label, comment, steps)
     (114, "boss_warning", "the prism sentinel wakes: stragglers destroyed, a siren, the boss tune",
      clear_the_field(rows.GROUP_WAVE) + [step("bossMusic", c1=BOSS_TUNE)]),
     (116, "boss", "the prism sentinel: spawn, gauge, halt",
-     halt_for(rows.SENTINEL, (138, -96), 200, "boss_down", rows.GROUP_BOSS, rows.SENT_ENTER, HALT_RATES)),
+     halt_for(rows.SENTINEL, 138, -96, 200, "boss_down", rows.GROUP_BOSS, rows.SENT_ENTER, HALT_RATES)),
 ]
 
 
@@ -208,35 +204,25 @@ def make_script():
     s.sequence("setup", "row 0 of the reef: stage speed, light through trans 128, ripples on the sea floor",
                [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=TRANSLUCENT_TILES_128),
                 step("layerEffect", c1=FLOOR, c2=0, c3=WAVE, **RIPPLE)])
-    marker = s.marker("loop_marker", "marks the row each looping layer seeks back to")
-    for layer, label in sorted(LOOP_LABELS.items()):
-        s.sequence(label, "loop layer %d back to its marker row" % layer, [step("seekBackward", c1=marker, c2=layer)])
-    for _, label, comment, steps in WAVES:
-        if label == "boss_run_marker":
-            s.reserve(BOSS_RUN_ENTRY, "boss-run entry: empty on purpose (a boss run starts at this record's row)",
-                      label)
-        else:
-            s.sequence(label, comment, steps)
+    loop_records(s, LOOP_LABELS)
+    events = timed_sequences(s, WAVES)
     s.sequence("midboss_down", "the nautilus's death script: release, the banner, the boss tune queued",
                release(STAGE_SPEED, HALT_RATES) + [step("bossDefeated", c1=BOSS_TUNE)])
     s.sequence("boss_down", "the sentinel's death script: release for the fly-out, the final boss defeated",
                release(STAGE_SPEED, HALT_RATES) + [step("finalBossDefeated")])
-    reserve_fixed_records(s)
-    return s
+    s.reserve_engine_records()
+    events[0] = "setup"
+    return s, events
 
 
-class Level(StageLevel):
+class Level(Stage):
     """Everything level C writes, built once: its script, tiles and layer rows."""
-    FOLDER, INDEX, TITLE, SIDEBAR, MUSIC, HEADERS = FOLDER, INDEX, TITLE, SIDEBAR, MUSIC, HEADERS
-    PREFIX = "c_tile"
-    LOOP_PATTERNS, LOOP_LABELS = LOOP_PATTERNS, LOOP_LABELS
 
     def make_script(self):
-        return make_script()
+        script, self.events = make_script()
+        return script
 
     def make_layers(self):
-        events = {row: label for row, label, _, _ in WAVES}
-        events[0] = "setup"
         return {FLOOR: self.looping(FLOOR, floor_pattern(self.tileset)),
-                REEF: self.timeline(reef_cells(self.tileset), events),
+                REEF: self.timeline(reef_cells(self.tileset), self.events),
                 LIGHT: self.looping(LIGHT, light_pattern(self.tileset))}

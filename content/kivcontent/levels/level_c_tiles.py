@@ -6,7 +6,6 @@ network of caustic light that continues across tiles (its noise repeats
 every tile); the shafts and bubbles are drawn to be shown through a
 translucency table.
 """
-import math
 
 from kivcontent import draw, generators, hulls
 from kivcontent.levels import level_a_tiles as station

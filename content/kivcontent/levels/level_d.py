@@ -19,20 +19,17 @@ the row of record 250, which starts the boss music itself (after a mid-boss
 defeat the engine turns record 250 into a sound record, so in normal play
 its row only plays that sound again).
 
-The helpers before the level (the plan reader, the autotiled plan, the
-looping layers and the script's placed records) serve level E too.
+The autotiled plan (PlanTiles) serves level E too.
 """
 import os
 
 from kivcontent import art, generators
 from kivcontent.levels import formats
 from kivcontent.levels import level_d_tiles as pictures
-from kivcontent.levels.level_a import loop_rows
-from kivcontent.levels.script import BOSS_RUN_ENTRY, NEXT_RECORD, OP, RESERVED, Ref, Script, spawn, step
-from kivcontent.levels.tileset import Tileset
+from kivcontent.levels.script import BOSS_RUN_ENTRY, Script, spawn, step
+from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, loop_records, neighbours, read_plan,
+                                         release, scroll_speed, waves_of)
 from kivcontent.tables import level_d as rows
-from kivcontent.tables import sound_slots
-from kivcontent.tables.common import TableError
 
 FOLDER = "levelD"
 INDEX = 3
@@ -52,10 +49,10 @@ HEADERS = {
     SMOKE: formats.MapHeader(64, 48, 40, WIDTH, thing_test=1, drift_tenths=3),
 }
 LOOP_PATTERNS = {MAGMA: (16, 3), SMOKE: (20, 3)}
+LOOP_LABELS = {MAGMA: "loop_magma", SMOKE: "loop_smoke"}
 HALT_RATES = {MAGMA: 5, SMOKE: 8}
 STAGE_SPEED = 10  # speed code: 1.0 pixel a tick (times the level's factor)
 RUSH_SPEED = 17
-SIREN_PAN = 128
 MIDBOSS_RECORD = 37  # the engine forces its hit points to 120 on level 3
 MIDBOSS_HP = 120
 BOSS_HP = 260
@@ -69,25 +66,7 @@ CRUSHERS = [(40, 8), (97, 8)]
 GANTRY_ROWS = 220
 WALL_COLUMNS = (0, WIDTH - 1)
 
-# --- the plan, shared with level E ---------------------------------------------------------------
-
-
-def read_plan(path, legend, width=WIDTH, comment=PLAN_COMMENT):
-    """The plan's rows, row 0 first, as (cells, label or None); the file lists the last row first."""
-    plan = []
-    with open(path, encoding="ascii") as f:
-        for number, line in enumerate(f, 1):
-            text = line.rstrip("\n")
-            if not text.strip() or text.startswith(comment):
-                continue
-            cells, _, label = text.partition("@")
-            cells = cells.rstrip()
-            if len(cells) != width or any(c not in legend for c in cells):
-                raise TableError("%s:%d: a plan row is %d cells of %s" % (path, number, width, "".join(legend)))
-            plan.append((cells, label.strip() or None))
-    plan.reverse()
-    return plan
-
+# --- the autotiled plan, shared with level E --------------------------------------------------------
 
 class PlanTiles:
     """Turns a plan's cells into tiles: autotiled materials (each drawn for its mask, in one or more animation
@@ -110,8 +89,7 @@ class PlanTiles:
         return None
 
     def mask(self, row, col, joins):
-        return tuple(self.material(r, c) in joins for r, c in
-                     ((row + 1, col), (row, col + 1), (row - 1, col), (row, col - 1)))
+        return tuple(self.material(r, c) in joins for r, c in neighbours(row, col))
 
     def tile(self, row, col):
         material, detail = self.legend[self.cells[row][col]]
@@ -148,71 +126,6 @@ class PlanTiles:
 
     def layer(self, plan, byte):
         return [([self.tile(r, c) for c in range(self.width)], byte(label)) for r, (_, label) in enumerate(plan)]
-
-
-class PlacedScript(Script):
-    """A level script whose records with engine-fixed numbers are placed first; later sequences skip past them
-    (a run of free numbers too short for a sequence is left empty)."""
-
-    def place(self, number, label, comment, steps):
-        if any(n in self.records or n in RESERVED for n in range(number, number + len(steps))):
-            raise TableError("%s: records %d.. are taken" % (self.path, number))
-        for k, (opcode, operands) in enumerate(steps):
-            last = k == len(steps) - 1
-            note = comment if k == 0 else "%s (%d)" % (comment, k + 1)
-            self.records[number + k] = (note, opcode, operands, 0 if last else NEXT_RECORD)
-        self.labels[label] = number
-        return Ref(label)
-
-    def place_reserved(self, number, label, comment, opcode, operands):
-        """A record with a fixed role (249..255) that holds an opcode of its own."""
-        if number not in RESERVED:
-            raise TableError("%s: record %d has no fixed role" % (self.path, number))
-        self.records[number] = (comment, opcode, operands, 0)
-        self.labels[label] = number
-
-    def sequence(self, label, comment, steps):
-        start = self._next_free
-        while any(n in self.records or n in RESERVED for n in range(start, start + len(steps))):
-            start += 1
-        self._next_free = start
-        return super().sequence(label, comment, steps)
-
-
-def looping_layer(tileset, layer, patterns, make_pattern, marker, loop):
-    period, repeats = patterns[layer]
-    pattern = make_pattern(tileset)
-    if len(pattern) != period:
-        raise TableError("layer %d's pattern has %d rows, not %d" % (layer, len(pattern), period))
-    return loop_rows(pattern, repeats, marker, loop)
-
-
-def layer_rates(rates, layers):
-    return [step("layerScrollRate", c1=rates.get(layer, 0), c2=layer) for layer in layers]
-
-
-def halt_for(thing_type, x, y, hp, death, group, move, rates, layers):
-    """A boss's entrance: spawn it, name it for the gauge, keep the far layers moving, hold the floor still."""
-    return [spawn(thing_type, x, y, hp=hp, deathScript=Ref(death), group=group, moveRow=move),
-            step("bossBar", c1=group)] + layer_rates(rates, layers) + [step("scrollSpeed", c1=0, c2=0),
-                                                                        step("bossHalt", c1=0, c2=0)]
-
-
-def release(speed, layers):
-    """Let the floor scroll again (the halt's release, and opcode 2 for a boss run); far layers at their pace."""
-    return [step("bossHalt", c1=speed, c2=1), step("scrollSpeed", c1=speed, c2=0)] + layer_rates({}, layers)
-
-
-def clear_the_field(group):
-    """The stragglers of the waves blow up (killed by the script), a siren, a shake."""
-    return [step("groupKill", c1=group, c2=0), step("sound", c1=sound_slots.WARNING_SIREN, c2=SIREN_PAN),
-            step("screenShake", c1=4, c2=1)]
-
-
-def reserve_engine_records(script):
-    for number, role in ((249, "boss-defeated sound"), (251, "boss-defeated sound"), (252, "boss-defeated sound"),
-                         (254, "boss music after the mid-boss"), (255, "final cash-in and level end")):
-        script.reserve(number, "rewritten by the engine: %s" % role)
 
 
 # --- level D's layers ------------------------------------------------------------------------------
@@ -315,8 +228,7 @@ FAR_LAYERS = (MAGMA, SMOKE)
 W = rows.GROUP_WAVE
 
 
-def wave(thing_type, x, y, hp, move, **cells):
-    return spawn(thing_type, x, y, hp=hp, moveRow=move, group=W, **cells)
+wave = waves_of(W)
 
 
 def drones(x, move, copies=5, spacing=18):
@@ -349,34 +261,27 @@ def worm(x):
     return spawn(rows.WORM_ROOT, x, -24, hp=999)
 
 
-def speed(code, eased=True):
-    return step("scrollSpeed", c1=code, c2=1 if eased else 0)
-
-
 def make_script():
-    s = PlacedScript(FOLDER)
+    s = Script(FOLDER)
     # The engine's own numbers first.
     s.place(MIDBOSS_RECORD, "midboss", "the smelter: spawn (hit points set to 120 by the engine), gauge, halt",
             halt_for(rows.SMELTER, 156, -64, MIDBOSS_HP, "midboss_down", rows.GROUP_MIDBOSS, rows.SMELTER_ENTER,
-                     HALT_RATES, FAR_LAYERS))
-    s.place_reserved(BOSS_RUN_ENTRY, "boss_run_entry",
-                     "boss-run entry: the boss music (a boss run starts no level music)", OP["bossMusic"],
-                     {"c1": BOSS_TUNE})
+                     HALT_RATES))
+    s.reserve(BOSS_RUN_ENTRY, "boss-run entry: the boss music (a boss run starts no level music)",
+              "boss_run_entry", step("bossMusic", c1=BOSS_TUNE))
     s.sequence("setup", "row 0 of the floor: stage speed, heat haze on the magma, smoke through trans 128",
-               [speed(STAGE_SPEED, False), step("layerEffect", c1=MAGMA, **HAZE), step("layerTranslucency", c1=0)])
-    marker = s.marker("loop_marker", "marks the row each looping layer seeks back to")
-    for label, layer in (("loop_magma", MAGMA), ("loop_smoke", SMOKE)):
-        s.sequence(label, "loop layer %d back to its marker row" % layer, [step("seekBackward", c1=marker, c2=layer)])
+               [scroll_speed(STAGE_SPEED, 0), step("layerEffect", c1=MAGMA, **HAZE), step("layerTranslucency", c1=0)])
+    loop_records(s, LOOP_LABELS)
     s.sequence("wave_drones_left", "six slag drones from the top left: in, hold and fire, out",
                [drones(40, rows.L_IN)])
     s.sequence("wave_drones_right", "six slag drones from the top right", [drones(340, rows.R_IN)])
     s.sequence("wave_embers", "four ember fighters from alternate sides, turning at the ship", [embers(3, 40)])
     s.sequence("wave_tanks", "two furnace tanks roll to their posts and fire spirals", [tanks()])
     s.sequence("wave_mines", "three spark mines drifting down", [mines(2, 60, 120)])
-    s.sequence("rush", "a conveyor rush: the floor speeds up as the crushers close in", [speed(RUSH_SPEED)])
+    s.sequence("rush", "a conveyor rush: the floor speeds up as the crushers close in", [scroll_speed(RUSH_SPEED)])
     s.sequence("wave_drone_line", "five drones drop in a line and fire slag", [drone_line()])
     s.sequence("wave_embers_b", "six ember fighters through the crushers", [embers(5, 30)])
-    s.sequence("slow", "the floor back to its pace", [speed(STAGE_SPEED)])
+    s.sequence("slow", "the floor back to its pace", [scroll_speed(STAGE_SPEED)])
     s.sequence("wave_presses", "two hammer presses with their armour", [presses(1, 60, 220)])
     s.sequence("wave_worm", "a slag worm from the left", [worm(90)])
     s.sequence("midboss_warning", "the smelter breaks in: stragglers destroyed, a siren, its own music",
@@ -389,9 +294,9 @@ def make_script():
     s.sequence("wave_b_tanks", "two tanks and a mine", [tanks(), mines(0, 184)])
     s.sequence("wave_b_worm", "a slag worm from the right", [worm(280)])
     s.sequence("wave_b_mines", "four spark mines and a drone line", [mines(3, 40, 100), drone_line()])
-    s.sequence("rush_b", "the second conveyor rush", [speed(RUSH_SPEED)])
+    s.sequence("rush_b", "the second conveyor rush", [scroll_speed(RUSH_SPEED)])
     s.sequence("wave_b_embers", "eight ember fighters through the crushers", [embers(7, 26)])
-    s.sequence("slow_b", "the floor back to its pace", [speed(STAGE_SPEED)])
+    s.sequence("slow_b", "the floor back to its pace", [scroll_speed(STAGE_SPEED)])
     s.sequence("wave_b_presses", "a press in the middle and drones at the sides",
                [presses(0, 178), drones(40, rows.L_IN, 3, 20), drones(340, rows.R_IN, 3, 20)])
     s.sequence("wave_b_line", "a drone line and two ember fighters", [drone_line(), embers(1, 40)])
@@ -405,51 +310,20 @@ def make_script():
     s.sequence("boss_warning", "the colossus wakes: stragglers destroyed, a siren", clear_the_field(W))
     s.sequence("boss", "the colossus: spawn, gauge, halt",
                halt_for(rows.COLOSSUS, 140, -96, BOSS_HP, "boss_down", rows.GROUP_BOSS, rows.COLOSSUS_ENTER,
-                        HALT_RATES, FAR_LAYERS))
+                        HALT_RATES))
     s.sequence("boss_down", "the colossus's death script: release for the fly-out, the final boss defeated",
                release(STAGE_SPEED, FAR_LAYERS) + [step("finalBossDefeated")])
-    reserve_engine_records(s)
+    s.reserve_engine_records()
     return s
 
 
-class Level:
+class Level(Stage):
     """Everything level D writes, built once: its script, tiles and layer rows."""
 
-    def __init__(self):
-        self.folder = FOLDER
-        self.index = INDEX
-        self.title = TITLE
-        self.music = MUSIC
-        self.sidebar = SIDEBAR
-        self.script = make_script()
-        self.tileset = Tileset(FOLDER, "d_tile")
-        plan = read_plan(PLAN_FILE, LEGEND)
-        marker, byte = self.byte("loop_marker"), self.byte
-        self.layers = {MAGMA: looping_layer(self.tileset, MAGMA, LOOP_PATTERNS, magma_pattern, marker,
-                                            byte("loop_magma"))}
-        self.layers[FLOOR] = PlanTiles(self.tileset, plan, LEGEND, drawers(), COMPOSITES).layer(plan, byte)
-        self.layers[GANTRY] = gantry_rows(self.tileset)
-        self.layers[SMOKE] = looping_layer(self.tileset, SMOKE, LOOP_PATTERNS, smoke_pattern, marker,
-                                           byte("loop_smoke"))
-        self.headers = HEADERS
-
-    @property
-    def tag(self):
-        """The sample tag of the level's own sample slots."""
-        return chr(ord("0") + INDEX + 1)
-
-    def defined(self, number):
-        return number in self.script.records
-
-    def byte(self, label):
-        return self.script.number(Ref(label)) if label else 0
-
-    def map_path(self, layer):
-        return "level/%s/%smap%d.dat" % (FOLDER, FOLDER, layer)
-
-    def build(self, out_dir, write):
-        write(out_dir, "level/%s/%sdesc.dat" % (FOLDER, FOLDER), formats.description(TITLE))
-        write(out_dir, self.script.path, self.script.table().text())
-        self.tileset.build(out_dir, write)
-        for layer, layer_rows in self.layers.items():
-            write(out_dir, self.map_path(layer), formats.map_bytes(self.headers[layer], layer_rows))
+    def make_layers(self):
+        plan = read_plan(PLAN_FILE, LEGEND, WIDTH, PLAN_COMMENT)
+        layers = {MAGMA: self.looping(MAGMA, magma_pattern(self.tileset))}
+        layers[FLOOR] = PlanTiles(self.tileset, plan, LEGEND, drawers(), COMPOSITES).layer(plan, self.byte)
+        layers[GANTRY] = gantry_rows(self.tileset)
+        layers[SMOKE] = self.looping(SMOKE, smoke_pattern(self.tileset))
+        return layers

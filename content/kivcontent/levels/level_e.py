@@ -23,10 +23,10 @@ import os
 from kivcontent import art, generators
 from kivcontent.levels import formats
 from kivcontent.levels import level_e_tiles as pictures
-from kivcontent.levels.level_d import (PlacedScript, PlanTiles, clear_the_field, halt_for, looping_layer, read_plan,
-                                       release, reserve_engine_records)
-from kivcontent.levels.script import BOSS_RUN_ENTRY, Ref, spawn, step
-from kivcontent.levels.tileset import Tileset
+from kivcontent.levels.level_d import PLAN_COMMENT, PlanTiles
+from kivcontent.levels.script import Script, step
+from kivcontent.levels.stage_kit import (SIREN_PAN, Stage, clear_the_field, halt_for, loop_records, read_plan, release,
+                                         scroll_speed, waves_of)
 from kivcontent.tables import level_e as rows
 from kivcontent.tables import sound_slots
 
@@ -47,6 +47,7 @@ HEADERS = {
     RAIN: formats.MapHeader(64, 48, 40, WIDTH, thing_test=1, drift_tenths=-6),
 }
 LOOP_PATTERNS = {SKY: (16, 3), CLOUDS: (18, 3), RAIN: (12, 4)}
+LOOP_LABELS = {SKY: "loop_sky", CLOUDS: "loop_clouds", RAIN: "loop_rain"}
 HALT_RATES = {SKY: 4, CLOUDS: 8, RAIN: 14}
 FAR_LAYERS = (SKY, CLOUDS, RAIN)
 STAGE_SPEED = 10
@@ -126,8 +127,7 @@ def rain_pattern(tileset):
 W = rows.GROUP_WAVE
 
 
-def wave(thing_type, x, y, hp, move, **cells):
-    return spawn(thing_type, x, y, hp=hp, moveRow=move, group=W, **cells)
+wave = waves_of(W)
 
 
 def kites(x, move, copies=5, spacing=16):
@@ -156,32 +156,25 @@ def leads(copies=1, x=60, step_x=200):
     return wave(rows.LEAD, x, -26, 12, rows.LEAD_IN, copies=copies, stepX=step_x)
 
 
-def speed(code, eased=True):
-    return step("scrollSpeed", c1=code, c2=1 if eased else 0)
-
-
 def make_script():
-    s = PlacedScript(FOLDER)
+    s = Script(FOLDER)
     s.place(BOSS_RUN_RECORD, "boss_run_start", "boss-run start (run by the engine): the boss music and a siren",
-            [step("bossMusic", c1=BOSS_TUNE), step("sound", c1=sound_slots.WARNING_SIREN, c2=128)])
-    s.reserve(BOSS_RUN_ENTRY, "boss-run entry: empty on purpose (a boss run starts at this record's row)",
-              "boss_run_entry")
+            [step("bossMusic", c1=BOSS_TUNE), step("sound", c1=sound_slots.WARNING_SIREN, c2=SIREN_PAN)])
+    s.reserve_boss_run_entry()
     s.sequence("setup", "row 0 of the platforms: stage speed, the rain's sway, clouds through trans 128",
-               [speed(STAGE_SPEED, False), step("layerEffect", c1=RAIN, **RAIN_SWAY),
+               [scroll_speed(STAGE_SPEED, 0), step("layerEffect", c1=RAIN, **RAIN_SWAY),
                 step("layerTranslucency", c1=CLOUDS_NORMAL)])
-    marker = s.marker("loop_marker", "marks the row each looping layer seeks back to")
-    for label, layer in (("loop_sky", SKY), ("loop_clouds", CLOUDS), ("loop_rain", RAIN)):
-        s.sequence(label, "loop layer %d back to its marker row" % layer, [step("seekBackward", c1=marker, c2=layer)])
+    loop_records(s, LOOP_LABELS)
     s.sequence("wave_kites_left", "six kites dive in from the left, hover and fire, blow away",
                [kites(40, rows.DIVE_L)])
     s.sequence("wave_kites_right", "six kites from the right", [kites(340, rows.DIVE_R)])
     s.sequence("wave_riders", "four storm riders from alternate sides, turning at the ship", [riders(3, 40)])
     s.sequence("wave_skimmers", "two skimmers glide to their posts and fire spirals", [skimmers()])
     s.sequence("wave_static", "three static orbs drifting down", [statics(2, 60, 120)])
-    s.sequence("gust", "a gust: the platforms race by", [speed(GUST_SPEED)])
+    s.sequence("gust", "a gust: the platforms race by", [scroll_speed(GUST_SPEED)])
     s.sequence("wave_leads", "two wing leads with their wingmen", [leads(1, 60, 220)])
     s.sequence("wave_riders_b", "six storm riders in the gust", [riders(5, 30)])
-    s.sequence("calm", "the gust dies down", [speed(STAGE_SPEED)])
+    s.sequence("calm", "the gust dies down", [scroll_speed(STAGE_SPEED)])
     s.sequence("wave_bomber", "a thunder wing and its spark orbs", [bomber(40)])
     s.sequence("wave_kites_both", "kites from both sides",
                [kites(40, rows.DIVE_L, 3, 18), kites(340, rows.DIVE_R, 3, 18)])
@@ -189,7 +182,7 @@ def make_script():
                clear_the_field(W) + [step("layerTranslucency", c1=CLOUDS_THIN), step("levelMusic", c1=INDEX, c2=1)])
     s.sequence("midboss", "the squall carrier: spawn, gauge, halt",
                halt_for(rows.SQUALL, 154, -60, 130, "midboss_down", rows.GROUP_MIDBOSS, rows.SQUALL_ENTER,
-                        HALT_RATES, FAR_LAYERS))
+                        HALT_RATES))
     s.sequence("midboss_down", "the carrier's death script: release, the storm closes in, the boss music queued",
                release(STAGE_SPEED, FAR_LAYERS) + [step("layerTranslucency", c1=CLOUDS_NORMAL),
                                                    step("bossDefeated", c1=BOSS_TUNE)])
@@ -198,9 +191,9 @@ def make_script():
     s.sequence("wave_b_skimmers", "two skimmers and a static orb", [skimmers(), statics(0, 184)])
     s.sequence("wave_b_bomber", "a thunder wing from the left", [bomber(20)])
     s.sequence("wave_b_static", "four static orbs and two wing leads", [statics(3, 40, 100), leads(1, 80, 180)])
-    s.sequence("gust_b", "the second gust", [speed(GUST_SPEED)])
+    s.sequence("gust_b", "the second gust", [scroll_speed(GUST_SPEED)])
     s.sequence("wave_b_riders", "eight storm riders in the gust", [riders(7, 26)])
-    s.sequence("calm_b", "the gust dies down", [speed(STAGE_SPEED)])
+    s.sequence("calm_b", "the gust dies down", [scroll_speed(STAGE_SPEED)])
     s.sequence("wave_b_leads", "three wing leads", [leads(2, 40, 140)])
     s.sequence("wave_b_kites_2", "kites from the left and two riders",
                [kites(40, rows.DIVE_L, 4, 16), riders(1, 40)])
@@ -214,51 +207,19 @@ def make_script():
     s.sequence("boss_warning", "the thunderhead gathers: stragglers destroyed, a siren", clear_the_field(W))
     s.sequence("boss", "the thunderhead: spawn, gauge, halt",
                halt_for(rows.THUNDERHEAD, 144, -112, 250, "boss_down", rows.GROUP_BOSS, rows.THUNDER_ENTER,
-                        HALT_RATES, FAR_LAYERS))
+                        HALT_RATES))
     s.sequence("boss_down", "the thunderhead's death script: release for the fly-out, the final boss defeated",
                release(STAGE_SPEED, FAR_LAYERS) + [step("finalBossDefeated")])
-    reserve_engine_records(s)
+    s.reserve_engine_records()
     return s
 
 
-class Level:
+class Level(Stage):
     """Everything level E writes, built once: its script, tiles and layer rows."""
 
-    def __init__(self):
-        self.folder = FOLDER
-        self.index = INDEX
-        self.title = TITLE
-        self.music = MUSIC
-        self.sidebar = SIDEBAR
-        self.script = make_script()
-        self.tileset = Tileset(FOLDER, "e_tile")
-        plan = read_plan(PLAN_FILE, LEGEND)
-        marker, byte = self.byte("loop_marker"), self.byte
-        self.layers = {
-            SKY: looping_layer(self.tileset, SKY, LOOP_PATTERNS, sky_pattern, marker, byte("loop_sky")),
-            CLOUDS: looping_layer(self.tileset, CLOUDS, LOOP_PATTERNS, cloud_pattern, marker, byte("loop_clouds")),
-            PLATFORMS: PlanTiles(self.tileset, plan, LEGEND, drawers(), COMPOSITES).layer(plan, byte),
-            RAIN: looping_layer(self.tileset, RAIN, LOOP_PATTERNS, rain_pattern, marker, byte("loop_rain")),
-        }
-        self.headers = HEADERS
-
-    @property
-    def tag(self):
-        """The sample tag of the level's own sample slots."""
-        return chr(ord("0") + INDEX + 1)
-
-    def defined(self, number):
-        return number in self.script.records
-
-    def byte(self, label):
-        return self.script.number(Ref(label)) if label else 0
-
-    def map_path(self, layer):
-        return "level/%s/%smap%d.dat" % (FOLDER, FOLDER, layer)
-
-    def build(self, out_dir, write):
-        write(out_dir, "level/%s/%sdesc.dat" % (FOLDER, FOLDER), formats.description(TITLE))
-        write(out_dir, self.script.path, self.script.table().text())
-        self.tileset.build(out_dir, write)
-        for layer, layer_rows in self.layers.items():
-            write(out_dir, self.map_path(layer), formats.map_bytes(self.headers[layer], layer_rows))
+    def make_layers(self):
+        plan = read_plan(PLAN_FILE, LEGEND, WIDTH, PLAN_COMMENT)
+        return {SKY: self.looping(SKY, sky_pattern(self.tileset)),
+                CLOUDS: self.looping(CLOUDS, cloud_pattern(self.tileset)),
+                PLATFORMS: PlanTiles(self.tileset, plan, LEGEND, drawers(), COMPOSITES).layer(plan, self.byte),
+                RAIN: self.looping(RAIN, rain_pattern(self.tileset))}

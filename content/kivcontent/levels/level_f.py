@@ -16,16 +16,15 @@ faster scrolling follows (opcode 2 easing to a new target), and the
 Overgrowth's death ends the level (opcode 250). Script byte 250 marks where
 a boss run begins; the rows after it start the boss music and the boss.
 
-The Stage base class and the script helpers serve level G too.
+The grid mask (neighbours_mask) serves level G too.
 """
 from kivcontent import generators
 from kivcontent.levels import formats, level_f_tiles as pictures
-from kivcontent.levels.level_a import loop_rows
-from kivcontent.levels.script import BOSS_RUN_ENTRY, FIRST_RESERVED, NEXT_RECORD, Ref, Script, spawn, step
-from kivcontent.levels.tileset import Tileset
+from kivcontent.levels.script import Script, spawn, step
+from kivcontent.levels.stage_kit import (SECOND_TUNE_LABEL, Stage, clear_the_field, defeat_then_second_tune,
+                                         final_defeat, halt_for, loop_records, neighbours, scroll_speed,
+                                         timed_sequences, waves_of)
 from kivcontent.tables import level_f as rows
-from kivcontent.tables import sound_slots
-from kivcontent.tables.common import TableError
 
 FOLDER = "levelF"
 INDEX = 5
@@ -45,11 +44,10 @@ HEADERS = {
     ASH: formats.MapHeader(64, 48, T, WIDTH, thing_test=1, drift_tenths=3),
 }
 LOOP_PATTERNS = {LAVA: (32, 2), ASH: (24, 3)}  # rows of the pattern, patterns between marker and loop row
+LOOP_LABELS = {LAVA: "loop_lava", ASH: "loop_ash"}
 HALT_RATES = {LAVA: 3, ASH: 8}  # while a boss holds the terraces still: each layer's own rate in tenths
 STAGE_SPEED = 10  # speed code: 1.0 pixel a tick
 RAPIDS_SPEED = 17
-SIREN_PAN = 128
-SECOND_TUNE_DELAY = 361  # after a mid-boss: one tick after the engine's queued boss tune, the second tune again
 WAVE_AMPLITUDE = (0, 2, 40)  # lava shimmer: start offset, speed, spring x 0.01 (about 5 pixels either way)
 EFFECT_WAVE = 1
 BLEND_MASKED = 0
@@ -66,113 +64,9 @@ def depth_ratio(near, reference):
     return (256.0 - reference) / (256.0 - near)
 
 
-# --- the script helpers (shared with level G) ----------------------------------------------------
-
-def layer_rates(rates, layers):
-    return [step("layerScrollRate", c1=rates.get(layer, 0), c2=layer) for layer in layers]
-
-
-def halt_for(thing_type, x, y, hp, death, group, move, rates):
-    """A boss's entrance: spawn it, name it for the gauge, keep the far layers moving, hold the rest still
-    (opcode 2 for a boss run, where the halt does nothing)."""
-    return [spawn(thing_type, x, y, hp=hp, deathScript=Ref(death), group=group, moveRow=move),
-            step("bossBar", c1=group)] + layer_rates(rates, sorted(rates)) + [
-        step("scrollSpeed", c1=0, c2=0), step("bossHalt", c1=0, c2=0)]
-
-
-def release(speed, rates):
-    """Scroll again (the halt's release, and opcode 2 for a boss run), the far layers at their own pace."""
-    return [step("bossHalt", c1=speed, c2=1), step("scrollSpeed", c1=speed, c2=0)] + layer_rates({}, sorted(rates))
-
-
-def clear_the_field(group):
-    """The stragglers of the waves blow up (killed by the script: their explosions and pickups), a siren."""
-    return [step("groupKill", c1=group, c2=0), step("sound", c1=sound_slots.WARNING_SIREN, c2=SIREN_PAN),
-            step("screenShake", c1=4, c2=1)]
-
-
-def reserve_engine_records(script):
-    for number, role in ((249, "boss-defeated sound"), (251, "boss-defeated sound"), (252, "boss-defeated sound"),
-                         (254, "boss music after the mid-boss"), (255, "final cash-in and level end")):
-        script.reserve(number, "rewritten by the engine: %s" % role)
-
-
-class Stage:
-    """What every stage built here writes: title, script, tiles and layer maps (the Level interface)."""
-
-    folder = index = title = music = sidebar = None
-    headers = {}
-    loop_patterns = {}
-    loop_labels = {}
-
-    def __init__(self, script, tileset):
-        self.script = script
-        self.tileset = tileset
-        self.layers = {}
-
-    @property
-    def tag(self):
-        """The sample tag of the level's own sample slots."""
-        return chr(ord("0") + self.index + 1)
-
-    def defined(self, number):
-        """A record the script means to have: a command, a marker or one with a fixed role."""
-        return number in self.script.records
-
-    def byte(self, label):
-        return self.script.number(Ref(label)) if label else 0
-
-    def looping(self, layer, pattern):
-        period, repeats = self.loop_patterns[layer]
-        if len(pattern) != period:
-            raise TableError("layer %d's pattern has %d rows, not %d" % (layer, len(pattern), period))
-        return loop_rows(pattern, repeats, self.byte("loop_marker"), self.byte(self.loop_labels[layer]))
-
-    def map_path(self, layer):
-        return "level/%s/%smap%d.dat" % (self.folder, self.folder, layer)
-
-    def build(self, out_dir, write):
-        write(out_dir, "level/%s/%sdesc.dat" % (self.folder, self.folder), formats.description(self.title))
-        write(out_dir, self.script.path, self.script.table().text())
-        self.tileset.build(out_dir, write)
-        for layer, layer_rows in self.layers.items():
-            write(out_dir, self.map_path(layer), formats.map_bytes(self.headers[layer], layer_rows))
-
-
-class PinnedScript(Script):
-    """A script some of whose records have numbers fixed by the engine (a level's boss-run start records).
-
-    Pinned records are placed first; a later sequence that would run into one starts after it instead, the
-    numbers it skips left as empty records, so every sequence stays consecutive."""
-
-    def pin(self, number, label, comment, steps):
-        if number in self.records or not 0 < number < FIRST_RESERVED:
-            raise TableError("%s: record %d cannot be pinned" % (self.path, number))
-        for k, (opcode, operands) in enumerate(steps):
-            last = k == len(steps) - 1
-            self.records[number + k] = (comment if k == 0 else "%s (%d)" % (comment, k + 1), opcode, operands,
-                                        0 if last else NEXT_RECORD)
-        self.labels[label] = number
-
-    def sequence(self, label, comment, steps):
-        start = self._allocate()
-        while any(start + k in self.records for k in range(len(steps))):
-            self.records[start] = ("unused: keeps the sequences clear of a pinned record", 0, {}, 0)
-            start = self._allocate()
-        return super().sequence(label, comment, steps)
-
-
-def add_loops(s, loops):
-    """The loop marker and, for each looping layer, the record that seeks it back to the marker."""
-    marker = s.marker("loop_marker", "marks the row each looping layer seeks back to")
-    for label, layer in loops:
-        s.sequence(label, "loop layer %d back to its marker row" % layer, [step("seekBackward", c1=marker, c2=layer)])
-
-
 # --- level F's script ----------------------------------------------------------------------------
 
-def wave(thing_type, x, y, hp, move=0, **cells):
-    return spawn(thing_type, x, y, hp=hp, moveRow=move, group=rows.GROUP_WAVE, **cells)
+wave = waves_of(rows.GROUP_WAVE)
 
 
 def moths(side, copies=5):
@@ -216,13 +110,13 @@ def waves():
         (41, "spitters", "three lava spitters and a seed pod", [spitters(60, 2, 130), pods(0)]),
         (46, "wasps_guns", "wasps and thorn guns", [wasps(100, 2, 100), thorn_guns(40, 1, 300)]),
         (50, "moths_both", "moths from both sides", [moths("left", 4), moths("right", 4)]),
-        (62, "rapids", "the lava rapids: the terraces speed up", [step("scrollSpeed", c1=RAPIDS_SPEED, c2=1)]),
+        (62, "rapids", "the lava rapids: the terraces speed up", [scroll_speed(RAPIDS_SPEED)]),
         (64, "b_beetles", "beetles and thorn guns", [beetles(60, 2, 130), thorn_guns(120, 1, 160)]),
         (68, "b_wasps", "six wasps", [wasps(40, 5, 64)]),
         (72, "b_pods", "three seed pods", [pods(2)]),
         (76, "vine_right", "a vine serpent from the right", [spawn(rows.VINE_ROOT, 290, -24, hp=999)]),
         (80, "b_spitters", "spitters and moths", [spitters(100, 1, 200), moths("right", 5)]),
-        (84, "calm", "the terraces slow to their pace again", [step("scrollSpeed", c1=STAGE_SPEED, c2=1)]),
+        (84, "calm", "the terraces slow to their pace again", [scroll_speed(STAGE_SPEED)]),
         (86, "b_guns_wasps", "four thorn guns and wasps", [thorn_guns(40, 3, 100), wasps(160, 1, 80)]),
         (90, "b_beetles_3", "three beetles", [beetles(50, 2, 140)]),
         (94, "b_mixed", "moths from both sides and pods", [moths("left", 4), moths("right", 4), pods(1)]),
@@ -234,7 +128,13 @@ def waves():
     ]
 
 
-MIDBOSS_WARNING_ROW, MIDBOSS_ROW, BOSS_RUN_ROW, BOSS_WARNING_ROW, BOSS_ROW = 55, 57, 114, 116, 118
+FIGHT_ROWS = (55, 57, 114, 116, 118)  # the rows of FIGHT_LABELS
+FIGHT_COMMENTS = ("the Cinder Bloom stirs: stragglers destroyed, a siren, the second tune",
+                  "the Cinder Bloom: spawn, gauge, halt",
+                  "the Bloom's death script: release, the banner, the second tune again",
+                  "the Overgrowth wakes: stragglers destroyed, a siren, the boss tune, the pace",
+                  "the Overgrowth: spawn, gauge, halt",
+                  "the Overgrowth's death script: release for the fly-out, the final boss defeated")
 
 
 def make_script():
@@ -243,34 +143,41 @@ def make_script():
                [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=0),
                 step("layerEffect", c1=LAVA, c2=0, c3=EFFECT_WAVE, c4=WAVE_AMPLITUDE[0], c5=WAVE_AMPLITUDE[1],
                      c6=WAVE_AMPLITUDE[2], **{"c%d" % (4 + BLENDING_VALUE): BLEND_MASKED})])
-    add_loops(s, (("loop_lava", LAVA), ("loop_ash", ASH)))
-    plan = {0: "setup"}
-    for row, label, comment, steps in waves():
-        s.sequence(label, comment, steps)
-        plan[row] = label
-    rates = HALT_RATES
-    s.sequence("midboss_warning", "the Cinder Bloom stirs: stragglers destroyed, a siren, the second tune",
-               clear_the_field(rows.GROUP_WAVE) + [step("levelMusic", c1=INDEX, c2=SECOND_TUNE)])
-    s.sequence("midboss", "the Cinder Bloom: spawn, gauge, halt",
-               halt_for(rows.BLOOM, 160, -64, 100, "midboss_down", rows.GROUP_MIDBOSS, rows.BLOOM_ENTER, rates))
-    s.sequence("midboss_down", "the Bloom's death script: release, the banner, the second tune again",
-               release(STAGE_SPEED, rates) + [step("bossDefeated", c1=BOSS_TUNE),
-                                              step("delayedCall", c1=SECOND_TUNE_DELAY, c2=Ref("second_tune"))])
-    s.sequence("second_tune", "the second tune over the engine's queued boss tune",
-               [step("levelMusic", c1=INDEX, c2=SECOND_TUNE)])
-    s.reserve(BOSS_RUN_ENTRY, "boss-run entry: empty on purpose (a boss run starts at this record's row)",
-              "boss_run_entry")
-    s.sequence("boss_warning", "the Overgrowth wakes: stragglers destroyed, a siren, the boss tune, the pace",
-               clear_the_field(rows.GROUP_WAVE) + [step("bossMusic", c1=BOSS_TUNE),
-                                                   step("scrollSpeed", c1=STAGE_SPEED, c2=0)])
-    s.sequence("boss", "the Overgrowth: spawn, gauge, halt",
-               halt_for(rows.OVERGROWTH, 140, -100, 200, "boss_down", rows.GROUP_BOSS, rows.BOSS_ENTER, rates))
-    s.sequence("boss_down", "the Overgrowth's death script: release for the fly-out, the final boss defeated",
-               release(STAGE_SPEED, rates) + [step("finalBossDefeated")])
-    reserve_engine_records(s)
-    plan.update({MIDBOSS_WARNING_ROW: "midboss_warning", MIDBOSS_ROW: "midboss", BOSS_RUN_ROW: "boss_run_entry",
-                 BOSS_WARNING_ROW: "boss_warning", BOSS_ROW: "boss"})
+    loop_records(s, LOOP_LABELS)
+    plan = timed_sequences(s, waves())
+    plan[0] = "setup"
+    fight_records(s, rows, (INDEX, SECOND_TUNE, BOSS_TUNE), (STAGE_SPEED, HALT_RATES), FIGHT_COMMENTS,
+                  [(rows.BLOOM, 160, -64, 100, rows.BLOOM_ENTER), (rows.OVERGROWTH, 140, -100, 200, rows.BOSS_ENTER)])
+    plan.update(zip(FIGHT_ROWS, FIGHT_LABELS))
     return s, plan
+
+
+# The two fights (shared with level G): the mid-boss halts the main layer to the second tune, its death gives
+# the banner and brings the second tune back; the boss-run entry; the boss to the boss tune at the stage pace.
+FIGHT_LABELS = ("midboss_warning", "midboss", "boss_run_entry", "boss_warning", "boss")
+
+
+def fight_records(s, level_rows, tunes, pace, comments, bosses):
+    """The fights' records. level_rows: the level's table module (its groups); tunes: (level, second tune, boss
+    tune); pace: (stage speed, halt rates); comments: the six sequences'; bosses: (thing type, x, y, hit
+    points, move row) of the mid-boss and the boss."""
+    index, second_tune, boss_tune = tunes
+    speed, rates = pace
+    (mid_type, mid_x, mid_y, mid_hp, mid_move), (boss_type, boss_x, boss_y, boss_hp, boss_move) = bosses
+    s.sequence("midboss_warning", comments[0],
+               clear_the_field(level_rows.GROUP_WAVE) + [step("levelMusic", c1=index, c2=second_tune)])
+    s.sequence("midboss", comments[1],
+               halt_for(mid_type, mid_x, mid_y, mid_hp, "midboss_down", level_rows.GROUP_MIDBOSS, mid_move, rates))
+    s.sequence("midboss_down", comments[2], defeat_then_second_tune(speed, rates, boss_tune))
+    s.sequence(SECOND_TUNE_LABEL, "the second tune over the engine's queued boss tune",
+               [step("levelMusic", c1=index, c2=second_tune)])
+    s.reserve_boss_run_entry()
+    s.sequence("boss_warning", comments[3], clear_the_field(level_rows.GROUP_WAVE) + [
+        step("bossMusic", c1=boss_tune), step("scrollSpeed", c1=speed, c2=0)])
+    s.sequence("boss", comments[4],
+               halt_for(boss_type, boss_x, boss_y, boss_hp, "boss_down", level_rows.GROUP_BOSS, boss_move, rates))
+    s.sequence("boss_down", comments[5], final_defeat(speed, rates))
+    s.reserve_engine_records()
 
 
 # --- the layers ----------------------------------------------------------------------------------
@@ -288,7 +195,7 @@ def neighbours_mask(grid, row, col, wrap_rows=False):
             return True
         return grid[r][c]
 
-    return (at(row + 1, col), at(row, col + 1), at(row - 1, col), at(row, col - 1))
+    return tuple(at(r, c) for r, c in neighbours(row, col))
 
 
 def river_grid(period):
@@ -440,16 +347,14 @@ def ash_pattern(tileset):
 class Level(Stage):
     """Everything level F writes, built once."""
 
-    folder, index, title, music, sidebar = FOLDER, INDEX, TITLE, MUSIC, SIDEBAR
-    headers = HEADERS
-    loop_patterns = LOOP_PATTERNS
-    loop_labels = {LAVA: "loop_lava", ASH: "loop_ash"}
+    def make_script(self):
+        script, self.plan = make_script()
+        return script
 
-    def __init__(self):
-        script, plan = make_script()
-        super().__init__(script, Tileset(FOLDER, "f_tile"))
-        self.layers[LAVA] = self.looping(LAVA, lava_pattern(self.tileset))
-        self.layers[GARDEN] = garden_rows(self.tileset, plan, GARDEN_ROWS, self.byte)
+    def make_layers(self):
+        layers = {LAVA: self.looping(LAVA, lava_pattern(self.tileset)),
+                  GARDEN: garden_rows(self.tileset, self.plan, GARDEN_ROWS, self.byte)}
         ratio = depth_ratio(HEADERS[CRAGS].near_depth, HEADERS[GARDEN].near_depth)
-        self.layers[CRAGS] = crag_rows(self.tileset, int(GARDEN_ROWS * ratio) + 1, ratio)
-        self.layers[ASH] = self.looping(ASH, ash_pattern(self.tileset))
+        layers[CRAGS] = crag_rows(self.tileset, int(GARDEN_ROWS * ratio) + 1, ratio)
+        layers[ASH] = self.looping(ASH, ash_pattern(self.tileset))
+        return layers

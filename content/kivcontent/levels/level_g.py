@@ -8,7 +8,7 @@ sea and the mist repeat a pattern and loop; the rigs are a long map laid out
 from the stage plan. Nothing here is solid to the ship: on this level the
 engine lets no tile hurt it, so the danger is all the fleet's.
 
-The script follows level F's (levels/level_f.py): waves that fly in, pause
+The script follows level F's (levels/level_f.py, whose fights it shares): waves that fly in, pause
 and leave, the Meridian Rig halting the rigs while the sea rolls on, its
 death with the "Get Ready!" banner and the second tune again, a rush of
 faster scrolling, the Dreadnought's death ending the level (opcode 250).
@@ -18,10 +18,9 @@ sea and the rigs back at their depths, record 76 starts the boss tune.
 """
 from kivcontent import generators
 from kivcontent.levels import formats, level_g_tiles as pictures
-from kivcontent.levels.level_f import (PinnedScript, Stage, add_loops, clear_the_field, halt_for, neighbours_mask,
-                                       release, reserve_engine_records)
-from kivcontent.levels.script import BOSS_RUN_ENTRY, Ref, spawn, step
-from kivcontent.levels.tileset import Tileset
+from kivcontent.levels.level_f import FIGHT_LABELS, fight_records, neighbours_mask
+from kivcontent.levels.script import Script, step
+from kivcontent.levels.stage_kit import Stage, loop_records, scroll_speed, timed_sequences, waves_of
 from kivcontent.tables import level_g as rows
 
 FOLDER = "levelG"
@@ -42,21 +41,21 @@ HEADERS = {
     MIST: formats.MapHeader(56, 40, T, WIDTH, thing_test=1, drift_tenths=-4),
 }
 LOOP_PATTERNS = {SEA: (24, 2), MIST: (20, 3)}
+LOOP_LABELS = {SEA: "loop_sea", MIST: "loop_mist"}
 HALT_RATES = {SEA: 4, MIST: 8}
 STAGE_SPEED, RUSH_SPEED = 10, 16
 MIST_TRANSLUCENCY = 1  # trans 90
 SWELL = (0, 1, 20)  # the sea's wave effect: start offset, speed, spring x 0.01 (a slow roll of about 3 pixels)
 EFFECT_WAVE, BLEND_MASKED, BLENDING_VALUE = 1, 0, 7
-SECOND_TUNE_DELAY = 361
 # The engine's boss-run start records of this level.
 BOSS_RUN_DEPTHS_RECORD, BOSS_RUN_MUSIC_RECORD = 50, 76
+GAP_FILLER = "unused: keeps the sequences clear of a pinned record"
 
 RIG_ROWS = 150
 SUN_COLUMNS = (4, 5)  # where the sun's road lies on the sea
 
 
-def wave(thing_type, x, y, hp, move=0, **cells):
-    return spawn(thing_type, x, y, hp=hp, moveRow=move, group=rows.GROUP_WAVE, **cells)
+wave = waves_of(rows.GROUP_WAVE)
 
 
 def seaplanes(side, copies=5):
@@ -103,13 +102,13 @@ def waves():
         (46, "seaplanes_both", "seaplanes from both sides and a hydrofoil",
          [seaplanes("left", 3), seaplanes("right", 3), hydrofoils(0)]),
         (50, "gyros_mines", "gyros and mines", [gyros(100, 1, 160), mines(180, 0, 0)]),
-        (62, "rush", "a rush: the sea and the rigs speed up", [step("scrollSpeed", c1=RUSH_SPEED, c2=1)]),
+        (62, "rush", "a rush: the sea and the rigs speed up", [scroll_speed(RUSH_SPEED)]),
         (64, "b_gunboats", "four gunboats", [gunboats(40, 3, 100)]),
         (68, "b_hydrofoils", "three hydrofoils", [hydrofoils(2)]),
         (72, "b_net", "another net from the right", [net(120)]),
         (76, "b_gyros", "six gyros", [gyros(40, 5, 64)]),
         (80, "b_mines_planes", "mines and seaplanes", [mines(50, 2, 140), seaplanes("right", 4)]),
-        (84, "calm", "the sea slows to its pace again", [step("scrollSpeed", c1=STAGE_SPEED, c2=1)]),
+        (84, "calm", "the sea slows to its pace again", [scroll_speed(STAGE_SPEED)]),
         (86, "b_subs", "three submarines", [subs(40, 2, 140)]),
         (91, "b_mixed", "gunboats and seaplanes from both sides",
          [gunboats(100, 1, 180), seaplanes("left", 3), seaplanes("right", 3)]),
@@ -119,46 +118,31 @@ def waves():
     ]
 
 
-MIDBOSS_WARNING_ROW, MIDBOSS_ROW, BOSS_RUN_ROW, BOSS_WARNING_ROW, BOSS_ROW = 55, 57, 112, 114, 116
+FIGHT_ROWS = (55, 57, 112, 114, 116)  # the rows of FIGHT_LABELS
+FIGHT_COMMENTS = ("the Meridian Rig comes about: stragglers destroyed, a siren, the second tune",
+                  "the Meridian Rig: spawn, gauge, halt",
+                  "the Rig's death script: release, the banner, the second tune again",
+                  "the Dreadnought closes: stragglers destroyed, a siren, the boss tune, the pace",
+                  "the Red Dreadnought: spawn, gauge, halt",
+                  "the Dreadnought's death script: release for the fly-out, the final boss defeated")
 
 
 def make_script():
-    s = PinnedScript(FOLDER)
-    s.pin(BOSS_RUN_DEPTHS_RECORD, "boss_run_depths", "boss-run start: the sea and the rigs back at their depths",
-          [step("layerDepth", c1=SEA_DEPTH, c2=SEA), step("layerDepth", c1=RIGS_DEPTH, c2=RIGS)])
-    s.pin(BOSS_RUN_MUSIC_RECORD, "boss_run_music", "boss-run start: the boss tune",
-          [step("bossMusic", c1=BOSS_TUNE)])
+    s = Script(FOLDER, GAP_FILLER)
+    s.place(BOSS_RUN_DEPTHS_RECORD, "boss_run_depths", "boss-run start: the sea and the rigs back at their depths",
+            [step("layerDepth", c1=SEA_DEPTH, c2=SEA), step("layerDepth", c1=RIGS_DEPTH, c2=RIGS)])
+    s.place(BOSS_RUN_MUSIC_RECORD, "boss_run_music", "boss-run start: the boss tune",
+            [step("bossMusic", c1=BOSS_TUNE)])
     s.sequence("setup", "row 0 of the rigs: stage speed 1.0, mist through trans 90, the sea rolls",
                [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=MIST_TRANSLUCENCY),
                 step("layerEffect", c1=SEA, c2=0, c3=EFFECT_WAVE, c4=SWELL[0], c5=SWELL[1], c6=SWELL[2],
                      **{"c%d" % (4 + BLENDING_VALUE): BLEND_MASKED})])
-    add_loops(s, (("loop_sea", SEA), ("loop_mist", MIST)))
-    plan = {0: "setup"}
-    for row, label, comment, steps in waves():
-        s.sequence(label, comment, steps)
-        plan[row] = label
-    rates = HALT_RATES
-    s.sequence("midboss_warning", "the Meridian Rig comes about: stragglers destroyed, a siren, the second tune",
-               clear_the_field(rows.GROUP_WAVE) + [step("levelMusic", c1=INDEX, c2=SECOND_TUNE)])
-    s.sequence("midboss", "the Meridian Rig: spawn, gauge, halt",
-               halt_for(rows.RIG, 152, -92, 110, "midboss_down", rows.GROUP_MIDBOSS, rows.RIG_ENTER, rates))
-    s.sequence("midboss_down", "the Rig's death script: release, the banner, the second tune again",
-               release(STAGE_SPEED, rates) + [step("bossDefeated", c1=BOSS_TUNE),
-                                              step("delayedCall", c1=SECOND_TUNE_DELAY, c2=Ref("second_tune"))])
-    s.sequence("second_tune", "the second tune over the engine's queued boss tune",
-               [step("levelMusic", c1=INDEX, c2=SECOND_TUNE)])
-    s.reserve(BOSS_RUN_ENTRY, "boss-run entry: empty on purpose (a boss run starts at this record's row)",
-              "boss_run_entry")
-    s.sequence("boss_warning", "the Dreadnought closes: stragglers destroyed, a siren, the boss tune, the pace",
-               clear_the_field(rows.GROUP_WAVE) + [step("bossMusic", c1=BOSS_TUNE),
-                                                   step("scrollSpeed", c1=STAGE_SPEED, c2=0)])
-    s.sequence("boss", "the Red Dreadnought: spawn, gauge, halt",
-               halt_for(rows.DREADNOUGHT, 148, -190, 220, "boss_down", rows.GROUP_BOSS, rows.DN_ENTER, rates))
-    s.sequence("boss_down", "the Dreadnought's death script: release for the fly-out, the final boss defeated",
-               release(STAGE_SPEED, rates) + [step("finalBossDefeated")])
-    reserve_engine_records(s)
-    plan.update({MIDBOSS_WARNING_ROW: "midboss_warning", MIDBOSS_ROW: "midboss", BOSS_RUN_ROW: "boss_run_entry",
-                 BOSS_WARNING_ROW: "boss_warning", BOSS_ROW: "boss"})
+    loop_records(s, LOOP_LABELS)
+    plan = timed_sequences(s, waves())
+    plan[0] = "setup"
+    fight_records(s, rows, (INDEX, SECOND_TUNE, BOSS_TUNE), (STAGE_SPEED, HALT_RATES), FIGHT_COMMENTS,
+                  [(rows.RIG, 152, -92, 110, rows.RIG_ENTER), (rows.DREADNOUGHT, 148, -190, 220, rows.DN_ENTER)])
+    plan.update(zip(FIGHT_ROWS, FIGHT_LABELS))
     return s, plan
 
 
@@ -254,15 +238,12 @@ def mist_pattern(tileset):
 class Level(Stage):
     """Everything level G writes, built once."""
 
-    folder, index, title, music, sidebar = FOLDER, INDEX, TITLE, MUSIC, SIDEBAR
-    headers = HEADERS
-    loop_patterns = LOOP_PATTERNS
-    loop_labels = {SEA: "loop_sea", MIST: "loop_mist"}
+    def make_script(self):
+        script, self.plan = make_script()
+        return script
 
-    def __init__(self):
-        script, plan = make_script()
-        super().__init__(script, Tileset(FOLDER, "g_tile"))
+    def make_layers(self):
         # The rigs first: tile 0 may not be animated, and the sea's tiles all are.
-        self.layers[RIGS] = rig_rows(self.tileset, plan, RIG_ROWS, self.byte)
-        self.layers[SEA] = self.looping(SEA, sea_pattern(self.tileset))
-        self.layers[MIST] = self.looping(MIST, mist_pattern(self.tileset))
+        rigs = rig_rows(self.tileset, self.plan, RIG_ROWS, self.byte)
+        return {RIGS: rigs, SEA: self.looping(SEA, sea_pattern(self.tileset)),
+                MIST: self.looping(MIST, mist_pattern(self.tileset))}

@@ -19,16 +19,15 @@ Script byte 250 marks where a boss run begins: the engine then runs record
 167 and 168, so record 174 holds the boss run's set-up and record 43 lies in
 a wave of the first half.
 
-The Stage pieces (StageScript, loop layers, autotiled slabs, the boss halts)
-serve level K too.
+The autotiled slabs and the plume layer serve level K too.
 """
 from kivcontent import generators
 from kivcontent.levels import formats, level_h_tiles as pictures
-from kivcontent.levels.level_a import MARKER_ROW, loop_rows
-from kivcontent.levels.script import BOSS_RUN_ENTRY, Ref, Script, spawn, step
-from kivcontent.levels.tileset import Tileset
+from kivcontent.levels.script import Script, spawn, step
+from kivcontent.levels.stage_kit import (SECOND_TUNE_LABEL, Stage, add_sequences, clear_the_field,
+                                         defeat_then_second_tune, final_defeat, halt_for, layer_rates, loop_records,
+                                         neighbours, scroll_speed, waves_of)
 from kivcontent.tables import level_h as rows
-from kivcontent.tables import sound_slots
 from kivcontent.tables.common import TableError
 
 FOLDER = "levelH"
@@ -49,10 +48,10 @@ HEADERS = {
     PLUMES: formats.MapHeader(64, 48, T, WIDTH, thing_test=1),
 }
 LOOP_PATTERNS = {VOID: (24, 2), DRIFT: (20, 3), PLUMES: (16, 4)}
+LOOP_LABELS = {layer: "loop_%d" % layer for layer in LOOP_PATTERNS}
 HALT_RATES = {VOID: 4, DRIFT: 7, PLUMES: 12}
 STAGE_SPEED = 10  # speed code: 1.0 pixel a tick
 RUSH_SPEED = 17
-SIREN_PAN = 128
 # The heat shimmer on the drifting layer: opcode 21 wave (type 1) values p, q and spring, drawn masked.
 WAVE = 1
 SHIMMER = (0, 2, 35)
@@ -61,66 +60,9 @@ MASKED = 0
 BOSS_RUN_START = 174
 DISABLED_IN_BOSS_RUN = (1, 43, 150, 167, 168)
 LAST_DISABLED_WAVE = 43  # the first half's waves end at this record
-MUSIC_AFTER_BANNER = 361  # ticks: just after the boss music the mid-boss's defeat queues (360)
 
 
-# --- the pieces every stage uses -----------------------------------------------------------------
-
-class StageScript(Script):
-    """A level script whose sequences may also be put at a given record number (the engine's fixed ones)."""
-
-    def place(self, number, label, comment, steps):
-        if any(n in self.records for n in range(number, number + len(steps))):
-            raise TableError("%s: records %d.. are taken" % (self.path, number))
-        saved, self._next_free = self._next_free, number
-        try:
-            return self.sequence(label, comment, steps)
-        finally:
-            self._next_free = saved
-
-    def skip_to(self, number):
-        """The next sequence starts at that record (the ones before it stay empty)."""
-        if number < self._next_free:
-            raise TableError("%s: record %d is already behind" % (self.path, number))
-        self._next_free = number
-
-    def label_of(self, number):
-        for label, first in self.labels.items():
-            if first <= number and all(n in self.records for n in range(first, number + 1)) and \
-                    all(self.records[n][3] for n in range(first, number)):
-                return label
-        return None
-
-
-def layer_rates(rates, layers):
-    return [step("layerScrollRate", c1=rates.get(layer, 0), c2=layer) for layer in layers]
-
-
-def halt_for(boss, x, y, hp, death, group, move, halt_rates):
-    """A boss's entrance: spawn it, name it for the gauge, keep space moving, hold the main layer still."""
-    return [spawn(boss, x, y, hp=hp, deathScript=Ref(death), group=group, moveRow=move),
-            step("bossBar", c1=group)] + layer_rates(halt_rates, halt_rates) + \
-        [step("scrollSpeed", c1=0, c2=0), step("bossHalt", c1=0, c2=0)]
-
-
-def release(speed, halt_rates):
-    """Let the main layer scroll again (the halt's release, and opcode 2 for a boss run)."""
-    return [step("bossHalt", c1=speed, c2=1), step("scrollSpeed", c1=speed, c2=0)] + layer_rates({}, halt_rates)
-
-
-def clear_the_field(group):
-    """The stragglers of the waves blow up (killed by the script: their explosions and pickups), a siren."""
-    return [step("groupKill", c1=group, c2=0), step("sound", c1=sound_slots.WARNING_SIREN, c2=SIREN_PAN),
-            step("screenShake", c1=4, c2=1)]
-
-
-def reserve_engine_records(script):
-    for number, role in ((249, "boss-defeated sound"), (251, "boss-defeated sound"), (252, "boss-defeated sound"),
-                         (254, "boss music after the mid-boss"), (255, "final cash-in and level end")):
-        script.reserve(number, "rewritten by the engine: %s" % role)
-    script.reserve(BOSS_RUN_ENTRY, "boss-run entry: empty on purpose (a boss run starts at this record's row)",
-                   "boss_run_entry")
-
+# --- the pieces level K shares ---------------------------------------------------------------------
 
 def autotile(cells, material):
     """The (north, east, south, west) neighbours of every cell that continue its material; north is the
@@ -128,62 +70,12 @@ def autotile(cells, material):
     def is_material(r, c):
         return 0 <= r < len(cells) and 0 <= c < len(cells[r]) and cells[r][c] == material
 
-    return lambda r, c: (is_material(r + 1, c), is_material(r, c + 1), is_material(r - 1, c), is_material(r, c - 1))
-
-
-class LoopingLayers:
-    """The level's looping layers: each a pattern of rows repeated, its loop row seeking back to the marker."""
-
-    def __init__(self, script, patterns, folder):
-        self.script = script
-        self.patterns = patterns
-        self.folder = folder
-
-    def add_records(self):
-        self.script.marker("loop_marker", "marks the row each looping layer seeks back to")
-        for layer in self.patterns:
-            self.script.sequence("loop_%d" % layer, "loop layer %d back to its marker row" % layer,
-                                 [step("seekBackward", c1=Ref("loop_marker"), c2=layer)])
-
-    def rows(self, layer, pattern):
-        period, repeats = self.patterns[layer]
-        if len(pattern) != period:
-            raise TableError("%s layer %d's pattern has %d rows, not %d" % (self.folder, layer, len(pattern), period))
-        return loop_rows(pattern, repeats, self.script.number(Ref("loop_marker")),
-                         self.script.number(Ref("loop_%d" % layer)))
-
-
-class StageLevel:
-    """What every stage writes: title, script, tiles and layer maps (subclasses fill them in)."""
-
-    folder = index = title = music = sidebar = None
-
-    @property
-    def tag(self):
-        """The sample tag of the level's own sample slots."""
-        return chr(ord("0") + self.index + 1)
-
-    def defined(self, number):
-        return number in self.script.records
-
-    def byte(self, label):
-        return self.script.number(Ref(label)) if label else 0
-
-    def map_path(self, layer):
-        return "level/%s/%smap%d.dat" % (self.folder, self.folder, layer)
-
-    def build(self, out_dir, write):
-        write(out_dir, "level/%s/%sdesc.dat" % (self.folder, self.folder), formats.description(self.title))
-        write(out_dir, self.script.path, self.script.table().text())
-        self.tileset.build(out_dir, write)
-        for layer, layer_rows in self.layers.items():
-            write(out_dir, self.map_path(layer), formats.map_bytes(self.headers[layer], layer_rows))
+    return lambda r, c: tuple(is_material(nr, nc) for nr, nc in neighbours(r, c))
 
 
 # --- level H's script ----------------------------------------------------------------------------
 
-def wave(thing_type, x, y, hp, move, **cells):
-    return spawn(thing_type, x, y, hp=hp, moveRow=move, group=rows.GROUP_WAVE, **cells)
+wave = waves_of(rows.GROUP_WAVE)
 
 
 def wisps(side, copies=5):
@@ -220,10 +112,10 @@ WAVES_A = [
 ]
 WAVES_B = [
     ("wave_b_rush", "the islands speed past: a rush of wisps and skimmers",
-     [step("scrollSpeed", c1=RUSH_SPEED, c2=1), wisps("left", 6), skimmers(2, 40)]),
+     [scroll_speed(RUSH_SPEED), wisps("left", 6), skimmers(2, 40)]),
     ("wave_b_spitters", "three spitters", [wave(rows.SPITTER, 40, -30, 14, rows.SPITTER_IN, copies=2, stepX=150)]),
     ("wave_b_calm", "the islands slow again: a serpent from the right",
-     [step("scrollSpeed", c1=STAGE_SPEED, c2=1), spawn(rows.SNAKE_ROOT, 270, -24, hp=999)]),
+     [scroll_speed(STAGE_SPEED), spawn(rows.SNAKE_ROOT, 270, -24, hp=999)]),
     ("wave_b_carriers", "two carriers and a wisp train",
      [wave(rows.CARRIER, 50, -44, 40, rows.CARRIER_IN, copies=1, stepX=240), wisps("right", 4)]),
     ("wave_b_rays", "a ray and four mines", [ray(170), mines(3, 40, 100)]),
@@ -234,17 +126,16 @@ WAVES_B = [
 
 
 def make_script():
-    s = StageScript(FOLDER)
+    s = Script(FOLDER)
     s.sequence("setup", "row 0 of the islands: stage speed 1.0, translucent plumes, the heat shimmer",
                [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=0),
                 step("layerEffect", c1=DRIFT, c2=0, c3=WAVE, c4=SHIMMER[0], c5=SHIMMER[1], c6=SHIMMER[2],
                      c11=MASKED)])
     s.place(BOSS_RUN_START, "boss_run_start", "boss run: the stage speed (the engine set 5.0) and the void's drift",
             [step("scrollSpeed", c1=STAGE_SPEED, c2=0)] + layer_rates({}, HALT_RATES))
-    LoopingLayers(s, LOOP_PATTERNS, FOLDER).add_records()
+    loop_records(s, LOOP_LABELS)
     s.skip_to(LAST_DISABLED_WAVE - sum(len(steps) for _, _, steps in WAVES_A) + 1)
-    for label, comment, steps in WAVES_A:
-        s.sequence(label, comment, steps)
+    add_sequences(s, WAVES_A)
     s.sequence("midboss_warning", "the leech breaks in: stragglers destroyed, a siren, the second tune",
                clear_the_field(rows.GROUP_WAVE) + [step("explosionChain", c1=rows.BLAST_BIG, c2=184, c3=10, c4=0),
                                                    step("levelMusic", c1=SECOND_TUNE[0], c2=SECOND_TUNE[1])])
@@ -252,19 +143,18 @@ def make_script():
                halt_for(rows.LEECH, 156, -64, 110, "midboss_down", rows.GROUP_MIDBOSS, rows.LEECH_ENTER,
                         HALT_RATES))
     s.sequence("midboss_down", "the leech's death script: release, the banner, the second tune again",
-               release(STAGE_SPEED, HALT_RATES) + [step("bossDefeated", c1=BOSS_TUNE),
-                                                   step("delayedCall", c1=MUSIC_AFTER_BANNER, c2=Ref("second_tune"))])
-    s.sequence("second_tune", "the second tune after the banner", [step("levelMusic", c1=SECOND_TUNE[0],
+               defeat_then_second_tune(STAGE_SPEED, HALT_RATES, BOSS_TUNE))
+    s.sequence(SECOND_TUNE_LABEL, "the second tune after the banner", [step("levelMusic", c1=SECOND_TUNE[0],
                                                                         c2=SECOND_TUNE[1])])
-    for label, comment, steps in WAVES_B:
-        s.sequence(label, comment, steps)
+    add_sequences(s, WAVES_B)
     s.sequence("boss_warning", "the heart wakes: stragglers destroyed, a siren, the boss tune",
                clear_the_field(rows.GROUP_WAVE) + [step("bossMusic", c1=BOSS_TUNE)])
     s.sequence("boss", "the magma heart: spawn, gauge, halt",
                halt_for(rows.HEART, 140, -100, 240, "boss_down", rows.GROUP_BOSS, rows.HEART_ENTER, HALT_RATES))
     s.sequence("boss_down", "the heart's death script: release for the fly-out, the final boss defeated",
-               release(STAGE_SPEED, HALT_RATES) + [step("finalBossDefeated")])
-    reserve_engine_records(s)
+               final_defeat(STAGE_SPEED, HALT_RATES))
+    s.reserve_engine_records()
+    s.reserve_boss_run_entry()
     check_boss_run_records(s)
     return s
 
@@ -396,20 +286,15 @@ def plume_layer(tileset, ramp, period, plumes, seed):
     return pattern
 
 
-class Level(StageLevel):
+class Level(Stage):
     """Everything level H writes, built once: its script, tiles and layer rows."""
 
-    folder, index, title, music, sidebar = FOLDER, INDEX, TITLE, MUSIC, SIDEBAR
-
-    def __init__(self):
-        self.script = make_script()
-        self.tileset = Tileset(FOLDER, "h_tile")
-        self.headers = HEADERS
-        loops = LoopingLayers(self.script, LOOP_PATTERNS, FOLDER)
-        self.layers = {VOID: loops.rows(VOID, void_pattern(self.tileset)),
-                       DRIFT: loops.rows(DRIFT, drift_pattern(self.tileset))}
-        self.layers[ISLANDS] = self.islands()
-        self.layers[PLUMES] = loops.rows(PLUMES, plume_pattern(self.tileset))
+    def make_layers(self):
+        layers = {VOID: self.looping(VOID, void_pattern(self.tileset)),
+                  DRIFT: self.looping(DRIFT, drift_pattern(self.tileset))}
+        layers[ISLANDS] = self.islands()
+        layers[PLUMES] = self.looping(PLUMES, plume_pattern(self.tileset))
+        return layers
 
     def islands(self):
         cells = island_plan()

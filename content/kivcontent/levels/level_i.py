@@ -19,16 +19,16 @@ the level (opcode 250). In a boss run the engine stops the scroll at the 250
 row and runs record 96: it starts the tune, keeps the sky moving and calls
 in the tyrant at once.
 
-The parts shared with level J live here: the script with fixed-number
-records, the block plan and its autotiler, the looping layers, the boss
-entrance and release, and the Stage that writes a level's files.
+The parts shared with level J live here: the block plan, its autotiler and
+the check that every scripted row of it runs.
 """
 from kivcontent import generators
-from kivcontent.levels import formats, level_a, level_i_tiles as pictures
-from kivcontent.levels.script import BOSS_RUN_ENTRY, OP, RESERVED, Ref, Script, spawn, step
-from kivcontent.levels.tileset import Tileset
+from kivcontent.levels import formats, level_i_tiles as pictures
+from kivcontent.levels.script import Ref, Script, spawn, step
+from kivcontent.levels.stage_kit import (MARKER_ROW, Stage, add_sequences, clear_the_field, defeat_with_tune, halt_for,
+                                         layer_rates, loop_records, neighbours, parts_watch, phase_two, scroll_speed,
+                                         waves_of)
 from kivcontent.tables import level_i as rows
-from kivcontent.tables import sound_slots
 from kivcontent.tables.common import TableError
 
 FOLDER = "levelI"
@@ -54,7 +54,6 @@ LOOP_LABELS = {SKY: "loop_sky", SAILS: "loop_sails", SHAFTS: "loop_shafts"}
 HALT_RATES = {SKY: 4, SAILS: 7, SHAFTS: 12}  # tenths: the sky keeps moving while a boss holds the hull
 STAGE_SPEED = 10
 DASH_SPEED = 18
-SIREN_PAN = 128
 TRANS_64 = 2  # opcode 40: translucent tiles through trans 64
 WAVE, MASKED = 1, 0  # layer effect type and blending of the effect path
 RIPPLE_ROWS = 4  # every fourth row of the sail pattern flips the ripple
@@ -62,60 +61,6 @@ RIPPLES = [(0, 1, 20), (0, -1, 20)]  # start offset, speed, spring x 100 of the 
 
 
 # --- shared machinery ----------------------------------------------------------------------------
-
-class StageScript(Script):
-    """A level script that may also hold records at numbers the engine runs by number (boss-run starts)."""
-
-    def fixed_call(self, number, comment, label):
-        """Record number calls the labelled sequence; made first, so numbering goes round it."""
-        if number in self.records or number in RESERVED:
-            raise TableError("%s: record %d is taken" % (self.path, number))
-        self.records[number] = (comment, OP["call"], {"c1": Ref(label)}, 0)
-
-    def sequence(self, label, comment, steps):
-        start = self._next_free
-        while any(start + k in RESERVED or start + k in self.records for k in range(len(steps))):
-            start += 1
-        self._next_free = start
-        return super().sequence(label, comment, steps)
-
-    def reserve_engine_records(self):
-        for number, role in ((249, "boss-defeated sound"), (251, "boss-defeated sound"),
-                             (252, "boss-defeated sound"), (254, "boss music after a mid-boss"),
-                             (255, "final cash-in and level end")):
-            self.reserve(number, "rewritten by the engine: %s" % role)
-        self.reserve(BOSS_RUN_ENTRY, "boss-run entry: empty on purpose (a boss run starts at this record's row)",
-                     "boss_run_entry")
-
-
-def layer_rates(rates, layers):
-    return [step("layerScrollRate", c1=rates.get(layer, 0), c2=layer) for layer in layers]
-
-
-def halt_for(thing_type, x, y, hp, death, group, move, rates, **cells):
-    """A boss's entrance: spawn it, name it for the gauge, keep the far layers moving, hold the main one."""
-    return [spawn(thing_type, x, y, hp=hp, deathScript=Ref(death), group=group, moveRow=move, **cells),
-            step("bossBar", c1=group)] + layer_rates(rates, sorted(rates)) + [
-        step("scrollSpeed", c1=0, c2=0), step("bossHalt", c1=0, c2=0)]
-
-
-def release(speed, layers):
-    """Let the main layer scroll again (the halt's release, and opcode 2 for a boss run)."""
-    return [step("bossHalt", c1=speed, c2=1), step("scrollSpeed", c1=speed, c2=0)] + layer_rates({}, layers)
-
-
-def clear_the_field(group):
-    """The stragglers of the waves blow up; a siren and a shake announce what comes."""
-    return [step("groupKill", c1=group, c2=0), step("sound", c1=sound_slots.WARNING_SIREN, c2=SIREN_PAN),
-            step("screenShake", c1=4, c2=1)]
-
-
-def loop_records(s, labels):
-    """The marker record and, for each looping layer, the record that seeks it back to the marker."""
-    marker = s.marker("loop_marker", "marks the row each looping layer seeks back to")
-    for layer, label in sorted(labels.items()):
-        s.sequence(label, "loop layer %d back to its marker row" % layer, [step("seekBackward", c1=marker, c2=layer)])
-
 
 def plan_cells(blocks, sequence, width):
     """The rows of a block plan, row 0 first: each block is listed top line first, as it scrolls in."""
@@ -153,8 +98,7 @@ class PlanTiles:
     def mask(self, row, col):
         """North, east, south, west: does the neighbour continue this material? North is the row above."""
         here = self.material(row, col)
-        return tuple(self.material(r, c) == here for r, c in
-                     ((row + 1, col), (row, col + 1), (row - 1, col), (row, col - 1)))
+        return tuple(self.material(r, c) == here for r, c in neighbours(row, col))
 
     def tile(self, row, col):
         material, detail = self.materials[self.cells[row][col]]
@@ -202,57 +146,6 @@ def check_timeline(folder, timeline, cells, header):
 def composite_pieces(grid):
     """{(dx, dy): picture} of a composite cut into a [row][column] grid of tiles."""
     return {(dx, dy): piece for dy, line in enumerate(grid) for dx, piece in enumerate(line)}
-
-
-class Stage:
-    """The files of one level, built once: its script, tiles and layer rows. A level sets the class values
-    and writes make_script() and make_layers()."""
-
-    FOLDER = INDEX = TITLE = SIDEBAR = MUSIC = HEADERS = TILE_PREFIX = None
-    LOOP_PATTERNS, LOOP_LABELS = {}, {}
-
-    def __init__(self):
-        self.folder = self.FOLDER
-        self.index = self.INDEX
-        self.title = self.TITLE
-        self.music = self.MUSIC
-        self.sidebar = self.SIDEBAR
-        self.headers = self.HEADERS
-        self.script = self.make_script()
-        self.tileset = Tileset(self.FOLDER, self.TILE_PREFIX)
-        self.layers = self.make_layers()
-
-    @property
-    def tag(self):
-        """The sample tag of the level's own sample slots."""
-        return chr(ord("0") + self.INDEX + 1)
-
-    def defined(self, number):
-        return number in self.script.records
-
-    def byte(self, label):
-        return self.script.number(Ref(label)) if label else 0
-
-    def looping(self, layer, pattern, row_labels=None):
-        """A looping layer from its pattern; row_labels(row, loop_row) may give a row a script to run."""
-        period, repeats = self.LOOP_PATTERNS[layer]
-        if len(pattern) != period:
-            raise TableError("layer %d's pattern has %d rows, not %d" % (layer, len(pattern), period))
-        out = level_a.loop_rows(pattern, repeats, self.byte("loop_marker"), self.byte(self.LOOP_LABELS[layer]))
-        if row_labels:
-            loop_row = next(r for r, (_, b) in enumerate(out) if b == self.byte(self.LOOP_LABELS[layer]))
-            out = [(tiles, byte or self.byte(row_labels(r, loop_row))) for r, (tiles, byte) in enumerate(out)]
-        return out
-
-    def map_path(self, layer):
-        return "level/%s/%smap%d.dat" % (self.FOLDER, self.FOLDER, layer)
-
-    def build(self, out_dir, write):
-        write(out_dir, "level/%s/%sdesc.dat" % (self.FOLDER, self.FOLDER), formats.description(self.TITLE))
-        write(out_dir, self.script.path, self.script.table().text())
-        self.tileset.build(out_dir, write)
-        for layer, layer_rows in self.layers.items():
-            write(out_dir, self.map_path(layer), formats.map_bytes(self.headers[layer], layer_rows))
 
 
 # --- level I's hull ------------------------------------------------------------------------------
@@ -307,8 +200,7 @@ FAR_LAYERS = (SKY, SAILS, SHAFTS)
 W = rows.GROUP_WAVE
 
 
-def wave(thing_type, x, y, hp, move, **cells):
-    return spawn(thing_type, x, y, hp=hp, moveRow=move, group=W, **cells)
+wave = waves_of(W)
 
 
 def shards(side, copies=5):
@@ -350,9 +242,9 @@ def wave_records(s):
         ("lens_darts", "two lens mines and three darts", [lenses(110, 1, 170), darts(2, 36)]),
         ("prisms_2", "four prisms at the alternate points", [prisms(3)]),
         ("dash", "the dash along the keel: the scroll speeds up, shard trains rush in",
-         [step("scrollSpeed", c1=DASH_SPEED, c2=1), shards("left", 6), shards("right", 6)]),
+         [scroll_speed(DASH_SPEED), shards("left", 6), shards("right", 6)]),
         ("dash_darts", "darts in the dash", [darts(5, 22)]),
-        ("dash_end", "the dash eases back to the stage speed", [step("scrollSpeed", c1=STAGE_SPEED, c2=1)]),
+        ("dash_end", "the dash eases back to the stage speed", [scroll_speed(STAGE_SPEED)]),
         ("barges", "two barges", [barge(40), barge(300)]),
         ("b_shards", "shard trains from both sides", [shards("left"), shards("right")]),
         ("b_serpent", "a chain of mirrors from the right", [serpent(270)]),
@@ -366,8 +258,7 @@ def wave_records(s):
         ("b_darts_2", "darts and a lens", [darts(5, 20), lenses(180, 0, 0)]),
         ("b_mixed", "prisms, shards and lenses", [prisms(1), shards("right", 5), lenses(60, 1, 260)]),
     ]
-    for label, comment, steps in sequences:
-        s.sequence(label, comment, steps)
+    add_sequences(s, sequences)
 
 
 def boss_records(s):
@@ -377,9 +268,7 @@ def boss_records(s):
                halt_for(rows.SENTINEL, 156, -64, 75, "midboss_down", rows.GROUP_MIDBOSS, rows.SENTINEL_ENTER,
                         HALT_RATES))
     s.sequence("midboss_down", "the sentinel's death script: release, the boss-defeated sound, the second tune",
-               release(STAGE_SPEED, FAR_LAYERS) + [
-                   step("sound", c1=sound_slots.BOSS_DEFEATED, c2=SIREN_PAN), step("screenShake", c1=6, c2=1),
-                   step("levelMusic", c1=INDEX, c2=SECOND_TUNE)])
+               defeat_with_tune(STAGE_SPEED, FAR_LAYERS, INDEX, SECOND_TUNE))
     s.sequence("boss_music", "the tyrant's tune begins (a boss run starts it from record 96)",
                [step("bossMusic", c1=BOSS_TUNE)])
     s.sequence("boss_warning", "the tyrant wakes: stragglers destroyed, a siren", clear_the_field(W))
@@ -387,10 +276,9 @@ def boss_records(s):
                halt_for(rows.TYRANT, 136, -96, 160, "boss_down", rows.GROUP_BOSS, rows.TYRANT_ENTER, HALT_RATES) +
                [step("call", c1=Ref("boss_shield_watch"))])
     s.sequence("boss_shield_watch", "every 30 ticks: are the wings and turrets gone? then phase two",
-               [step("callWhenGroupGone", c1=rows.GROUP_BOSS_PARTS, c2=Ref("boss_phase_two")),
-                step("delayedCall", c1=30, c2=Ref("boss_shield_watch"))])
+               parts_watch("boss_shield_watch", rows.GROUP_BOSS_PARTS, "boss_phase_two"))
     s.sequence("boss_phase_two", "the tyrant unshielded: spirals, and a shudder",
-               [step("groupPattern", c1=rows.TYRANT_SPIRAL, c2=rows.GROUP_BOSS), step("screenShake", c1=5, c2=1)])
+               phase_two(rows.TYRANT_SPIRAL, rows.GROUP_BOSS))
     s.sequence("boss_down", "the tyrant's death script: the final boss defeated (the hull stays still)",
                layer_rates(HALT_RATES, FAR_LAYERS) + [step("finalBossDefeated")])
     s.sequence("boss_run_start", "boss run (record 96): the tune, the sky moving, the tyrant at once",
@@ -405,8 +293,9 @@ def ripple_records(s):
 
 
 def make_script():
-    s = StageScript(FOLDER)
-    s.fixed_call(BOSS_RUN_START, "boss-run start on level 8: the tune and the tyrant", "boss_run_start")
+    s = Script(FOLDER)
+    s.place(BOSS_RUN_START, None, "boss-run start on level 8: the tune and the tyrant",
+            [step("call", c1=Ref("boss_run_start"))])
     s.sequence("setup", "row 0 of the hull: stage speed, light shafts through trans 64, the sails' ripple",
                [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=TRANS_64),
                 step("call", c1=Ref("ripple_0"))])
@@ -414,7 +303,8 @@ def make_script():
     loop_records(s, LOOP_LABELS)
     wave_records(s)
     boss_records(s)
-    s.reserve_engine_records()
+    s.reserve_engine_records("a mid-boss")
+    s.reserve_boss_run_entry()
     return s
 
 
@@ -455,12 +345,7 @@ def shaft_pattern(tileset):
 
 
 class Level(Stage):
-    FOLDER, INDEX, TITLE, SIDEBAR, MUSIC, HEADERS = FOLDER, INDEX, TITLE, SIDEBAR, MUSIC, HEADERS
-    TILE_PREFIX = "i_tile"
-    LOOP_PATTERNS, LOOP_LABELS = LOOP_PATTERNS, LOOP_LABELS
-
-    def make_script(self):
-        return make_script()
+    """Everything level I writes, built once: its script, tiles and layer rows."""
 
     def make_layers(self):
         layers = {SKY: self.looping(SKY, sky_pattern(self.tileset)),
@@ -477,6 +362,6 @@ class Level(Stage):
     @staticmethod
     def ripple_label(row, loop_row):
         visible = formats.FIELD_HEIGHT // pictures.T
-        if visible + level_a.MARKER_ROW <= row < loop_row and row % RIPPLE_ROWS == 0:
+        if visible + MARKER_ROW <= row < loop_row and row % RIPPLE_ROWS == 0:
             return "ripple_%d" % (row // RIPPLE_ROWS % len(RIPPLES))
         return None

@@ -20,11 +20,11 @@ starts the boss tune, and the relay's rows come in a few rows later.
 """
 from kivcontent import generators
 from kivcontent.levels import formats, level_j_tiles as pictures
-from kivcontent.levels.level_i import (EMPTY, PlanTiles, Stage, StageScript, check_timeline, clear_the_field,
-                                       composite_pieces, halt_for, layer_rates, loop_records, plan_cells, release)
-from kivcontent.levels.script import Ref, spawn, step
+from kivcontent.levels.level_i import EMPTY, PlanTiles, check_timeline, composite_pieces, plan_cells
+from kivcontent.levels.script import Ref, Script, spawn, step
+from kivcontent.levels.stage_kit import (Stage, add_sequences, clear_the_field, defeat_with_tune, halt_for, layer_rates,
+                                         loop_records, parts_watch, phase_two, scroll_speed, waves_of)
 from kivcontent.tables import level_j as rows
-from kivcontent.tables import sound_slots
 
 FOLDER = "levelJ"
 INDEX = 9
@@ -94,8 +94,7 @@ def station_draws():
 
 # --- the script ----------------------------------------------------------------------------------
 
-def wave(thing_type, x, y, hp, move, **cells):
-    return spawn(thing_type, x, y, hp=hp, moveRow=move, group=W, **cells)
+wave = waves_of(W)
 
 
 def sleet(side, copies=4):
@@ -137,9 +136,9 @@ def wave_records(s):
         ("dish_icicles", "two satellites and three icicles", [dishes(80, 1, 180), icicles(2, 36)]),
         ("sentries_2", "four sentries at the alternate points", [sentries(3)]),
         ("whiteout", "the whiteout: the scroll speeds up among the pylons, sleet rushes in",
-         [step("scrollSpeed", c1=WHITEOUT_SPEED, c2=1), sleet("left", 5), sleet("right", 5)]),
+         [scroll_speed(WHITEOUT_SPEED), sleet("left", 5), sleet("right", 5)]),
         ("whiteout_icicles", "icicles in the whiteout", [icicles(5, 24)]),
-        ("whiteout_end", "the whiteout passes: back to the stage speed", [step("scrollSpeed", c1=STAGE_SPEED, c2=1)]),
+        ("whiteout_end", "the whiteout passes: back to the stage speed", [scroll_speed(STAGE_SPEED)]),
         ("tenders", "two tenders", [tender(40), tender(300)]),
         ("b_sleet", "sleet from both sides", [sleet("left"), sleet("right")]),
         ("b_worm", "a signal worm from the right", [worm(280)]),
@@ -150,11 +149,10 @@ def wave_records(s):
         ("b_sentries_sleet", "two sentries and sleet", [sentries(), sleet("left", 3), sleet("right", 3)]),
         ("b_worms", "two signal worms", [worm(70), worm(310)]),
         ("b_tenders", "two tenders and icicles", [tender(40), tender(300), icicles(2, 40)]),
-        ("approach", "the station slows as the relay nears", [step("scrollSpeed", c1=APPROACH_SPEED, c2=1)]),
+        ("approach", "the station slows as the relay nears", [scroll_speed(APPROACH_SPEED)]),
         ("b_mixed", "sentries, sleet and a satellite", [sentries(1), sleet("right", 4), dishes(180, 0, 0)]),
     ]
-    for label, comment, steps in sequences:
-        s.sequence(label, comment, steps)
+    add_sequences(s, sequences)
 
 
 def sky_effect(effect, first, second, third=0):
@@ -169,9 +167,7 @@ def boss_records(s):
                halt_for(rows.BREAKER, 156, -64, 75, "midboss_down", rows.GROUP_MIDBOSS, rows.BREAKER_ENTER,
                         HALT_RATES))
     s.sequence("midboss_down", "the icebreaker's death script: release, the boss-defeated sound, the second tune",
-               release(STAGE_SPEED, FAR_LAYERS) + [
-                   step("sound", c1=sound_slots.BOSS_DEFEATED, c2=128), step("screenShake", c1=6, c2=1),
-                   step("levelMusic", c1=INDEX, c2=SECOND_TUNE)])
+               defeat_with_tune(STAGE_SPEED, FAR_LAYERS, INDEX, SECOND_TUNE))
     s.sequence("boss_music", "the relay's tune begins (a boss run starts it from record 46)",
                [step("bossMusic", c1=BOSS_TUNE)])
     s.sequence("boss_warning", "the relay wakes: stragglers destroyed, a siren", clear_the_field(W))
@@ -179,10 +175,9 @@ def boss_records(s):
                halt_for(rows.RELAY, 136, -100, 160, "boss_down", rows.GROUP_BOSS, rows.RELAY_ENTER, HALT_RATES) +
                [sky_effect(CHECKERBOARD, low, high, low * CHECKER_STEPS), step("call", c1=Ref("boss_arms_watch"))])
     s.sequence("boss_arms_watch", "every 30 ticks: are the dish arms and turrets gone? then phase two",
-               [step("callWhenGroupGone", c1=rows.GROUP_BOSS_PARTS, c2=Ref("boss_phase_two")),
-                step("delayedCall", c1=30, c2=Ref("boss_arms_watch"))])
+               parts_watch("boss_arms_watch", rows.GROUP_BOSS_PARTS, "boss_phase_two"))
     s.sequence("boss_phase_two", "the relay unshielded: spirals, and a shudder",
-               [step("groupPattern", c1=rows.RELAY_SPIRAL, c2=rows.GROUP_BOSS), step("screenShake", c1=5, c2=1)])
+               phase_two(rows.RELAY_SPIRAL, rows.GROUP_BOSS))
     s.sequence("boss_down", "the relay's death script: its signal dies, the sky dissolves, the final boss defeated",
                [sky_effect(DISSOLVE, DISSOLVE_NONE, SIGNAL_FADE)] + layer_rates(HALT_RATES, sorted(HALT_RATES)) +
                [step("finalBossDefeated")])
@@ -191,14 +186,16 @@ def boss_records(s):
 
 
 def make_script():
-    s = StageScript(FOLDER)
-    s.fixed_call(BOSS_RUN_START, "boss-run start on level 9: the relay's tune", "boss_run_start")
+    s = Script(FOLDER)
+    s.place(BOSS_RUN_START, None, "boss-run start on level 9: the relay's tune",
+            [step("call", c1=Ref("boss_run_start"))])
     s.sequence("setup", "row 0 of the station: stage speed, snow through trans 128",
                [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=TRANS_128)])
     loop_records(s, LOOP_LABELS)
     wave_records(s)
     boss_records(s)
-    s.reserve_engine_records()
+    s.reserve_engine_records("a mid-boss")
+    s.reserve_boss_run_entry()
     return s
 
 
@@ -248,12 +245,7 @@ def snow_pattern(tileset):
 
 
 class Level(Stage):
-    FOLDER, INDEX, TITLE, SIDEBAR, MUSIC, HEADERS = FOLDER, INDEX, TITLE, SIDEBAR, MUSIC, HEADERS
-    TILE_PREFIX = "j_tile"
-    LOOP_PATTERNS, LOOP_LABELS = LOOP_PATTERNS, LOOP_LABELS
-
-    def make_script(self):
-        return make_script()
+    """Everything level J writes, built once: its script, tiles and layer rows."""
 
     def make_layers(self):
         layers = {SKY: self.looping(SKY, sky_pattern(self.tileset)),

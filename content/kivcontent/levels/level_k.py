@@ -18,10 +18,11 @@ Script byte 250 marks where a boss run would begin.
 """
 from kivcontent import generators
 from kivcontent.levels import formats, level_h_tiles as pictures
-from kivcontent.levels.level_h import (LoopingLayers, StageLevel, StageScript, autotile, clear_the_field, halt_for,
-                                       plume_layer, release, reserve_engine_records)
-from kivcontent.levels.script import Ref, spawn, step
-from kivcontent.levels.tileset import Tileset
+from kivcontent.levels.level_h import autotile, plume_layer
+from kivcontent.levels.script import Script, spawn, step
+from kivcontent.levels.stage_kit import (SECOND_TUNE_LABEL, Stage, add_sequences, clear_the_field,
+                                         defeat_then_second_tune, final_defeat, halt_for, loop_records, scroll_speed,
+                                         waves_of)
 from kivcontent.tables import level_k as rows
 
 FOLDER = "levelK"
@@ -42,6 +43,7 @@ HEADERS = {
     VEILS: formats.MapHeader(64, 48, T, WIDTH, thing_test=1),
 }
 LOOP_PATTERNS = {GALAXY: (24, 2), HULKS: (20, 3), VEILS: (18, 3)}
+LOOP_LABELS = {layer: "loop_%d" % layer for layer in LOOP_PATTERNS}
 HALT_RATES = {GALAXY: 5, HULKS: 8, VEILS: 14}
 STAGE_SPEED = 12
 RUSH_SPEED = 20
@@ -50,15 +52,13 @@ DISSOLVE = 3
 SHOWN_ALL = 250
 FADE_IN, FADE_OUT, FADE_BACK = 2, -1, 3
 MASKED = 0
-MUSIC_AFTER_BANNER = 361
 
 
 def dissolve(start, rate):
     return step("layerEffect", c1=GALAXY, c2=0, c3=DISSOLVE, c4=start, c5=rate, c11=MASKED)
 
 
-def wave(thing_type, x, y, hp, move, **cells):
-    return spawn(thing_type, x, y, hp=hp, moveRow=move, group=rows.GROUP_WAVE, **cells)
+wave = waves_of(rows.GROUP_WAVE)
 
 
 def shardlings(side, copies=6):
@@ -96,10 +96,10 @@ WAVES_A = [
 ]
 WAVES_B = [
     ("wave_b_rush", "the walls race past: a rush of shardlings and lancers",
-     [step("scrollSpeed", c1=RUSH_SPEED, c2=1), shardlings("left", 7), lancers(3, 30)]),
+     [scroll_speed(RUSH_SPEED), shardlings("left", 7), lancers(3, 30)]),
     ("wave_b_eyes", "three eyes", [eyes(2, 60, 130)]),
     ("wave_b_calm", "the walls slow again: an eel from the left",
-     [step("scrollSpeed", c1=STAGE_SPEED, c2=1), spawn(rows.EEL_ROOT, 110, -24, hp=999)]),
+     [scroll_speed(STAGE_SPEED), spawn(rows.EEL_ROOT, 110, -24, hp=999)]),
     ("wave_b_cruisers", "two cruisers and a shardling train",
      [cruiser(40), cruiser(300), shardlings("right", 5)]),
     ("wave_b_weavers", "a weaver and two eyes", [weaver(180), eyes(1, 50, 280)]),
@@ -109,12 +109,11 @@ WAVES_B = [
 
 
 def make_script():
-    s = StageScript(FOLDER)
+    s = Script(FOLDER)
     s.sequence("setup", "row 0 of the fortress: stage speed 1.2, translucent veils, the galaxy dissolving in",
                [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=0), dissolve(0, FADE_IN)])
-    LoopingLayers(s, LOOP_PATTERNS, FOLDER).add_records()
-    for label, comment, steps in WAVES_A:
-        s.sequence(label, comment, steps)
+    loop_records(s, LOOP_LABELS)
+    add_sequences(s, WAVES_A)
     s.sequence("midboss_warning", "the sentinel arrives: stragglers destroyed, a siren, the second tune",
                clear_the_field(rows.GROUP_WAVE) + [step("explosionChain", c1=rows.BLAST_BIG, c2=184, c3=10, c4=0),
                                                    step("levelMusic", c1=SECOND_TUNE[0], c2=SECOND_TUNE[1])])
@@ -122,19 +121,18 @@ def make_script():
                halt_for(rows.SENTINEL, 160, -80, 120, "midboss_down", rows.GROUP_MIDBOSS, rows.SENTINEL_ENTER,
                         HALT_RATES))
     s.sequence("midboss_down", "the sentinel's death script: release, the banner, the second tune again",
-               release(STAGE_SPEED, HALT_RATES) + [step("bossDefeated", c1=BOSS_TUNE),
-                                                   step("delayedCall", c1=MUSIC_AFTER_BANNER, c2=Ref("second_tune"))])
-    s.sequence("second_tune", "the second tune after the banner",
+               defeat_then_second_tune(STAGE_SPEED, HALT_RATES, BOSS_TUNE))
+    s.sequence(SECOND_TUNE_LABEL, "the second tune after the banner",
                [step("levelMusic", c1=SECOND_TUNE[0], c2=SECOND_TUNE[1])])
-    for label, comment, steps in WAVES_B:
-        s.sequence(label, comment, steps)
+    add_sequences(s, WAVES_B)
     s.sequence("boss_warning", "the eater feeds: the galaxy fades, stragglers destroyed, a siren, the boss tune",
                clear_the_field(rows.GROUP_WAVE) + [dissolve(SHOWN_ALL, FADE_OUT), step("bossMusic", c1=BOSS_TUNE)])
     s.sequence("boss", "the rim eater: spawn, gauge, halt",
                halt_for(rows.EATER, 136, -104, 250, "boss_down", rows.GROUP_BOSS, rows.EATER_ENTER, HALT_RATES))
     s.sequence("boss_down", "the eater's death script: the galaxy returns, release, the final boss defeated",
-               [dissolve(0, FADE_BACK)] + release(STAGE_SPEED, HALT_RATES) + [step("finalBossDefeated")])
-    reserve_engine_records(s)
+               [dissolve(0, FADE_BACK)] + final_defeat(STAGE_SPEED, HALT_RATES))
+    s.reserve_engine_records()
+    s.reserve_boss_run_entry()
     return s
 
 
@@ -165,24 +163,21 @@ def fortress_plan():
 
 STEEL = ["steel0", "steel1", "steel2", "steel3", "steel4", "steel5", "steel6"]
 VIOLET_GLOW = ["violet2", "violet4", "violet5", "violet6", "violet7"]
+VEIL_RAMP = ["navy1", "violet2", "violet4", "cyan4", "cyan6"]
 
 
-class Level(StageLevel):
+class Level(Stage):
     """Everything level K writes, built once: its script, tiles and layer rows."""
 
-    folder, index, title, music, sidebar = FOLDER, INDEX, TITLE, MUSIC, SIDEBAR
+    def make_layers(self):
+        layers = {GALAXY: self.looping(GALAXY, self.galaxy_pattern()),
+                  HULKS: self.looping(HULKS, self.hulk_pattern())}
+        layers[FORTRESS] = self.fortress()
+        layers[VEILS] = self.looping(VEILS, self.veil_pattern())
+        return layers
 
-    def __init__(self):
-        self.script = make_script()
-        self.tileset = Tileset(FOLDER, "k_tile")
-        self.headers = HEADERS
-        loops = LoopingLayers(self.script, LOOP_PATTERNS, FOLDER)
-        self.layers = {GALAXY: loops.rows(GALAXY, self.galaxy_pattern()),
-                       HULKS: loops.rows(HULKS, self.hulk_pattern())}
-        self.layers[FORTRESS] = self.fortress()
-        self.layers[VEILS] = loops.rows(VEILS, plume_layer(self.tileset, ["navy1", "violet2", "violet4", "cyan4",
-                                                                          "cyan6"], LOOP_PATTERNS[VEILS][0],
-                                                           ((2, 2, 5), (9, 7, 4), (14, 5, 3)), 0x9A00))
+    def veil_pattern(self):
+        return plume_layer(self.tileset, VEIL_RAMP, LOOP_PATTERNS[VEILS][0], ((2, 2, 5), (9, 7, 4), (14, 5, 3)), 0x9A00)
 
     def galaxy_pattern(self):
         star = ["steel2", "blue5", "ice5", "ice7", "white"]

@@ -45,9 +45,20 @@ def step(opcode_name, **operands):
     return (OP[opcode_name], operands)
 
 
+ENGINE_ROLES = ((249, "boss-defeated sound"), (251, "boss-defeated sound"), (252, "boss-defeated sound"),
+                (255, "final cash-in and level end"))
+MID_BOSS_MUSIC_RECORD = 254  # rewritten by opcode 27 to queue the boss music
+BOSS_RUN_ENTRY_COMMENT = "boss-run entry: empty on purpose (a boss run starts at this record's row)"
+
+
 class Script:
-    def __init__(self, folder):
+    """A level's records as they are made: sequences numbered in order, records the engine runs by number
+    placed first, and the fixed roles. A sequence that does not fit the free numbers before a placed record
+    starts after it; the numbers passed over stay empty, or hold an empty record commented gap_filler."""
+
+    def __init__(self, folder, gap_filler=None):
         self.folder = folder
+        self.gap_filler = gap_filler
         self.path = "level/%s/%sscr.dat" % (folder, folder)
         self.labels = {}
         self.records = {}  # number -> (comment, opcode, operands, next)
@@ -60,35 +71,78 @@ class Script:
             raise TableError("%s has no free script records left" % self.path)
         return self._next_free
 
-    def sequence(self, label, comment, steps):
-        """Consecutive records chained through c31; the label names the first."""
-        if label in self.labels:
-            raise TableError("%s: label %s is used twice" % (self.path, label))
-        first = None
+    def _fits(self, first, count):
+        return not any(n in RESERVED or n in self.records for n in range(first, first + count))
+
+    def _write(self, first, comment, steps):
+        """The steps as records first, first + 1, ... chained through c31."""
         for k, (opcode, operands) in enumerate(steps):
-            number = self._allocate()
-            if first is None:
-                first = number
-            elif number != previous + 1:
-                raise TableError("%s: sequence %s is not consecutive" % (self.path, label))
             last = k == len(steps) - 1
             note = comment if k == 0 else "%s (%d)" % (comment, k + 1)
-            self.records[number] = (note, opcode, operands, 0 if last else NEXT_RECORD)
-            previous = number
-        self.labels[label] = first
+            self.records[first + k] = (note, opcode, operands, 0 if last else NEXT_RECORD)
+
+    def _name(self, label, number):
+        if label in self.labels:
+            raise TableError("%s: label %s is used twice" % (self.path, label))
+        self.labels[label] = number
         return Ref(label)
+
+    def sequence(self, label, comment, steps):
+        """Consecutive records chained through c31; the label names the first."""
+        first = self._allocate()
+        while not self._fits(first, len(steps)):
+            if self.gap_filler:
+                self.records[first] = (self.gap_filler, 0, {}, 0)
+            else:
+                self._next_free += 1
+            first = self._allocate()
+        self._write(first, comment, steps)
+        return self._name(label, first)
+
+    def place(self, number, label, comment, steps):
+        """A sequence at a number the engine runs it by (made before the numbered ones, which go round it)."""
+        if not (0 < number and number + len(steps) <= FIRST_RESERVED and self._fits(number, len(steps))):
+            raise TableError("%s: records %d.. are taken" % (self.path, number))
+        self._write(number, comment, steps)
+        return self._name(label, number) if label else None
+
+    def skip_to(self, number):
+        """The next sequence starts at that record (the ones before it stay empty)."""
+        if number < self._next_free:
+            raise TableError("%s: record %d is already behind" % (self.path, number))
+        self._next_free = number
 
     def marker(self, label, comment):
         """An empty record: its number marks map rows (for seeking) and does nothing when the row comes in."""
         return self.sequence(label, comment, [(0, {})])
 
-    def reserve(self, number, comment, label=None):
-        """A record with a fixed role that stays empty in the file (the engine rewrites or gates on it)."""
+    def reserve(self, number, comment, label=None, record=(0, {})):
+        """A record with a fixed role: empty in the file (the engine rewrites or gates on it), or holding the
+        one step the level gives it."""
         if number not in RESERVED:
             raise TableError("%s: record %d has no fixed role" % (self.path, number))
-        self.records[number] = (comment, 0, {}, 0)
+        opcode, operands = record
+        self.records[number] = (comment, opcode, operands, 0)
         if label:
             self.labels[label] = number
+
+    def reserve_engine_records(self, after_mid_boss="the mid-boss"):
+        """The records the engine rewrites at a boss's defeat and at the level's end."""
+        roles = ENGINE_ROLES + ((MID_BOSS_MUSIC_RECORD, "boss music after %s" % after_mid_boss),)
+        for number, role in roles:
+            self.reserve(number, "rewritten by the engine: %s" % role)
+
+    def reserve_boss_run_entry(self, label="boss_run_entry"):
+        """Record 250, left empty: its row is where a boss run starts."""
+        self.reserve(BOSS_RUN_ENTRY, BOSS_RUN_ENTRY_COMMENT, label)
+
+    def label_of(self, number):
+        """The label of the sequence that runs through record number, or None."""
+        for label, first in self.labels.items():
+            if first <= number and all(n in self.records for n in range(first, number + 1)) and \
+                    all(self.records[n][3] for n in range(first, number)):
+                return label
+        return None
 
     def number(self, value):
         if isinstance(value, Ref):
