@@ -14,6 +14,7 @@
 #include "resources/tables.h"
 #include "support/test_env.h"
 #include "things/fixture.h"
+#include "things/lifecycle.h"
 #include "things/link_def.h"
 #include "things/thing.h"
 #include "things/thing_actions.h"
@@ -353,6 +354,54 @@ TEST(LinkStep, ModesFollowTheLeader) {
   // Centre offset (34 - 16, 10 - 10) = (18, 0) turned a quarter: (0, 18).
   EXPECT_NEAR(things[link].x, 100.0f + 16 - 4, 1e-4);
   EXPECT_NEAR(things[link].y, 50.0f + 10 + 18 - 4, 1e-4);
+}
+
+// A boss's turning parts: a hub that moves with its head (mode 2) and turns by its own spin is the head of
+// its own row of rigid links, which circle round the hub's centre on opposite sides as the head moves on.
+TEST(LinkStep, LinksOfATurningLinkCircleItWhileItsHeadMoves) {
+  constexpr int kHub = 6;
+  constexpr int kHubFrame = 3;  // 2 x 2
+  constexpr int kReach = 40;    // distance of each link's centre from the hub's centre
+  int head = world(100.0f, 150.0f);
+  fixture::defineFrame(kHubFrame, 2, 2);
+  fixture::defineType(kHub, kHubFrame);
+  resources::thingTypes[kHub][tdef::linkRow] = 11;
+  // The hub's centre on the head's centre (116, 160); link 0 below it, link 1 above it.
+  row(10, {{ldef::type, kHub}, {ldef::offsetX, 15}, {ldef::offsetY, 9}, {ldef::mode, 2}});
+  row(11, {{ldef::offsetX, -3},
+           {ldef::offsetY, kReach - 3},
+           {ldef::links, 1},
+           {ldef::stepY, -2 * kReach},
+           {ldef::mode, 9}});
+  things[head].linkRow = 10;
+  things::spawnLinks(head, 10);
+  ASSERT_EQ(linksOf(head).size(), 0u) << "the rigid links are led by the hub, not by the head";
+  int hub = -1;
+  for (int i = 0; i < things::kMaxThings; ++i) hub = things::isLive(i) && things[i].type == kHub ? i : hub;
+  ASSERT_NE(hub, -1);
+  std::vector<int> l = linksOf(hub);
+  ASSERT_EQ(l.size(), 2u);
+  things[head].vx = 1.0f;
+  things[hub].spin = 64.0f;  // a quarter turn a tick
+  struct Case {
+    float dx, dy;  // link 0's centre from the hub's centre after the tick; link 1 is opposite
+  } ticks[] = {{-kReach, 0}, {0, -kReach}, {kReach, 0}, {0, kReach}};
+  int n = 0;
+  for (const Case& c : ticks) {
+    things::updateThings();
+    ++n;
+    float cx = 116.0f + n;
+    EXPECT_FLOAT_EQ(things[hub].x + 1, cx) << "the hub moves with its head, tick " << n;
+    EXPECT_FLOAT_EQ(things[hub].y + 1, 160.0f) << n;
+    for (int i = 0; i < 2; ++i) {
+      float side = i == 0 ? 1.0f : -1.0f;
+      EXPECT_NEAR(things[l[i]].x + 4, cx + side * c.dx, 1e-3) << "link " << i << ", tick " << n;
+      EXPECT_NEAR(things[l[i]].y + 4, 160.0f + side * c.dy, 1e-3) << "link " << i << ", tick " << n;
+    }
+  }
+  // The head's death takes the hub and, through it, the hub's own links.
+  things::killThing(head);
+  EXPECT_EQ(fixture::liveThings(), 0);
 }
 
 TEST(LinkStep, ArmourFlashesWithItsLeaderAndTakesItsOrientation) {

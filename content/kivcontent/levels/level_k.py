@@ -6,9 +6,10 @@ swallowed again while the eater feeds), dead hulks adrift (-96), the rim
 fortress (depth range -16..0; it carries the script) and violet energy
 veils in front of the ship (64, translucent). The fortress's range holds
 depth 0, so its walls are solid: flying over them hurts the ship. The
-walls keep to the sides and close in at gates; the chambers of the two
-bosses leave the middle open. The looping layers, the boss halts and the
-autotiled slabs are level H's pieces.
+walls are gates: slabs one tile deep jutting from both sides; the
+chambers of the two bosses, where the scroll halts, have none. The
+looping layers, the boss halts and the autotiled slabs are level H's
+pieces.
 
 The script: faster, denser waves than any other stage, a rush, the rim
 sentinel (the mid-boss) with its turning shields and the rim eater (the
@@ -141,22 +142,20 @@ PLAN_LABELS = [(0, "setup")] + [(9 + 6 * k, label) for k, (label, _, _) in enume
                                                  enumerate(WAVES_B)] + [
     (122, "boss_run_entry"), (126, "boss_warning"), (129, "boss")]
 PLAN_ROWS = 129 + 2 * 7 + 24  # the eater's row, the rows that never come in, the fly-out
-CHAMBERS = ((66, 78), (122, PLAN_ROWS))  # thin walls round the bosses
-GATE_EVERY, GATE_ROWS, GATE_DEPTH = 13, 2, 2
+CHAMBERS = ((66, 78), (122, PLAN_ROWS))  # the scroll halts round the bosses: no walls to be pinned against
+GATE_EVERY, GATE_ROWS, GATE_DEPTH = 19, 2, 1
 WALL, RIBBED = 1, 2
 
 
 def fortress_plan():
-    """Cells of the fortress row by row: 0 open, WALL or RIBBED; walls keep to the sides and close in at gates."""
+    """Cells of the fortress row by row: 0 open, WALL or RIBBED; the walls are gates jutting from both sides."""
     rng = generators.Random(0x21A7)
-    edge = generators.value_noise(PLAN_ROWS, 2, 10, 2, 0x21A8)
     cells = []
     for r in range(PLAN_ROWS):
         in_chamber = any(a <= r <= b for a, b in CHAMBERS)
         gate = not in_chamber and r > 10 and r % GATE_EVERY < GATE_ROWS
-        left = GATE_DEPTH if gate else int(edge[0][r] * 1.5) if not in_chamber else 1
-        right = GATE_DEPTH if gate else int(edge[1][r] * 1.5) if not in_chamber else 1
-        cells.append([(RIBBED if rng.below(3) == 0 else WALL) if c < left or c >= WIDTH - right else 0
+        depth = GATE_DEPTH if gate else 0
+        cells.append([(RIBBED if rng.below(3) == 0 else WALL) if c < depth or c >= WIDTH - depth else 0
                       for c in range(WIDTH)])
     return cells
 

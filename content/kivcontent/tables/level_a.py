@@ -12,46 +12,26 @@ Skill scaling happens in the engine: delays are written as the Expert values.
 """
 from kivcontent import sprites as spr
 from kivcontent.palette import index
-from kivcontent.tables import circles, explosions, frames, links, moves, shots, shrapnel, sound_slots
-from kivcontent.tables import thing_actions as actions
+from kivcontent.tables import explosions, frames, sound_slots
 from kivcontent.tables import thing_types as types
+from kivcontent.tables.codes import (AIM, AIM_SNAP, AT_SHIP, BRAKE, CENTRE, CLONE_FASTER, CLONE_PAIR_12, CLONE_PAIR_32,
+                                     CLONE_STRETCH, FOLLOW, FOLLOWED_Z, GO_TO, IN_FRONT, KEEP, LIFE_COMMAND, LINK_FREE,
+                                     LINK_MOVES_WITH_HEAD, LINK_SNAKE, NEVER_OFF_SCREEN, ONLY_FAR_BELOW, RANDOM_ANGLE,
+                                     RANDOM_IN_BOX, ROTATE_ON, SCROLL, STEER_SHIP, STOP_FIRING, TOUCHES_SHIP, Z_ZERO)
+from kivcontent.tables.codes import CLONE_TRAIL_6 as CLONE_TRAIL
 from kivcontent.tables.common import NEXT_ROW
-
-F, TD, TA = frames.TABLE, types.TABLE, actions.TABLE
-SH, MV, CI, EX, LK, SP = shots.TABLE, moves.TABLE, circles.TABLE, explosions.TABLE, links.TABLE, shrapnel.TABLE
-
-# Engine codes used below.
-AT_SHIP = 700
-CENTRE = 888
-Z_ZERO = 888
-RANDOM_IN_BOX = 888  # link spreads: anywhere on the head's hit box
-KEEP = 702
-AIM = 700
-AIM_SNAP = 703
-GO_TO = 998
-BRAKE = 999  # go-to c5: keep z and brake to a stop at the point
-STOP_FIRING = 999
-STEER_SHIP = 2
-ROTATE_ON = 2
-RANDOM_ANGLE = 888
-LINK_MOVES_WITH_HEAD = 2
-LINK_SNAKE = 5
-LINK_FREE = 3  # a link mode without a rule: it moves by its own steps, and dies with its head
-TOUCHES_SHIP = types.TOUCHES_SHIP
-NEVER_OFF_SCREEN = types.NEVER_OFF_SCREEN
-ONLY_FAR_BELOW = 4
-CLONE_PAIR_12 = 969
-CLONE_FASTER = 973
-CLONE_TRAIL = 976
-CLONE_PAIR_32 = 979
-CLONE_STRETCH = 988
-IN_FRONT = 1
+from kivcontent.tables.kit import (CI, EX, LK, MV, SP, TA, TD, F, acts, aimed, alternating, armour, big_blast,
+                                   blast_frames, boss, bullet, burning_chain, decoration, direct, enemy, flash, flicker,
+                                   glow, glowing, go_to, halo, in_hold_out, launch, life_frame, medium_blast, part,
+                                   particles, piece_ring, root, run, serpent, shock_wave, shows, stage_fires, steer,
+                                   swim, tumbling, turn_step, turn_to_ship, turning)
+from kivcontent.tables.kit import CHIP_SCATTER, GREAT_BURST, GLOWING_SPARKS, SMOKE_PLUME
 
 # --- frames -------------------------------------------------------------------------------------
 
 FR_GUNSHIP = F.add(100, "salvage gunship", spr.A_GUNSHIP, box=(3, 3, 29, 26))
-FR_MINE = F.add(101, "orbital mine, eye lit", spr.A_MINE, duration=14, next=102, box=(4, 4, 16, 16))
-F.add(102, "orbital mine, eye dim", spr.A_MINE_DIM, duration=14, next=FR_MINE, box=(4, 4, 16, 16))
+FR_MINE = alternating(101, (("orbital mine, eye lit", spr.A_MINE, 14), ("orbital mine, eye dim", spr.A_MINE_DIM, 14)),
+                      box=(4, 4, 16, 16))
 FR_LANCER = F.add(103, "lancer", spr.A_LANCER, box=(6, 2, 18, 22))
 FR_TUG = F.add(104, "salvage carrier", spr.A_TUG, box=(4, 3, 44, 38))
 FR_TURRET = F.add(105, "gun turret", spr.A_TURRET, box=(3, 1, 13, 13))
@@ -61,22 +41,16 @@ FR_SNAKE_HEAD = F.add(106, "serpent head", spr.A_SNAKE_HEAD, box=(3, 2, 17, 18))
 FR_SNAKE_SEGMENT = F.add(107, "serpent body ring", spr.A_SNAKE_SEGMENT, box=(1, 1, 15, 15), offset=(2, 2))
 FR_SNAKE_SPACER = F.add(108, "serpent spacer: invisible, keeps the rings apart", spr.BLANK)
 SNAKE_LIFE = 900
-LIFE_COMMAND = 4
-FR_SNAKE_ROOT = F.add(109, "serpent root: invisible, its life ends the serpent", spr.BLANK, command=LIFE_COMMAND,
-                      param=SNAKE_LIFE)
+FR_SNAKE_ROOT = life_frame(109, "serpent root: invisible, its life ends the serpent", spr.BLANK, SNAKE_LIFE)
 FR_CRAWLER = F.add(110, "salvage crawler (mid-boss)", spr.A_CRAWLER, box=(10, 4, 70, 52))
 FR_CRAWLER_WRECK = F.add(111, "crawler wreck while it burns, then gone", spr.A_CRAWLER_WRECK, duration=130)
 FR_WARDEN = F.add(112, "core warden (boss)", spr.A_WARDEN, box=(24, 4, 88, 80))
 FR_WARDEN_WRECK = F.add(113, "warden wreck while it burns, then gone", spr.A_WARDEN_WRECK, duration=200)
 FR_POD = F.add(114, "warden cannon pod", spr.A_POD, box=(3, 1, 25, 24))
 FR_PLASMA = F.add(115, "plasma ball", spr.A_PLASMA, box=(2, 2, 8, 8))
-FR_BLAST = F.add(116, "big blast, swelling", spr.A_BLAST, duration=4, next=NEXT_ROW)
-F.add(117, "big blast, full", spr.A_BLAST + 1, duration=5, next=NEXT_ROW)
-F.add(118, "big blast, cooling", spr.A_BLAST + 2, duration=6, next=NEXT_ROW)
-F.add(119, "big blast, smoke; then the piece is removed", spr.A_BLAST + 3, duration=8)
+FR_BLAST = blast_frames(116, spr.A_BLAST, "big blast")  # 116..119
 FR_DEBRIS = F.add(120, "tumbling plate fragment, then removed", spr.A_DEBRIS, duration=45)
-FR_FLAME = F.add(121, "vent fire", spr.A_FLAME, duration=5, next=122)
-F.add(122, "vent fire, flickered", spr.A_FLAME + 1, duration=5, next=FR_FLAME)
+FR_FLAME = flicker(121, "vent fire", spr.A_FLAME)  # 121, 122
 
 # --- row numbers of the other tables -------------------------------------------------------------
 
@@ -133,25 +107,7 @@ GROUP_MIDBOSS, GROUP_MIDBOSS_PARTS, GROUP_BOSS, GROUP_BOSS_PARTS = 10, 11, 20, 2
 
 # --- thing types and their actions ---------------------------------------------------------------
 
-
-def enemy(number, comment, frame, score, damage=6, depth=10, **cells):
-    return TD.add(number, comment, referenceFrame=frame, collisionKind=TOUCHES_SHIP, damage=damage, depth=depth,
-                  scoreValue=score, shootable=1, travelTime=100, homingTarget=1, **cells)
-
-
-def decoration(number, comment, frame, **cells):
-    """A thing that only shows: it touches nothing and the engine may reuse its slot when the table is full."""
-    return TD.add(number, comment, referenceFrame=frame, offscreenRule=NEVER_OFF_SCREEN, **cells)
-
-
-def acts(number, comment, frame, blast=explosions.SMALL, drop=explosions.DROP_MAYBE, sound=sound_slots.EXPLOSION_SMALL,
-         debris=shrapnel.SPARKS, hit=sound_slots.ENEMY_HIT, **cells):
-    return TA.add(number, comment, defaultFrame=frame, firstDeathExplosion=blast, deathExplosion=drop,
-                  deathShrapnel=debris, deathSound=sound, hitSound=hit, **cells)
-
-
-types.bullet(CHAIN_BULLET, "level A's Chain-mode emitter bullet", frames.BULLET_ROUND, 4)
-TA.add(CHAIN_BULLET, "Chain-mode emitter bullet", defaultFrame=frames.BULLET_ROUND)
+bullet(CHAIN_BULLET, "level A's Chain-mode emitter bullet", frames.BULLET_ROUND, 4, "Chain-mode emitter bullet")
 
 enemy(GUNSHIP, "salvage gunship: fans of needles", FR_GUNSHIP, 300, damage=8, depth=12, trackLayer=1)
 acts(GUNSHIP, "salvage gunship", FR_GUNSHIP, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM,
@@ -170,52 +126,25 @@ enemy(SNAKE_HEAD, "serpent head: leads its body, spits streams", FR_SNAKE_HEAD, 
       offscreenRule=ONLY_FAR_BELOW)
 acts(SNAKE_HEAD, "serpent head", FR_SNAKE_HEAD, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM,
      METAL)
-TD.add(SNAKE_SEGMENT, "serpent body ring: armour that hurts the ship, never hit", referenceFrame=FR_SNAKE_SEGMENT,
-       collisionKind=TOUCHES_SHIP, damage=6, depth=8, offscreenRule=NEVER_OFF_SCREEN)
-acts(SNAKE_SEGMENT, "serpent body ring", FR_SNAKE_SEGMENT, drop=0, sound=-sound_slots.EXPLOSION_SMALL, debris=METAL,
-     hit=sound_slots.ARMOUR_HIT)
-decoration(SNAKE_SPACER, "serpent spacer", FR_SNAKE_SPACER)
-TA.add(SNAKE_SPACER, "serpent spacer", defaultFrame=FR_SNAKE_SPACER)
-TD.add(SNAKE_ROOT, "serpent root: holds the body's links, inert", referenceFrame=FR_SNAKE_ROOT, inert=1,
-       linkRow=SNAKE_BODY, offscreenRule=NEVER_OFF_SCREEN)
-TA.add(SNAKE_ROOT, "serpent root", defaultFrame=FR_SNAKE_ROOT)
-enemy(CRAWLER, "salvage crawler, the mid-boss: two turrets, burns at its damage stages", FR_CRAWLER, 999,
-      damage=12, depth=24, linkRow=CRAWLER_TURRETS, stageLinkRow=CRAWLER_FLAMES, trackLayer=1, drawOrderOffset=-3)
-acts(CRAWLER, "salvage crawler", FR_CRAWLER, MIDBOSS_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE,
-     BIG_BURST, sound_slots.BOSS_HIT, deathFrame=FR_CRAWLER_WRECK, stageTwoMove=CRAWLER_ENRAGED,
-     dyingMove=CRAWLER_SINK, deathCircle=SHOCKWAVE)
-enemy(WARDEN, "core warden, the boss: two cannon pods, two turrets, burns at its damage stages", FR_WARDEN, 999,
-      damage=16, depth=32, linkRow=WARDEN_PARTS, stageLinkRow=WARDEN_FLAMES, circleRow=CORE_GLOW,
-      drawOrderOffset=-3)
-acts(WARDEN, "core warden", FR_WARDEN, BOSS_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE, BIG_BURST,
-     sound_slots.BOSS_HIT, deathFrame=FR_WARDEN_WRECK, stageTwoMove=WARDEN_FURY_MOVE, dyingMove=WARDEN_SINK,
-     deathCircle=SHOCKWAVE)
+armour(SNAKE_SEGMENT, "serpent body ring: armour that hurts the ship, never hit", "serpent body ring",
+       FR_SNAKE_SEGMENT, METAL)
+shows(SNAKE_SPACER, "serpent spacer", FR_SNAKE_SPACER)
+root(SNAKE_ROOT, "serpent root", FR_SNAKE_ROOT, SNAKE_BODY)
+boss(CRAWLER, "salvage crawler, the mid-boss: two turrets, burns at its damage stages", "salvage crawler",
+     FR_CRAWLER, 12, 24, (MIDBOSS_CHAIN, BIG_BURST, FR_CRAWLER_WRECK, CRAWLER_ENRAGED, CRAWLER_SINK, SHOCKWAVE),
+     linkRow=CRAWLER_TURRETS, stageLinkRow=CRAWLER_FLAMES, trackLayer=1, drawOrderOffset=-3)
+boss(WARDEN, "core warden, the boss: two cannon pods, two turrets, burns at its damage stages", "core warden",
+     FR_WARDEN, 16, 32, (BOSS_CHAIN, BIG_BURST, FR_WARDEN_WRECK, WARDEN_FURY_MOVE, WARDEN_SINK, SHOCKWAVE),
+     linkRow=WARDEN_PARTS, stageLinkRow=WARDEN_FLAMES, circleRow=CORE_GLOW, drawOrderOffset=-3)
 enemy(POD, "warden cannon pod", FR_POD, 700, damage=10, depth=16)
 acts(POD, "warden cannon pod", FR_POD, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM, METAL,
      sound_slots.BOSS_HIT)
-types.bullet(PLASMA, "plasma ball", FR_PLASMA, 6)
-TA.add(PLASMA, "plasma ball", defaultFrame=FR_PLASMA)
-decoration(BLAST, "big blast piece", FR_BLAST)
-TA.add(BLAST, "big blast piece", defaultFrame=FR_BLAST)
-decoration(DEBRIS, "plate fragment piece", FR_DEBRIS)
-TA.add(DEBRIS, "plate fragment piece", defaultFrame=FR_DEBRIS)
-decoration(FLAME, "vent fire riding on a damaged boss", FR_FLAME, drawOrderOffset=1)
-TA.add(FLAME, "vent fire", defaultFrame=FR_FLAME)
+bullet(PLASMA, "plasma ball", FR_PLASMA, 6)
+shows(BLAST, "big blast piece", FR_BLAST)
+shows(DEBRIS, "plate fragment piece", FR_DEBRIS)
+shows(FLAME, "vent fire riding on a damaged boss", FR_FLAME, "vent fire", drawOrderOffset=1)
 
 # --- shot patterns -------------------------------------------------------------------------------
-
-
-def aimed(number, comment, bullet, delay, travel, muzzle=(CENTRE, CENTRE), **cells):
-    cells.setdefault("nextRow", number)
-    return SH.add(number, comment, bulletType=bullet, volleyDelay=delay, aimX=AT_SHIP, aimY=AT_SHIP,
-                  travelTime=travel, muzzleX=muzzle[0], muzzleY=muzzle[1], **cells)
-
-
-def direct(number, comment, bullet, delay, speed_tenths, **cells):
-    """Bullets fired straight down at a fixed speed, turned by the row's turns (rings, fixed fans)."""
-    cells.setdefault("nextRow", number)
-    return SH.add(number, comment, bulletType=bullet, volleyDelay=delay, aimY=speed_tenths, directMode=1,
-                  muzzleX=CENTRE, muzzleY=CENTRE, **cells)
 
 
 aimed(AIMED, "one round bullet at the ship every 40 ticks", types.BULLET_ROUND, 40, 75,
@@ -271,25 +200,19 @@ direct(POD_SWEEP, "pod: a fixed fan of three needles, each with a stretched clon
 # of the bosses keep the braking accelerations the go-to computes (ax, ay 702), and a go-to speed of -50
 # makes the brake end exactly at the point after |dx| + |dy| ticks.
 
-MV.add(TRAIN_L_IN, "train from the left: in down and right, braking to a stop over 60 ticks", delay=60,
-       next=NEXT_ROW, vx=15, vy=20, ax=-25, ay=-33)
-MV.add(TRAIN_L_HOLD, "train: hold for 70 ticks", delay=70, next=NEXT_ROW)
-MV.add(TRAIN_L_OUT, "train from the left: leave up and right", vx=5, vy=-5, ax=40, ay=-25, maxSpeed=30)
-MV.add(TRAIN_R_IN, "train from the right: in down and left, braking to a stop over 60 ticks", delay=60,
-       next=NEXT_ROW, vx=-15, vy=20, ax=25, ay=-33)
-MV.add(TRAIN_R_HOLD, "train: hold for 70 ticks", delay=70, next=NEXT_ROW)
-MV.add(TRAIN_R_OUT, "train from the right: leave up and left", vx=-5, vy=-5, ax=-40, ay=-25, maxSpeed=30)
-MV.add(LINE_IN, "line: drop in, braking to a stop over 50 ticks", delay=50, next=NEXT_ROW, vy=30, ay=-60)
-MV.add(LINE_HOLD, "line: hold 100 ticks, firing at the ship", delay=100, next=NEXT_ROW, fire=AIMED)
-MV.add(LINE_OUT, "line: leave upward, firing no more", vy=-5, ay=-40, maxSpeed=40, trigger=STOP_FIRING)
-MV.add(BLUE_IN, "blue line: drop in, braking over 50 ticks", delay=50, next=NEXT_ROW, vy=25, ay=-50)
-MV.add(BLUE_HOLD, "blue line: hold 90 ticks, firing orbs", delay=90, next=NEXT_ROW, fire=AIMED_ORB)
-MV.add(BLUE_OUT, "blue line: leave to the left, firing no more", vx=-10, ax=-30, maxSpeed=30, trigger=STOP_FIRING)
-for k in range(4):
-    MV.add(FIGHTER_AIM + k, "fighter: fly at 3 pixels a tick, turning toward the ship (%d of 4)" % (k + 1),
-           delay=5, next=NEXT_ROW, vy=30, heading=AIM, spin=40, rotateVelocity=ROTATE_ON)
-MV.add(FIGHTER_RUN, "fighter: hold the heading and speed up through", vx=KEEP, vy=KEEP, heading=KEEP, ay=30,
-       maxSpeed=60)
+for first, side, origin, toward in ((TRAIN_L_IN, 1, "left", "right"), (TRAIN_R_IN, -1, "right", "left")):
+    in_hold_out(first, ("train from the %s: in down and %s, braking to a stop over 60 ticks" % (origin, toward),
+                        "train: hold for 70 ticks", "train from the %s: leave up and %s" % (origin, toward)),
+                (60, dict(vx=15 * side, vy=20, ax=-25 * side, ay=-33)), (70, {}),
+                dict(vx=5 * side, vy=-5, ax=40 * side, ay=-25, maxSpeed=30), stop_firing=False)
+in_hold_out(LINE_IN, ("line: drop in, braking to a stop over 50 ticks", "line: hold 100 ticks, firing at the ship",
+                      "line: leave upward, firing no more"),
+            (50, dict(vy=30, ay=-60)), (100, dict(fire=AIMED)), dict(vy=-5, ay=-40, maxSpeed=40))
+in_hold_out(BLUE_IN, ("blue line: drop in, braking over 50 ticks", "blue line: hold 90 ticks, firing orbs",
+                      "blue line: leave to the left, firing no more"),
+            (50, dict(vy=25, ay=-50)), (90, dict(fire=AIMED_ORB)), dict(vx=-10, ax=-30, maxSpeed=30))
+turning(FIGHTER_AIM, "fighter: fly at 3 pixels a tick, turning toward the ship (%d of 4)", 4, 5, 30, 40)
+run(FIGHTER_RUN, "fighter: hold the heading and speed up through", 30, 60)
 MV.add(GUNSHIP_IN, "gunship: drop in, braking over 60 ticks", delay=60, next=NEXT_ROW, vy=30, ay=-50)
 MV.add(GUNSHIP_HOVER_R, "gunship: drift right, firing needle fans", delay=150, next=NEXT_ROW, vx=4, fire=FAN3)
 MV.add(GUNSHIP_HOVER_L, "gunship: drift left", delay=150, next=NEXT_ROW, vx=-4)
@@ -307,161 +230,88 @@ MV.add(TUG_IN, "carrier: sink in slowly", delay=140, next=NEXT_ROW, vy=10)
 MV.add(TUG_CRUISE_R, "carrier: cruise right", delay=160, next=NEXT_ROW, vx=4, vy=2)
 MV.add(TUG_CRUISE_L, "carrier: cruise left", delay=160, next=NEXT_ROW, vx=-4, vy=2)
 MV.add(TUG_OUT, "carrier: sink away", vy=8, ay=6, maxSpeed=20)
-MV.add(TURRET_AIM, "turret: turn 3 toward the ship every 4 ticks", delay=4, next=TURRET_AIM, heading=AIM, spin=30)
-MV.add(SNAKE_ENTER, "serpent head: swim down, starting to swing right", delay=20, next=NEXT_ROW, vy=18, spin=10,
-       rotateVelocity=ROTATE_ON)
-MV.add(SNAKE_SWING_L, "serpent head: swing left", delay=40, next=NEXT_ROW, vx=KEEP, vy=KEEP, heading=KEEP, spin=-10)
-MV.add(SNAKE_SWING_R, "serpent head: swing right", delay=40, next=SNAKE_SWING_L, vx=KEEP, vy=KEEP, heading=KEEP,
-       spin=10)
+turn_to_ship(TURRET_AIM)
+swim(SNAKE_ENTER, ("serpent head: swim down, starting to swing right", "serpent head: swing left",
+                   "serpent head: swing right"), (20, 18, 10), (40, -10))
 CRAWLER_POST = (160, 40)
-MV.add(CRAWLER_ENTER, "crawler: come in to its post and brake to a stop there (96 ticks from its spawn)",
-       delay=96, next=NEXT_ROW, vx=CRAWLER_POST[0], vy=CRAWLER_POST[1], vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50,
-       mode=GO_TO)
+go_to(CRAWLER_ENTER, "crawler: come in to its post and brake to a stop there (96 ticks from its spawn)",
+      CRAWLER_POST, 96)
 MV.add(CRAWLER_ENGAGE, "crawler: halt and open fire", delay=1, next=NEXT_ROW, fire=CRAWLER_VOLLEY)
-MV.add(CRAWLER_TRACK, "crawler: steer gently after the ship", delay=60, next=CRAWLER_TRACK, vx=KEEP, vy=KEEP,
-       ax=850, maxSpeed=10, steeringTarget=STEER_SHIP)
-MV.add(CRAWLER_ENRAGED, "crawler at its last stage: switch to its fury and steer harder", delay=45, next=NEXT_ROW,
-       vx=KEEP, vy=KEEP, ax=880, maxSpeed=16, steeringTarget=STEER_SHIP, fire=CRAWLER_SPIRAL)
-MV.add(CRAWLER_TRACK_FAST, "crawler at its last stage: steer hard after the ship", delay=45,
-       next=CRAWLER_TRACK_FAST, vx=KEEP, vy=KEEP, ax=880, maxSpeed=16, steeringTarget=STEER_SHIP)
+steer(CRAWLER_TRACK, "crawler: steer gently after the ship", 60, 850, 10, CRAWLER_TRACK)
+steer(CRAWLER_ENRAGED, "crawler at its last stage: switch to its fury and steer harder", 45, 880, 16, NEXT_ROW,
+      fire=CRAWLER_SPIRAL)
+steer(CRAWLER_TRACK_FAST, "crawler at its last stage: steer hard after the ship", 45, 880, 16, CRAWLER_TRACK_FAST)
 MV.add(CRAWLER_SINK, "crawler wreck: sink slowly", vy=3, ay=5, maxSpeed=10)
 WARDEN_POST = (144, 24)
-MV.add(WARDEN_ENTER, "warden: come in to its post and brake to a stop there (112 ticks from its spawn)",
-       delay=112, next=NEXT_ROW, vx=WARDEN_POST[0], vy=WARDEN_POST[1], vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50,
-       mode=GO_TO)
+go_to(WARDEN_ENTER, "warden: come in to its post and brake to a stop there (112 ticks from its spawn)",
+      WARDEN_POST, 112)
 MV.add(WARDEN_ENGAGE, "warden: halt and open fire", delay=1, next=NEXT_ROW, fire=WARDEN_VOLLEY)
-MV.add(WARDEN_TRACK, "warden: drift after the ship", delay=80, next=NEXT_ROW, vx=KEEP, vy=KEEP, ax=830,
-       maxSpeed=7, steeringTarget=STEER_SHIP)
-MV.add(WARDEN_LAUNCH, "warden: drift after the ship and launch two drones", delay=80, next=WARDEN_TRACK, vx=KEEP,
-       vy=KEEP, ax=830, maxSpeed=7, steeringTarget=STEER_SHIP, explosionRow=MINION_LAUNCH)
-MV.add(WARDEN_FURY_MOVE, "warden at its last stage: its fury, steering harder", delay=70, next=NEXT_ROW, vx=KEEP,
-       vy=KEEP, ax=860, maxSpeed=12, steeringTarget=STEER_SHIP, fire=WARDEN_FURY)
-MV.add(WARDEN_FURY_LAUNCH, "warden at its last stage: steer and launch drones", delay=70, next=WARDEN_FURY_MOVE,
-       vx=KEEP, vy=KEEP, ax=860, maxSpeed=12, steeringTarget=STEER_SHIP, explosionRow=MINION_LAUNCH)
+steer(WARDEN_TRACK, "warden: drift after the ship", 80, 830, 7, NEXT_ROW)
+steer(WARDEN_LAUNCH, "warden: drift after the ship and launch two drones", 80, 830, 7, WARDEN_TRACK,
+      explosionRow=MINION_LAUNCH)
+steer(WARDEN_FURY_MOVE, "warden at its last stage: its fury, steering harder", 70, 860, 12, NEXT_ROW,
+      fire=WARDEN_FURY)
+steer(WARDEN_FURY_LAUNCH, "warden at its last stage: steer and launch drones", 70, 860, 12, WARDEN_FURY_MOVE,
+      explosionRow=MINION_LAUNCH)
 MV.add(WARDEN_SINK, "warden wreck: sink slowly", vy=2, ay=3, maxSpeed=8)
-MV.add(MINION_AIM, "launched drone: fly at 2 pixels a tick, turning toward the ship", delay=8, next=NEXT_ROW, vy=20,
-       heading=AIM, spin=30, rotateVelocity=ROTATE_ON)
-MV.add(MINION_AIM_2, "launched drone: keep turning toward the ship", delay=8, next=NEXT_ROW, vy=20, heading=AIM,
-       spin=30, rotateVelocity=ROTATE_ON)
-MV.add(MINION_RUN, "launched drone: speed up along its heading", vx=KEEP, vy=KEEP, heading=KEEP, ay=40, maxSpeed=40)
+turn_step(MINION_AIM, "launched drone: fly at 2 pixels a tick, turning toward the ship", 8, 20, 30)
+turn_step(MINION_AIM_2, "launched drone: keep turning toward the ship", 8, 20, 30)
+run(MINION_RUN, "launched drone: speed up along its heading", 40, 40)
 
 # --- rings ---------------------------------------------------------------------------------------
 
-CI.add(MUZZLE_FLASH, "white flash at a muzzle, 8 ticks", x=CENTRE, y=CENTRE, outline=index("white"), radius=18,
-       lifetime=8, inFront=IN_FRONT, growth=20)
-CI.add(SHOCKWAVE, "cyan shock wave swelling from a dying boss", x=CENTRE, y=CENTRE, outline=index("cyan8"),
-       radius=30, lifetime=24, inFront=IN_FRONT, growth=80)
-CI.add(MINE_HALO, "red halo flickering round a mine", x=CENTRE, y=CENTRE, outline=index("red4"), radius=60,
-       lifetime=circles.ENDLESS, jitter=1)
+flash(MUZZLE_FLASH, "white flash at a muzzle, 8 ticks", "white")
+shock_wave(SHOCKWAVE, "cyan shock wave swelling from a dying boss", "cyan8")
+halo(MINE_HALO, "red halo flickering round a mine", "red4", 60)
 WARDEN_CORE = (56, 40)
-CI.add(CORE_GLOW, "violet glow round the warden's core", x=WARDEN_CORE[0], y=WARDEN_CORE[1],
-       outline=index("violet5"), radius=96, lifetime=circles.ENDLESS, jitter=3, inFront=IN_FRONT)
+glow(CORE_GLOW, "violet glow round the warden's core", WARDEN_CORE, "violet5", 96)
 
 # --- explosions ----------------------------------------------------------------------------------
 
-SCROLL = explosions.SCROLL_SPEED
-FOLLOW = 1
-
-EX.add(DEBRIS_BURST, "four plate fragments tumbling out", x=CENTRE, y=CENTRE, z=Z_ZERO, xSpread=8, ySpread=8,
-       vx=-10, vy=-10, vxSpread=20, vySpread=20, angle=RANDOM_ANGLE, spin=20, spinSpread=40, type=DEBRIS, pieces=3,
-       frameSpread=12, inheritMotion=SCROLL)
-EX.add(BLAST_MEDIUM, "three fireballs and a light shake, then fragments", x=CENTRE, y=CENTRE, z=Z_ZERO,
-       xSpread=16, ySpread=16, type=types.FIREBALL, pieces=2, frameSpread=3, inheritMotion=SCROLL,
-       next=DEBRIS_BURST, shrapnelRow=METAL, circleOrShake=-2)
-EX.add(BLAST_BIG, "one big blast with a shock wave, then a ring of fireballs", x=CENTRE, y=CENTRE, z=Z_ZERO,
-       type=BLAST, circleOrShake=SHOCKWAVE, shrapnelRow=BIG_BURST, next=BLAST_RING)
+tumbling(DEBRIS_BURST, "four plate fragments tumbling out", DEBRIS)
+medium_blast(BLAST_MEDIUM, "three fireballs and a light shake, then fragments", DEBRIS_BURST, METAL)
+big_blast(BLAST_BIG, "one big blast with a shock wave, then a ring of fireballs", BLAST, SHOCKWAVE, BIG_BURST,
+          BLAST_RING)
 RING_PIECES = 6
-EX.add(BLAST_RING, "a ring of six fireballs flung out, a heavy shake", x=CENTRE, y=CENTRE, z=Z_ZERO, vy=15,
-       type=types.FIREBALL, pieces=RING_PIECES - 1, turnStep=256 // RING_PIECES, frameSpread=4, circleOrShake=-5)
-
-
-FOLLOWED_Z = 0  # a row that follows its thing takes z as an offset from the thing's, with no 888 rule
-
-
-def burning_chain(first, delays, spread, big_at, last_next):
-    """Rows first, first + 1, ... : fireballs over the dying wreck after each delay (following it), the big
-    blasts at the delays named by big_at; the last row names last_next, which (with no delay of its own)
-    bursts at the moment of death with the first row. startExplosion queues every row of a chain at once,
-    each after its own delay, so the wreck's frames outlast the longest delay."""
-    for k, delay in enumerate(delays):
-        big = delay in big_at
-        last = k == len(delays) - 1
-        EX.add(first + k, "burning wreck: %s after %d ticks" % ("a big blast" if big else "fireballs", delay),
-               x=CENTRE, y=CENTRE, z=FOLLOWED_Z, xSpread=spread[0], ySpread=spread[1],
-               type=BLAST if big else types.FIREBALL, pieces=0 if big else 2, delay=delay, follow=FOLLOW,
-               frameSpread=3, shrapnelRow=BIG_BURST if big else SMOKE, circleOrShake=-4 if big else 0,
-               hpOrSound=-sound_slots.EXPLOSION_MEDIUM, next=last_next if last else first + k + 1)
-
-
-burning_chain(MIDBOSS_CHAIN, [0, 15, 30, 45, 60, 80, 100], (56, 40), {0, 100}, BLAST_RING)
-burning_chain(BOSS_CHAIN, [0, 14, 28, 42, 56, 74, 96, 124, 160], (90, 70), {0, 96, 160}, BLAST_BIG)
+piece_ring(BLAST_RING, "a ring of six fireballs flung out, a heavy shake", RING_PIECES, vy=15)
+FIRE_LOOK = ((BLAST, types.FIREBALL), (BIG_BURST, SMOKE))  # the chains' big and small pieces and shrapnel
+burning_chain(MIDBOSS_CHAIN, [0, 15, 30, 45, 60, 80, 100], ((56, 40), {0, 100}) + FIRE_LOOK, BLAST_RING)
+burning_chain(BOSS_CHAIN, [0, 14, 28, 42, 56, 74, 96, 124, 160], ((90, 70), {0, 96, 160}) + FIRE_LOOK, BLAST_BIG)
 MINION_HP = 3
-EX.add(MINION_LAUNCH, "two drones launched from the warden's bay, turning toward the ship", x=CENTRE, y=CENTRE,
-       z=Z_ZERO, xSpread=24, vx=-15, vy=10, vxSpread=30, type=types.DRONE_BLUE, pieces=1, moveOrMirror=MINION_AIM,
-       hpOrSound=MINION_HP)
+launch(MINION_LAUNCH, "two drones launched from the warden's bay, turning toward the ship", types.DRONE_BLUE,
+       MINION_AIM, MINION_HP, spread=24, velocity=(-15, 10))
 
 # --- links ---------------------------------------------------------------------------------------
 
-LK.add(TUG_TURRET, "the carrier's turret, on its turret ring, moving with it", offsetX=16, offsetY=10,
-       type=TURRET, hp=10, moveRow=TURRET_AIM, basePattern=TURRET_BURST, reloadDelay=80, fireDelay=60,
-       mode=LINK_MOVES_WITH_HEAD)
-LK.add(CRAWLER_TURRETS, "crawler's left turret", offsetX=10, offsetY=24, type=TURRET, hp=16, moveRow=TURRET_AIM,
-       basePattern=TURRET_BURST, reloadDelay=80, fireDelay=110, next=NEXT_ROW, mode=LINK_MOVES_WITH_HEAD,
-       group=GROUP_MIDBOSS_PARTS)
-LK.add(CRAWLER_TURRETS + 1, "crawler's right turret", offsetX=54, offsetY=24, type=TURRET, hp=16,
-       moveRow=TURRET_AIM, basePattern=TURRET_BURST, reloadDelay=80, fireDelay=130, mode=LINK_MOVES_WITH_HEAD,
-       group=GROUP_MIDBOSS_PARTS)
-
-
-def snake_body():
-    """The serpent: rings with spacers between them, tail first, then the head that leads it. Every part
-    trails the part in the next slot by one tick (link mode 5), so the spacers keep the rings apart; killing
-    the head kills the root (headDiesToo on the root's first row), and the root takes the whole body with it."""
-    row = SNAKE_BODY
-    for ring in range(SNAKE_RINGS):
-        LK.add(row, "serpent ring %d (tail first)" % (ring + 1), type=SNAKE_SEGMENT, hp=999, next=NEXT_ROW,
-               mode=LINK_SNAKE, headDiesToo=1 if row == SNAKE_BODY else 0)
-        LK.add(row + 1, "serpent spacers between ring %d and the part ahead" % (ring + 1),
-               type=SNAKE_SPACER, links=SNAKE_SPACERS - 1, next=NEXT_ROW, mode=LINK_SNAKE)
-        row += 2
-    LK.add(row, "serpent head: swims by its own steps, the body trails it", type=SNAKE_HEAD, hp=24,
-           moveRow=SNAKE_ENTER, basePattern=SNAKE_STREAM, reloadDelay=90, fireDelay=60, mode=LINK_FREE)
-    return row
-
-
-snake_body()
+part(TUG_TURRET, "the carrier's turret, on its turret ring, moving with it", TURRET, (16, 10), last=True, hp=10,
+     moveRow=TURRET_AIM, basePattern=TURRET_BURST, reloadDelay=80, fireDelay=60)
+for k, (side, x, delay) in enumerate((("left", 10, 110), ("right", 54, 130))):
+    part(CRAWLER_TURRETS + k, "crawler's %s turret" % side, TURRET, (x, 24), last=k == 1, hp=16, moveRow=TURRET_AIM,
+         basePattern=TURRET_BURST, reloadDelay=80, fireDelay=delay, group=GROUP_MIDBOSS_PARTS)
+# The serpent's rings trail one another through spacers; the head swims by its own steps.
+serpent(SNAKE_BODY, (SNAKE_RINGS, SNAKE_SPACERS, SNAKE_SEGMENT, SNAKE_SPACER, SNAKE_HEAD),
+        ("serpent ring %d (tail first)", "serpent spacers between ring %d and the part ahead",
+         "serpent head: swims by its own steps, the body trails it"),
+        dict(hp=24, moveRow=SNAKE_ENTER, basePattern=SNAKE_STREAM, reloadDelay=90, fireDelay=60))
 POD_SIZE = 28
-LK.add(WARDEN_PARTS, "warden's left cannon pod", offsetX=2, offsetY=36, type=POD, hp=60, basePattern=POD_SWEEP,
-       reloadDelay=60, fireDelay=80, next=NEXT_ROW, mode=LINK_MOVES_WITH_HEAD, group=GROUP_BOSS_PARTS)
-LK.add(WARDEN_PARTS + 1, "warden's right cannon pod", offsetX=112 - 2 - POD_SIZE, offsetY=36, type=POD, hp=60,
-       basePattern=POD_SWEEP, reloadDelay=60, fireDelay=105, next=NEXT_ROW, mode=LINK_MOVES_WITH_HEAD,
-       group=GROUP_BOSS_PARTS)
-LK.add(WARDEN_PARTS + 2, "warden's left turret", offsetX=28, offsetY=58, type=TURRET, hp=20, moveRow=TURRET_AIM,
-       basePattern=TURRET_BURST, reloadDelay=70, fireDelay=90, next=NEXT_ROW, mode=LINK_MOVES_WITH_HEAD,
-       group=GROUP_BOSS_PARTS)
-LK.add(WARDEN_PARTS + 3, "warden's right turret", offsetX=68, offsetY=58, type=TURRET, hp=20, moveRow=TURRET_AIM,
-       basePattern=TURRET_BURST, reloadDelay=70, fireDelay=120, mode=LINK_MOVES_WITH_HEAD, group=GROUP_BOSS_PARTS)
+WARDEN_GUNS = [("warden's left cannon pod", POD, (2, 36), 60, 60, 80, 0),
+               ("warden's right cannon pod", POD, (112 - 2 - POD_SIZE, 36), 60, 60, 105, 0),
+               ("warden's left turret", TURRET, (28, 58), 20, 70, 90, TURRET_AIM),
+               ("warden's right turret", TURRET, (68, 58), 20, 70, 120, TURRET_AIM)]
+for k, (name, thing_type, offset, hp, reload, delay, aim) in enumerate(WARDEN_GUNS):
+    part(WARDEN_PARTS + k, name, thing_type, offset, last=k == len(WARDEN_GUNS) - 1, hp=hp, moveRow=aim,
+         basePattern=POD_SWEEP if thing_type == POD else TURRET_BURST, reloadDelay=reload, fireDelay=delay,
+         group=GROUP_BOSS_PARTS)
 for row, head in ((WARDEN_FLAMES, "warden"), (CRAWLER_FLAMES, "crawler")):
-    LK.add(row, "two vent fires breaking out anywhere on the %s (at each damage stage)" % head, type=FLAME, links=1,
-           spreadX=RANDOM_IN_BOX, spreadY=RANDOM_IN_BOX, mode=LINK_MOVES_WITH_HEAD)
+    stage_fires(row, "two vent fires breaking out anywhere on the %s (at each damage stage)" % head, FLAME)
 
 # --- shrapnel ------------------------------------------------------------------------------------
 
-SP.add(METAL, "steel chips scattering from a wreck", xRange=40, xBase=20, yRange=40, yBase=20, zRange=20, zBase=5,
-       gravity=8, runs=[("firstColour", shrapnel.colours("steel6", "steel4", "steel3", "steel2"))], shapeRange=4,
-       lifeRange=20, lifeBase=25, addScrollSpeed=1, count=10, cyclePeriod=6, drawGroup=IN_FRONT)
-SP.add(BLUE_SPARKS, "cyan sparks with a glow", xRange=50, xBase=25, yRange=50, yBase=25, zRange=10, zBase=5,
-       runs=[("firstColour", shrapnel.colours("cyan8", "cyan6", "blue6", "blue4"))], shapeRange=2, lifeRange=15,
-       lifeBase=10, addScrollSpeed=1, count=14, cyclePeriod=3, sparkle=3, drawGroup=IN_FRONT, glowRange=12,
-       glowColour=index("cyan"), glowBase=2)
-SP.add(BIG_BURST, "a great burst of burning debris, then steel chips", xRange=70, xBase=35, yRange=70, yBase=35,
-       zRange=30, zBase=10, gravity=6,
-       runs=[("firstColour", shrapnel.colours("pale_yellow", "flame", "orange", "ember_red"))], shapeRange=4,
-       lifeRange=30, lifeBase=20, addScrollSpeed=1, count=40, cyclePeriod=5, sparkle=4, next=METAL,
-       drawGroup=IN_FRONT, glowRange=14, glowColour=index("flame"), glowBase=3)
-SP.add(SMOKE, "slow dark smoke rising from a wreck", xRange=10, xBase=5, yRange=10, yBase=8, zRange=4, zBase=2,
-       runs=[("firstColour", shrapnel.colours("grey5", "grey4", "grey3", "grey2"))], shapeRange=4, lifeRange=30,
-       lifeBase=40, count=6, cyclePeriod=12)
+particles(METAL, "steel chips scattering from a wreck", CHIP_SCATTER, ("steel6", "steel4", "steel3", "steel2"))
+glowing(BLUE_SPARKS, "cyan sparks with a glow", GLOWING_SPARKS, ("cyan8", "cyan6", "blue6", "blue4"), "cyan")
+glowing(BIG_BURST, "a great burst of burning debris, then steel chips", GREAT_BURST,
+        ("pale_yellow", "flame", "orange", "ember_red"), "flame", next=METAL)
+particles(SMOKE, "slow dark smoke rising from a wreck", SMOKE_PLUME, ("grey5", "grey4", "grey3", "grey2"))
 
 
 def tables():

@@ -11,134 +11,81 @@ fit: its big blast and fire pieces, its serpent spacer, its shrapnel.
 Skill scaling happens in the engine: delays are written as the Expert values.
 """
 from kivcontent.levels import level_b_sprites as spr
-from kivcontent.palette import index
-from kivcontent.tables import circles, explosions, frames, links, moves, shots, shrapnel, sound_slots
+from kivcontent.tables import explosions, sound_slots
 from kivcontent.tables import level_a as rows_a
-from kivcontent.tables import thing_actions as actions
 from kivcontent.tables import thing_types as types
+from kivcontent.tables.codes import (AIM, AIM_SNAP, BRAKE, CENTRE, CLONE_BOOMERANG, CLONE_PAIR_8, CLONE_PAIR_12,
+                                     CLONE_PAIR_16, FOLLOW, FOLLOWED_Z, GO_TO, IN_FRONT, KEEP, LINK_FREE,
+                                     LINK_MOVES_WITH_HEAD, LINK_SNAKE, ONLY_FAR_BELOW, RANDOM_ANGLE, RANDOM_IN_BOX,
+                                     ROTATE_ON, SCROLL, SCROLLS_WITH_GROUND, STEER_SHIP, STOP_FIRING, STORED_TARGET,
+                                     TRANSLUCENT_DRAWING, TURN_MINUS_2R, TURN_PLUS_2R, TURN_PLUS_4R, WAIT, Z_ZERO)
+from kivcontent.tables.codes import CLONE_TRAIL_4 as CLONE_PATH_4
+from kivcontent.tables.codes import CLONE_TRAIL_6 as CLONE_TRAIL
 from kivcontent.tables.common import NEXT_ROW
-
-F, TD, TA = frames.TABLE, types.TABLE, actions.TABLE
-SH, MV, CI, EX, LK, SP = shots.TABLE, moves.TABLE, circles.TABLE, explosions.TABLE, links.TABLE, shrapnel.TABLE
-
-CENTRE = rows_a.CENTRE
-Z_ZERO = rows_a.Z_ZERO
-KEEP = rows_a.KEEP
-AIM = rows_a.AIM
-AIM_SNAP = rows_a.AIM_SNAP
-GO_TO = rows_a.GO_TO
-WAIT = 999  # movement mode: wait until the point is reached, then the wait row
-STORED_TARGET = 888  # wait mode: the point the go-to stored
-BRAKE = rows_a.BRAKE
-STOP_FIRING = rows_a.STOP_FIRING
-STEER_SHIP = rows_a.STEER_SHIP
-ROTATE_ON = rows_a.ROTATE_ON
-RANDOM_ANGLE = rows_a.RANDOM_ANGLE
-RANDOM_IN_BOX = rows_a.RANDOM_IN_BOX
-LINK_MOVES_WITH_HEAD = rows_a.LINK_MOVES_WITH_HEAD
-LINK_SNAKE = rows_a.LINK_SNAKE
-LINK_FREE = rows_a.LINK_FREE
-ONLY_FAR_BELOW = rows_a.ONLY_FAR_BELOW
-IN_FRONT = rows_a.IN_FRONT
-SCROLL = explosions.SCROLL_SPEED
-FOLLOW = 1
-FOLLOWED_Z = rows_a.FOLLOWED_Z
-SCROLLS_WITH_GROUND = 1  # ThingDef scroll drift
-TRANSLUCENT_DRAWING = 1
-# Clone modifiers and turn codes of shot rows.
-CLONE_PAIR_8 = 980
-CLONE_PAIR_16 = 985
-CLONE_PATH_4 = 977
-CLONE_TRAIL = rows_a.CLONE_TRAIL
-CLONE_BOOMERANG = 984
-CLONE_PAIR_12 = rows_a.CLONE_PAIR_12
-TURN_PLUS_4R = 890
-TURN_MINUS_2R = 893
-TURN_PLUS_2R = 889
-
-enemy, acts, decoration = rows_a.enemy, rows_a.acts, rows_a.decoration
-aimed, direct = rows_a.aimed, rows_a.direct
+from kivcontent.tables import kit
+from kivcontent.tables.kit import (CI, EX, LK, MV, SP, TA, TD, F, acts, aimed, alternating, armour, blast_frames,
+                                   bullet, decoration, direct, enemy, flash, flicker, glow, glowing, go_to, halo,
+                                   launch, life_frame, medium_blast, one_piece, particles, piece_ring, root, shock_wave,
+                                   shows, steer, swim, tumbling, turn_to_ship, wait_at)
+from kivcontent.tables.kit import CHIP_SCATTER, GREAT_BURST, GLOWING_SPARKS, SMOKE_PLUME
 
 
-# --- builders shared with level C ----------------------------------------------------------------
+# --- builders shared with level C: the looks of their steps and serpents ---------------------------
 
 def fly_in_hold_out(row, what, entry, hold, leave, fire=0):
     """Three steps: an entry that brakes to a stop, a hold (firing fire when given), a leaving step that stops
     the firing. entry = (ticks, vx, vy, ax, ay); leave = (vx, vy, ax, ay, max speed)."""
     ticks, vx, vy, ax, ay = entry
-    MV.add(row, "%s: in, braking to a stop over %d ticks" % (what, ticks), delay=ticks, next=NEXT_ROW, vx=vx, vy=vy,
-           ax=ax, ay=ay)
-    MV.add(row + 1, "%s: hold %d ticks" % (what, hold) + (", firing" if fire else ""), delay=hold, next=NEXT_ROW,
-           fire=fire)
     lvx, lvy, lax, lay, top = leave
-    MV.add(row + 2, "%s: leave, firing no more" % what, vx=lvx, vy=lvy, ax=lax, ay=lay, maxSpeed=top,
-           trigger=STOP_FIRING)
-    return row
+    texts = ("%s: in, braking to a stop over %d ticks" % (what, ticks),
+             "%s: hold %d ticks" % (what, hold) + (", firing" if fire else ""), "%s: leave, firing no more" % what)
+    return kit.in_hold_out(row, texts, (ticks, dict(vx=vx, vy=vy, ax=ax, ay=ay)), (hold, dict(fire=fire)),
+                           dict(vx=lvx, vy=lvy, ax=lax, ay=lay, maxSpeed=top))
 
 
 def aiming_run(row, what, steps, speed, turn, run_accel, run_top, ticks=6):
     """steps rows that fly at speed, turning toward the ship, then a run along the last heading."""
-    for k in range(steps):
-        MV.add(row + k, "%s: turning toward the ship (%d of %d)" % (what, k + 1, steps), delay=ticks,
-               next=NEXT_ROW, vy=speed, heading=AIM, spin=turn, rotateVelocity=ROTATE_ON)
-    MV.add(row + steps, "%s: hold the heading and speed up" % what, vx=KEEP, vy=KEEP, heading=KEEP, ay=run_accel,
-           maxSpeed=run_top)
+    kit.turning(row, "%s: turning toward the ship (%%d of %d)" % (what, steps), steps, ticks, speed, turn)
+    kit.run(row + steps, "%s: hold the heading and speed up" % what, run_accel, run_top)
     return row
 
 
 def boss_entry(row, what, post, ticks):
     """Go to the post and brake there (a go-to step), then a wait step that hands on once it is reached."""
-    MV.add(row, "%s: come in to its post (%d, %d), braking" % (what, post[0], post[1]), delay=ticks, next=NEXT_ROW,
-           vx=post[0], vy=post[1], vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
-    MV.add(row + 1, "%s: wait until it is at its post, then the next step" % what, delay=2, next=row + 1,
-           vx=post[0], vy=post[1], waitRowOrScroll=row + 2, mode=WAIT)
-    return row
+    go_to(row, "%s: come in to its post (%d, %d), braking" % (what, post[0], post[1]), post, ticks)
+    return wait_at(row + 1, "%s: wait until it is at its post, then the next step" % what, 2, row + 2, vx=post[0],
+                   vy=post[1])
 
 
-def tracking(row, what, ticks, steer, top, next_row, **cells):
-    return MV.add(row, "%s: steer after the ship" % what, delay=ticks, next=next_row, vx=KEEP, vy=KEEP, ax=steer,
-                  maxSpeed=top, steeringTarget=STEER_SHIP, **cells)
+def tracking(row, what, ticks, strength, top, next_row, **cells):
+    return steer(row, "%s: steer after the ship" % what, ticks, strength, top, next_row, **cells)
 
 
 def burning_chain(first, delays, spread, big_at, last_next, blast, fire, smoke, big_burst):
-    """Rows first, first + 1, ...: fire pieces over the dying wreck after each delay (following it), big
-    blasts at the delays in big_at; the last row names last_next, which bursts at the moment of death."""
-    for k, delay in enumerate(delays):
-        big = delay in big_at
-        last = k == len(delays) - 1
-        EX.add(first + k, "burning wreck: %s after %d ticks" % ("a big blast" if big else "bursts", delay),
-               x=CENTRE, y=CENTRE, z=FOLLOWED_Z, xSpread=spread[0], ySpread=spread[1], type=blast if big else fire,
-               pieces=0 if big else 2, delay=delay, follow=FOLLOW, frameSpread=3,
-               shrapnelRow=big_burst if big else smoke, circleOrShake=-4 if big else 0,
-               hpOrSound=-sound_slots.EXPLOSION_MEDIUM, next=last_next if last else first + k + 1)
+    """A boss's burning chain of bursts (kit.burning_chain)."""
+    return kit.burning_chain(first, delays, (spread, big_at, (blast, fire), (big_burst, smoke)), last_next,
+                             what="bursts")
 
 
 def serpent(first, ring_type, spacer_type, head_type, rings, head_hp, head_move, head_pattern, reload, spacers):
-    """A serpent's link rows: rings with spacers between them (tail first), then the head that leads it. Each
-    part trails the part in the next slot by one tick (link mode 5); killing the head kills the root."""
-    row = first
-    for ring in range(rings):
-        LK.add(row, "serpent ring %d (tail first)" % (ring + 1), type=ring_type, hp=999, next=NEXT_ROW,
-               mode=LINK_SNAKE, headDiesToo=1 if row == first else 0)
-        LK.add(row + 1, "serpent spacers ahead of ring %d" % (ring + 1), type=spacer_type, links=spacers - 1,
-               next=NEXT_ROW, mode=LINK_SNAKE)
-        row += 2
-    LK.add(row, "serpent head: swims by its own steps, the body trails it", type=head_type, hp=head_hp,
-           moveRow=head_move, basePattern=head_pattern, reloadDelay=reload, fireDelay=60, mode=LINK_FREE)
-    return row
+    """A serpent's link rows (kit.serpent) in the words of levels B and C."""
+    return kit.serpent(first, (rings, spacers, ring_type, spacer_type, head_type),
+                       ("serpent ring %d (tail first)", "serpent spacers ahead of ring %d",
+                        "serpent head: swims by its own steps, the body trails it"),
+                       dict(hp=head_hp, moveRow=head_move, basePattern=head_pattern, reloadDelay=reload,
+                            fireDelay=60))
 
 
 def part(row, what, thing_type, offset, hp, pattern, reload, fire_delay, group, last=False, move=0):
-    """A part riding on its head (link mode 2): turrets, claws, petals."""
-    return LK.add(row, what, offsetX=offset[0], offsetY=offset[1], type=thing_type, hp=hp, moveRow=move,
-                  basePattern=pattern, reloadDelay=reload, fireDelay=fire_delay, next=0 if last else NEXT_ROW,
-                  mode=LINK_MOVES_WITH_HEAD, group=group)
+    """A part riding on its head (kit.part): turrets, claws, petals."""
+    return kit.part(row, what, thing_type, offset, last, hp=hp, moveRow=move, basePattern=pattern,
+                    reloadDelay=reload, fireDelay=fire_delay, group=group)
 
 
 # --- frames -------------------------------------------------------------------------------------
 
-FR_POD = F.add(150, "spore pod, glowing", spr.POD, duration=16, next=151, box=(2, 2, 14, 14))
-F.add(151, "spore pod, dim", spr.POD_DIM, duration=16, next=FR_POD, box=(2, 2, 14, 14))
+FR_POD = alternating(150, (("spore pod, glowing", spr.POD, 16), ("spore pod, dim", spr.POD_DIM, 16)),
+                     box=(2, 2, 14, 14))
 FR_WASP = F.add(152, "canyon wasp", spr.WASP, box=(4, 3, 16, 17))
 FR_BEETLE = F.add(153, "rust beetle", spr.BEETLE, box=(3, 3, 25, 21))
 FR_BLOOM = F.add(154, "thorn bloom, closed", spr.BLOOM, duration=50, next=155, box=(4, 4, 24, 24))
@@ -157,15 +104,10 @@ FR_SEED = F.add(166, "seed bullet", spr.SEED, box=(2, 2, 8, 8))
 FR_SPIT = F.add(167, "acid spit", spr.SPIT, box=(1, 1, 5, 5))
 FR_GOO = F.add(168, "tumbling husk fragment, then removed", spr.GOO, duration=45)
 FR_SEEDLING = F.add(169, "seedling", spr.SEEDLING, box=(2, 2, 12, 12))
-FR_BURST = F.add(170, "spore burst, swelling", spr.BURST, duration=4, next=NEXT_ROW)
-F.add(171, "spore burst, full", spr.BURST + 1, duration=5, next=NEXT_ROW)
-F.add(172, "spore burst, thinning", spr.BURST + 2, duration=6, next=NEXT_ROW)
-F.add(173, "spore burst, haze; then the piece is removed", spr.BURST + 3, duration=8)
+FR_BURST = blast_frames(170, spr.BURST, "spore burst", ((4, "swelling"), (5, "full"), (6, "thinning"), (8, "haze")))
 WORM_LIFE = 900
-FR_WORM_ROOT = F.add(174, "sandworm root: invisible, its life ends the worm", spr.BLANK_SPRITE,
-                     command=rows_a.LIFE_COMMAND, param=WORM_LIFE)
-FR_VENT = F.add(175, "spore vent on a wounded beast", spr.VENT, duration=6, next=176)
-F.add(176, "spore vent, puffed", spr.VENT + 1, duration=6, next=FR_VENT)
+FR_WORM_ROOT = life_frame(174, "sandworm root: invisible, its life ends the worm", spr.BLANK_SPRITE, WORM_LIFE)
+FR_VENT = flicker(175, "spore vent on a wounded beast", spr.VENT, 6, "spore vent, puffed")  # 175, 176
 
 # --- row numbers of the other tables -------------------------------------------------------------
 
@@ -224,9 +166,7 @@ beast(BEETLE, "rust beetle: hovers, fans of seeds", FR_BEETLE, 300, damage=8, de
 beast(BLOOM, "thorn bloom: rooted on the canyon floor, spirals of seeds", FR_BLOOM, 350, damage=8, depth=16,
       scrollDrift=SCROLLS_WITH_GROUND, circleRow=BLOOM_HALO, offscreenRule=ONLY_FAR_BELOW, blast=SPLAT_MEDIUM,
       sound=sound_slots.EXPLOSION_MEDIUM)
-TD.add(WORM_ROOT, "sandworm root: holds the body's links, inert", referenceFrame=FR_WORM_ROOT, inert=1,
-       linkRow=WORM_BODY, offscreenRule=types.NEVER_OFF_SCREEN)
-TA.add(WORM_ROOT, "sandworm root", defaultFrame=FR_WORM_ROOT)
+root(WORM_ROOT, "sandworm root", FR_WORM_ROOT, WORM_BODY)
 beast(HAULER, "bark hauler: carries two thorn guns, rings of seeds", FR_HAULER, 600, damage=10, depth=16,
       linkRow=HAULER_GUNS, trackLayer=1, drawOrderOffset=-2, blast=SPLAT_MEDIUM, drop=explosions.DROP_SHOWER,
       sound=sound_slots.EXPLOSION_LARGE, hit=BEAST_HIT)
@@ -244,26 +184,19 @@ beast(MOTHER, "bloom mother, the boss: three seed petals, vents at its damage st
                          deathCircle=GREEN_SHOCK))
 beast(WORM_HEAD, "sandworm head: leads its body, spits strings of acid", FR_WORM_HEAD, 800, damage=8,
       offscreenRule=ONLY_FAR_BELOW, blast=SPLAT_MEDIUM, drop=explosions.DROP_LARGE, sound=sound_slots.EXPLOSION_MEDIUM)
-TD.add(WORM_RING, "sandworm body ring: armour that hurts the ship, never hit", referenceFrame=FR_WORM_RING,
-       collisionKind=types.TOUCHES_SHIP, damage=6, depth=8, offscreenRule=types.NEVER_OFF_SCREEN)
-acts(WORM_RING, "sandworm body ring", FR_WORM_RING, drop=0, sound=-sound_slots.EXPLOSION_SMALL, debris=GOO_SPRAY,
-     hit=BEAST_HIT)
+armour(WORM_RING, "sandworm body ring: armour that hurts the ship, never hit", "sandworm body ring", FR_WORM_RING,
+       GOO_SPRAY, hit=BEAST_HIT)
 beast(THORN, "thorn gun riding on a larger beast", FR_THORN, 250)
 beast(CLAW, "crab claw: armour that snaps pairs of spit", FR_CLAW, 500, damage=10, depth=16, blast=SPLAT_MEDIUM,
       drop=explosions.DROP_LARGE, sound=sound_slots.EXPLOSION_MEDIUM, hit=BEAST_HIT)
 beast(PETAL, "seed petal of the mother", FR_PETAL, 700, damage=10, depth=16, blast=SPLAT_MEDIUM,
       drop=explosions.DROP_LARGE, sound=sound_slots.EXPLOSION_MEDIUM, hit=sound_slots.BOSS_HIT)
-types.bullet(SEED, "seed bullet", FR_SEED, 5)
-TA.add(SEED, "seed bullet", defaultFrame=FR_SEED)
-types.bullet(SPIT, "acid spit", FR_SPIT, 4)
-TA.add(SPIT, "acid spit", defaultFrame=FR_SPIT)
-decoration(GOO, "husk fragment piece", FR_GOO)
-TA.add(GOO, "husk fragment piece", defaultFrame=FR_GOO)
+bullet(SEED, "seed bullet", FR_SEED, 5)
+bullet(SPIT, "acid spit", FR_SPIT, 4)
+shows(GOO, "husk fragment piece", FR_GOO)
 beast(SEEDLING, "seedling launched by the mother", FR_SEEDLING, 100, depth=6)
-decoration(BURST, "spore burst piece", FR_BURST)
-TA.add(BURST, "spore burst piece", defaultFrame=FR_BURST)
-decoration(VENT, "spore vent on a wounded beast", FR_VENT, drawOrderOffset=1)
-TA.add(VENT, "spore vent", defaultFrame=FR_VENT)
+shows(BURST, "spore burst piece", FR_BURST)
+shows(VENT, "spore vent on a wounded beast", FR_VENT, "spore vent", drawOrderOffset=1)
 
 # --- shot patterns -------------------------------------------------------------------------------
 
@@ -317,19 +250,16 @@ MV.add(BEETLE_DRIFT_L, "beetle: drift left", delay=140, next=NEXT_ROW, vx=-4)
 MV.add(BEETLE_OUT, "beetle: fall away downward, firing no more", vy=5, ay=30, maxSpeed=30, trigger=STOP_FIRING)
 HAULER_POST_Y = 70
 GOTO_X_225_OR_100 = 889  # go-to x: 225 and 100 alternately (and the point is stored for the wait)
-MV.add(HAULER_IN, "hauler: lumber in to its post, right or left by turns, braking", delay=2, next=HAULER_WAIT,
-       vx=GOTO_X_225_OR_100, vy=HAULER_POST_Y, vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
-MV.add(HAULER_WAIT, "hauler: wait until at its post, then cruise", delay=3, next=HAULER_WAIT, vx=STORED_TARGET,
-       vy=STORED_TARGET, vz=STORED_TARGET, waitRowOrScroll=HAULER_CRUISE_R, mode=WAIT)
+go_to(HAULER_IN, "hauler: lumber in to its post, right or left by turns, braking", (GOTO_X_225_OR_100, HAULER_POST_Y),
+      2, HAULER_WAIT)
+wait_at(HAULER_WAIT, "hauler: wait until at its post, then cruise", 3, HAULER_CRUISE_R, vx=STORED_TARGET,
+        vy=STORED_TARGET, vz=STORED_TARGET)
 MV.add(HAULER_CRUISE_R, "hauler: cruise right, firing rings", delay=150, next=NEXT_ROW, vx=4, vy=1, fire=HAULER_RING)
 MV.add(HAULER_CRUISE_L, "hauler: cruise left", delay=150, next=NEXT_ROW, vx=-4, vy=1)
 MV.add(HAULER_OUT, "hauler: sink away", vy=8, ay=6, maxSpeed=20, trigger=STOP_FIRING)
-MV.add(THORN_AIM, "thorn gun: turn 3 toward the ship every 4 ticks", delay=4, next=THORN_AIM, heading=AIM, spin=30)
-MV.add(WORM_ENTER, "sandworm head: burrow down, starting to swing left", delay=24, next=WORM_SWING_R, vy=16,
-       spin=-10, rotateVelocity=ROTATE_ON)
-MV.add(WORM_SWING_L, "sandworm head: swing left", delay=46, next=NEXT_ROW, vx=KEEP, vy=KEEP, heading=KEEP, spin=-9)
-MV.add(WORM_SWING_R, "sandworm head: swing right", delay=46, next=WORM_SWING_L, vx=KEEP, vy=KEEP, heading=KEEP,
-       spin=9)
+turn_to_ship(THORN_AIM, "thorn gun")
+swim(WORM_ENTER, ("sandworm head: burrow down, starting to swing left", "sandworm head: swing left",
+                  "sandworm head: swing right"), (24, 16, -10), (46, -9), enter_next=WORM_SWING_R)
 boss_entry(CRAB_ENTER, "thorn crab", (156, 36), 100)
 MV.add(CRAB_ENGAGE, "thorn crab: open fire", delay=1, next=NEXT_ROW, fire=CRAB_VOLLEY)
 tracking(CRAB_TRACK, "thorn crab", 60, 850, 10, CRAB_TRACK)
@@ -349,34 +279,23 @@ tracking(MOTHER_FURY_LAUNCH, "bloom mother at its last stage, launching seedling
 
 # --- rings ---------------------------------------------------------------------------------------
 
-CI.add(SPORE_FLASH, "yellow-green flash at a muzzle, 8 ticks", x=CENTRE, y=CENTRE, outline=index("lime6"), radius=18,
-       lifetime=8, inFront=IN_FRONT, growth=20)
-CI.add(BLOOM_HALO, "pink halo pulsing round a bloom", x=CENTRE, y=CENTRE, outline=index("rose5"), radius=72,
-       lifetime=circles.ENDLESS, jitter=2)
+flash(SPORE_FLASH, "yellow-green flash at a muzzle, 8 ticks", "lime6")
+halo(BLOOM_HALO, "pink halo pulsing round a bloom", "rose5", 72, jitter=2)
 MOTHER_HEART = (60, 44)
-CI.add(MOTHER_GLOW, "green glow round the mother's heart", x=MOTHER_HEART[0], y=MOTHER_HEART[1],
-       outline=index("lime5"), radius=108, lifetime=circles.ENDLESS, jitter=3, inFront=IN_FRONT)
-CI.add(GREEN_SHOCK, "green shock wave swelling from a dying beast", x=CENTRE, y=CENTRE, outline=index("lime6"),
-       radius=30, lifetime=24, inFront=IN_FRONT, growth=80)
+glow(MOTHER_GLOW, "green glow round the mother's heart", MOTHER_HEART, "lime5", 108)
+shock_wave(GREEN_SHOCK, "green shock wave swelling from a dying beast", "lime6")
 
 # --- explosions ----------------------------------------------------------------------------------
 
-EX.add(SPLAT_SMALL, "one spore burst", x=CENTRE, y=CENTRE, z=Z_ZERO, type=BURST, inheritMotion=SCROLL,
-       circleOrShake=circles.SHOCK_RING)
-EX.add(SPLAT_MEDIUM, "three spore bursts and a light shake, then husk fragments", x=CENTRE, y=CENTRE, z=Z_ZERO,
-       xSpread=16, ySpread=16, type=BURST, pieces=2, frameSpread=3, inheritMotion=SCROLL, next=HUSK_BURST,
-       shrapnelRow=SPORE_DUST, circleOrShake=-2)
-EX.add(HUSK_BURST, "four husk fragments tumbling out", x=CENTRE, y=CENTRE, z=Z_ZERO, xSpread=8, ySpread=8, vx=-10,
-       vy=-10, vxSpread=20, vySpread=20, angle=RANDOM_ANGLE, spin=20, spinSpread=40, type=GOO, pieces=3,
-       frameSpread=12, inheritMotion=SCROLL)
+one_piece(SPLAT_SMALL, "one spore burst", BURST)
+medium_blast(SPLAT_MEDIUM, "three spore bursts and a light shake, then husk fragments", HUSK_BURST, SPORE_DUST,
+             BURST)
+tumbling(HUSK_BURST, "four husk fragments tumbling out", GOO)
 SPORE_RING_PIECES = 8
-EX.add(SPORE_RING, "a ring of eight spore bursts flung out, a heavy shake", x=CENTRE, y=CENTRE, z=Z_ZERO, vy=16,
-       type=BURST, pieces=SPORE_RING_PIECES - 1, turnStep=256 // SPORE_RING_PIECES, frameSpread=4,
-       circleOrShake=-5)
+piece_ring(SPORE_RING, "a ring of eight spore bursts flung out, a heavy shake", SPORE_RING_PIECES, BURST)
 SEEDLING_HP = 3
-EX.add(SEEDLING_LAUNCH, "two seedlings flung from the mother, turning toward the ship", x=CENTRE, y=CENTRE,
-       z=Z_ZERO, xSpread=30, vx=-15, vy=12, vxSpread=30, type=SEEDLING, pieces=1, moveOrMirror=SEEDLING_AIM,
-       hpOrSound=SEEDLING_HP)
+launch(SEEDLING_LAUNCH, "two seedlings flung from the mother, turning toward the ship", SEEDLING, SEEDLING_AIM,
+       SEEDLING_HP)
 burning_chain(CRAB_CHAIN, [0, 18, 36, 56, 80], (60, 40), {0, 80}, SPORE_RING, rows_a.BLAST, BURST, SPORE_SMOKE,
               BIG_SPORE_BURST)
 burning_chain(MOTHER_CHAIN, [0, 20, 40, 64, 96, 150], (90, 70), {0, 96, 150}, SPORE_RING, rows_a.BLAST, BURST,
@@ -397,26 +316,17 @@ part(MOTHER_PETALS + 1, "the mother's right seed petal", PETAL, (120 - PETAL_SIZ
      GROUP_BOSS_PARTS)
 part(MOTHER_PETALS + 2, "the mother's lower seed petal", PETAL, (60 - PETAL_SIZE // 2, 66), 48, PETAL_SWEEP, 70, 130,
      GROUP_BOSS_PARTS, last=True)
-LK.add(VENTS, "two spore vents bursting open anywhere on the beast (at each damage stage)", type=VENT, links=1,
-       spreadX=RANDOM_IN_BOX, spreadY=RANDOM_IN_BOX, mode=LINK_MOVES_WITH_HEAD)
+kit.stage_fires(VENTS, "two spore vents bursting open anywhere on the beast (at each damage stage)", VENT)
 
 # --- shrapnel ------------------------------------------------------------------------------------
 
-SP.add(GOO_SPRAY, "green goo droplets", xRange=40, xBase=20, yRange=40, yBase=20, zRange=20, zBase=5, gravity=9,
-       runs=[("firstColour", shrapnel.colours("lime7", "lime5", "green4", "olive2"))], shapeRange=4, lifeRange=20,
-       lifeBase=20, addScrollSpeed=1, count=10, cyclePeriod=6, drawGroup=IN_FRONT)
-SP.add(SPORE_DUST, "pink spore dust with a glow", xRange=50, xBase=25, yRange=50, yBase=25, zRange=10, zBase=5,
-       runs=[("firstColour", shrapnel.colours("rose7", "rose5", "magenta5", "magenta3"))], shapeRange=2,
-       lifeRange=16, lifeBase=12, addScrollSpeed=1, count=14, cyclePeriod=3, sparkle=3, drawGroup=IN_FRONT,
-       glowRange=12, glowColour=index("rose6"), glowBase=2)
-SP.add(BIG_SPORE_BURST, "a great burst of spores and sap, then goo", xRange=70, xBase=35, yRange=70, yBase=35,
-       zRange=30, zBase=10, gravity=6, runs=[("firstColour", shrapnel.colours("pale_yellow", "lime6", "rose6",
-                                                                                "magenta4"))],
-       shapeRange=4, lifeRange=30, lifeBase=20, addScrollSpeed=1, count=40, cyclePeriod=5, sparkle=4,
-       next=GOO_SPRAY, drawGroup=IN_FRONT, glowRange=14, glowColour=index("lime6"), glowBase=3)
-SP.add(SPORE_SMOKE, "slow ochre haze rising from a wreck", xRange=10, xBase=5, yRange=10, yBase=8, zRange=4,
-       zBase=2, runs=[("firstColour", shrapnel.colours("sand5", "sand4", "brown4", "brown3"))], shapeRange=4,
-       lifeRange=30, lifeBase=40, count=6, cyclePeriod=12)
+particles(GOO_SPRAY, "green goo droplets", CHIP_SCATTER, ("lime7", "lime5", "green4", "olive2"), gravity=9,
+          lifeBase=20)
+glowing(SPORE_DUST, "pink spore dust with a glow", GLOWING_SPARKS, ("rose7", "rose5", "magenta5", "magenta3"),
+        "rose6", lifeRange=16, lifeBase=12)
+glowing(BIG_SPORE_BURST, "a great burst of spores and sap, then goo", GREAT_BURST,
+        ("pale_yellow", "lime6", "rose6", "magenta4"), "lime6", next=GOO_SPRAY)
+particles(SPORE_SMOKE, "slow ochre haze rising from a wreck", SMOKE_PLUME, ("sand5", "sand4", "brown4", "brown3"))
 
 
 def tables():

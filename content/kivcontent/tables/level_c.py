@@ -10,29 +10,21 @@ big blast are reused.
 Skill scaling happens in the engine: delays are written as the Expert values.
 """
 from kivcontent.levels import level_c_sprites as spr
-from kivcontent.palette import index
-from kivcontent.tables import circles, explosions, shrapnel, sound_slots
+from kivcontent.tables import explosions, sound_slots
 from kivcontent.tables import level_a as rows_a
-from kivcontent.tables import thing_types as types
-from kivcontent.tables.level_b import (CENTRE, F, IN_FRONT, KEEP, LINK_MOVES_WITH_HEAD, MV, RANDOM_ANGLE,
-                                       RANDOM_IN_BOX, ROTATE_ON, SCROLL, SCROLLS_WITH_GROUND, STOP_FIRING, TA, TD,
-                                       Z_ZERO, CI, EX, LK, SP, acts, aimed, aiming_run, boss_entry, burning_chain,
-                                       decoration, direct, enemy, fly_in_hold_out, part, serpent, tracking)
+from kivcontent.tables.codes import (CENTRE, CLONE_FASTER, CLONE_PAIR_32, CLONE_STEEP, CLONE_TWO_BOOMERANGS, CLONE_WIDE,
+                                     IN_FRONT, KEEP, LINK_MOVES_WITH_HEAD, LINK_RIGID, ONLY_FAR_BELOW, RANDOM_ANGLE,
+                                     RANDOM_IN_BOX, ROTATE_ON, SCROLL, SCROLLS_WITH_GROUND, STOP_FIRING,
+                                     TRANSLUCENT_DRAWING, Z_ZERO)
+from kivcontent.tables.codes import CLONE_FAN_16_32 as CLONE_SPREAD_16_32
+from kivcontent.tables.codes import CLONE_SLOW_FAST, CLONE_TRAIL_6 as CLONE_TRAIL
+from kivcontent.tables.codes import TURN_MINUS_4R, TURN_PLUS_8R
 from kivcontent.tables.common import NEXT_ROW
-
-TRANSLUCENT_DRAWING = 1
-LINK_RIGID = 9  # rigid, turning with the leader
-ONLY_FAR_BELOW = rows_a.ONLY_FAR_BELOW
-CLONE_SPREAD_16_32 = 968
-CLONE_STEEP = 990
-CLONE_SLOW_FAST = 996
-CLONE_TWO_BOOMERANGS = 991
-CLONE_PAIR_32 = rows_a.CLONE_PAIR_32
-CLONE_FASTER = rows_a.CLONE_FASTER
-CLONE_TRAIL = rows_a.CLONE_TRAIL
-CLONE_WIDE = 989
-TURN_PLUS_8R = 891
-TURN_MINUS_4R = 892
+from kivcontent.tables.kit import (CI, EX, LK, MV, SP, TA, TD, F, acts, aimed, armour, blast_frames, bullet, decoration,
+                                   direct, enemy, flash, flicker, glow, glowing, halo, launch, life_frame, medium_blast,
+                                   one_piece, particles, piece_ring, root, shock_wave, shows, stage_fires, tumbling)
+from kivcontent.tables.kit import GLITTER, GREAT_BURST, SMOKE_PLUME
+from kivcontent.tables.level_b import aiming_run, boss_entry, burning_chain, fly_in_hold_out, part, serpent, tracking
 
 # --- frames -------------------------------------------------------------------------------------
 
@@ -55,15 +47,11 @@ FR_SHARD = F.add(215, "glass shard bullet", spr.SHARD, box=(1, 1, 5, 9))
 FR_PEARL = F.add(216, "pearl bullet", spr.PEARL, box=(1, 1, 7, 7))
 FR_CHIP = F.add(217, "glass splinter, then removed", spr.CHIP, duration=45)
 FR_MITE = F.add(218, "glass mite", spr.MITE, box=(1, 1, 11, 11))
-FR_FLARE = F.add(219, "shatter flare, swelling", spr.FLARE, duration=4, next=NEXT_ROW)
-F.add(220, "shatter flare, full", spr.FLARE + 1, duration=5, next=NEXT_ROW)
-F.add(221, "shatter flare, cooling", spr.FLARE + 2, duration=6, next=NEXT_ROW)
-F.add(222, "shatter flare, sparkles; then the piece is removed", spr.FLARE + 3, duration=8)
+FR_FLARE = blast_frames(219, spr.FLARE, "shatter flare",
+                        ((4, "swelling"), (5, "full"), (6, "cooling"), (8, "sparkles")))  # 219..222
 EEL_LIFE = 900
-FR_EEL_ROOT = F.add(223, "glass eel root: invisible, its life ends the eel", spr.BLANK_SPRITE,
-                    command=rows_a.LIFE_COMMAND, param=EEL_LIFE)
-FR_CRACK = F.add(224, "glowing crack on a wounded crystal", spr.CRACK, duration=7, next=225)
-F.add(225, "glowing crack, flickered", spr.CRACK + 1, duration=7, next=FR_CRACK)
+FR_EEL_ROOT = life_frame(223, "glass eel root: invisible, its life ends the eel", spr.BLANK_SPRITE, EEL_LIFE)
+FR_CRACK = flicker(224, "glowing crack on a wounded crystal", spr.CRACK, 7, "glowing crack, flickered")
 
 # --- row numbers of the other tables -------------------------------------------------------------
 
@@ -120,9 +108,7 @@ creature(URCHIN, "shard urchin: sinks slowly, bursts of shards with a turning ri
 creature(RAY, "crystal ray: turns at the ship, spreads of cloned shards, then a dive", FR_RAY, 220, depth=8)
 creature(SPIRE, "reef spire: grows on the reef floor, fans of pearls", FR_SPIRE, 320, damage=8, depth=16,
          scrollDrift=SCROLLS_WITH_GROUND, offscreenRule=ONLY_FAR_BELOW, blast=SHATTER_MEDIUM, hit=GLASS_HIT)
-TD.add(EEL_ROOT, "glass eel root: holds the body's links, inert", referenceFrame=FR_EEL_ROOT, inert=1,
-       linkRow=EEL_BODY, offscreenRule=types.NEVER_OFF_SCREEN)
-TA.add(EEL_ROOT, "glass eel root", defaultFrame=FR_EEL_ROOT)
+root(EEL_ROOT, "glass eel root", FR_EEL_ROOT, EEL_BODY)
 creature(SPINNER, "spinner: a turning core whose two shard arms stay rigid about it", FR_SPINNER, 400, damage=8,
          depth=12, linkRow=SPINNER_ARMS, blast=SHATTER_MEDIUM, hit=GLASS_HIT)
 creature(NAUTILUS, "nautilus, the mid-boss: two polyps, cracks at its damage stages", FR_NAUTILUS, 999, damage=12,
@@ -138,27 +124,20 @@ creature(SENTINEL, "prism sentinel, the boss: three prisms, cracks at its damage
                             deathCircle=CYAN_SHOCK))
 creature(EEL_HEAD, "glass eel head: leads its body, strings of shards", FR_EEL_HEAD, 800, damage=8,
          offscreenRule=ONLY_FAR_BELOW, blast=SHATTER_MEDIUM, drop=explosions.DROP_LARGE)
-TD.add(EEL_RING, "glass eel bead: armour that hurts the ship, never hit", referenceFrame=FR_EEL_RING,
-       collisionKind=types.TOUCHES_SHIP, damage=6, depth=8, offscreenRule=types.NEVER_OFF_SCREEN)
-acts(EEL_RING, "glass eel bead", FR_EEL_RING, drop=0, sound=-SHATTER, debris=GLASS_SPARKS, hit=GLASS_HIT)
-TD.add(ARM, "spinner arm shard: armour that hurts the ship", referenceFrame=FR_ARM, collisionKind=types.TOUCHES_SHIP,
-       damage=6, depth=8, offscreenRule=types.NEVER_OFF_SCREEN)
-acts(ARM, "spinner arm shard", FR_ARM, drop=0, sound=-SHATTER, debris=GLASS_SPARKS, hit=GLASS_HIT)
+armour(EEL_RING, "glass eel bead: armour that hurts the ship, never hit", "glass eel bead", FR_EEL_RING, GLASS_SPARKS,
+       -SHATTER, GLASS_HIT)
+armour(ARM, "spinner arm shard: armour that hurts the ship", "spinner arm shard", FR_ARM, GLASS_SPARKS, -SHATTER,
+       GLASS_HIT)
 creature(POLYP, "nautilus polyp", FR_POLYP, 500, damage=10, depth=16, blast=SHATTER_MEDIUM, drop=explosions.DROP_LARGE,
          hit=GLASS_HIT)
 creature(PRISM, "sentinel prism", FR_PRISM, 700, damage=10, depth=16, blast=SHATTER_MEDIUM, drop=explosions.DROP_LARGE,
          hit=sound_slots.BOSS_HIT)
-types.bullet(SHARD, "glass shard bullet", FR_SHARD, 4)
-TA.add(SHARD, "glass shard bullet", defaultFrame=FR_SHARD)
-types.bullet(PEARL, "pearl bullet", FR_PEARL, 5)
-TA.add(PEARL, "pearl bullet", defaultFrame=FR_PEARL)
-decoration(CHIP, "glass splinter piece", FR_CHIP)
-TA.add(CHIP, "glass splinter piece", defaultFrame=FR_CHIP)
+bullet(SHARD, "glass shard bullet", FR_SHARD, 4)
+bullet(PEARL, "pearl bullet", FR_PEARL, 5)
+shows(CHIP, "glass splinter piece", FR_CHIP)
 creature(MITE, "glass mite shed by the sentinel", FR_MITE, 100, depth=6)
-decoration(FLARE, "shatter flare piece", FR_FLARE)
-TA.add(FLARE, "shatter flare piece", defaultFrame=FR_FLARE)
-decoration(CRACK, "glowing crack on a wounded crystal", FR_CRACK, drawOrderOffset=1)
-TA.add(CRACK, "glowing crack", defaultFrame=FR_CRACK)
+shows(FLARE, "shatter flare piece", FR_FLARE)
+shows(CRACK, "glowing crack on a wounded crystal", FR_CRACK, "glowing crack", drawOrderOffset=1)
 
 # --- shot patterns -------------------------------------------------------------------------------
 
@@ -230,34 +209,22 @@ MV.add(SPIRE_RISE, "spire: take root and start its fans of pearls", fire=SPIRE_S
 
 # --- rings ---------------------------------------------------------------------------------------
 
-CI.add(GLASS_FLASH, "white-cyan flash at a muzzle, 8 ticks", x=CENTRE, y=CENTRE, outline=index("cyan8"), radius=18,
-       lifetime=8, inFront=IN_FRONT, growth=20)
-CI.add(URCHIN_HALO, "violet halo flickering round an urchin", x=CENTRE, y=CENTRE, outline=index("violet5"),
-       radius=66, lifetime=circles.ENDLESS, jitter=1)
+flash(GLASS_FLASH, "white-cyan flash at a muzzle, 8 ticks", "cyan8")
+halo(URCHIN_HALO, "violet halo flickering round an urchin", "violet5", 66)
 SENTINEL_HEART = (62, 44)
-CI.add(SENTINEL_GLOW, "rose glow round the sentinel's heart", x=SENTINEL_HEART[0], y=SENTINEL_HEART[1],
-       outline=index("rose6"), radius=110, lifetime=circles.ENDLESS, jitter=3, inFront=IN_FRONT)
-CI.add(CYAN_SHOCK, "cyan shock wave swelling from a shattering beast", x=CENTRE, y=CENTRE, outline=index("cyan8"),
-       radius=30, lifetime=24, inFront=IN_FRONT, growth=80)
-CI.add(JELLY_GLOW, "soft cyan glow round a jelly", x=CENTRE, y=CENTRE, outline=index("cyan6"), radius=54,
-       lifetime=circles.ENDLESS, jitter=2)
+glow(SENTINEL_GLOW, "rose glow round the sentinel's heart", SENTINEL_HEART, "rose6", 110)
+shock_wave(CYAN_SHOCK, "cyan shock wave swelling from a shattering beast", "cyan8")
+halo(JELLY_GLOW, "soft cyan glow round a jelly", "cyan6", 54, jitter=2)
 
 # --- explosions ----------------------------------------------------------------------------------
 
-EX.add(SHATTER_SMALL, "one shatter flare", x=CENTRE, y=CENTRE, z=Z_ZERO, type=FLARE, inheritMotion=SCROLL,
-       circleOrShake=circles.SHOCK_RING)
-EX.add(SHATTER_MEDIUM, "three flares and a light shake, then splinters", x=CENTRE, y=CENTRE, z=Z_ZERO, xSpread=16,
-       ySpread=16, type=FLARE, pieces=2, frameSpread=3, inheritMotion=SCROLL, next=CHIP_BURST, shrapnelRow=BUBBLES,
-       circleOrShake=-2)
-EX.add(CHIP_BURST, "four glass splinters tumbling out", x=CENTRE, y=CENTRE, z=Z_ZERO, xSpread=8, ySpread=8, vx=-10,
-       vy=-10, vxSpread=20, vySpread=20, angle=RANDOM_ANGLE, spin=20, spinSpread=40, type=CHIP, pieces=3,
-       frameSpread=12, inheritMotion=SCROLL)
+one_piece(SHATTER_SMALL, "one shatter flare", FLARE)
+medium_blast(SHATTER_MEDIUM, "three flares and a light shake, then splinters", CHIP_BURST, BUBBLES, FLARE)
+tumbling(CHIP_BURST, "four glass splinters tumbling out", CHIP)
 FLARE_RING_PIECES = 8
-EX.add(FLARE_RING, "a ring of eight flares flung out, a heavy shake", x=CENTRE, y=CENTRE, z=Z_ZERO, vy=16, type=FLARE,
-       pieces=FLARE_RING_PIECES - 1, turnStep=256 // FLARE_RING_PIECES, frameSpread=4, circleOrShake=-5)
+piece_ring(FLARE_RING, "a ring of eight flares flung out, a heavy shake", FLARE_RING_PIECES, FLARE)
 MITE_HP = 3
-EX.add(MITE_LAUNCH, "two mites shed by the sentinel, turning toward the ship", x=CENTRE, y=CENTRE, z=Z_ZERO,
-       xSpread=30, vx=-15, vy=12, vxSpread=30, type=MITE, pieces=1, moveOrMirror=MITE_AIM, hpOrSound=MITE_HP)
+launch(MITE_LAUNCH, "two mites shed by the sentinel, turning toward the ship", MITE, MITE_AIM, MITE_HP)
 burning_chain(NAUT_CHAIN, [0, 16, 34, 54, 78], (56, 42), {0, 78}, FLARE_RING, rows_a.BLAST, FLARE, SILT, BIG_SHATTER)
 burning_chain(SENT_CHAIN, [0, 18, 38, 62, 94, 150], (92, 72), {0, 94, 150}, FLARE_RING, rows_a.BLAST, FLARE, SILT,
               BIG_SHATTER)
@@ -279,25 +246,18 @@ part(SENT_PRISMS + 1, "the sentinel's right prism", PRISM, (124 + 4 - PRISM_SIZE
      GROUP_BOSS_PARTS)
 part(SENT_PRISMS + 2, "the sentinel's lower prism", PRISM, (62 - PRISM_SIZE // 2, 70), 48, PRISM_BEAM, 70, 130,
      GROUP_BOSS_PARTS, last=True)
-LK.add(CRACKS, "two glowing cracks opening anywhere on the crystal (at each damage stage)", type=CRACK, links=1,
-       spreadX=RANDOM_IN_BOX, spreadY=RANDOM_IN_BOX, mode=LINK_MOVES_WITH_HEAD)
+stage_fires(CRACKS, "two glowing cracks opening anywhere on the crystal (at each damage stage)", CRACK)
 
 # --- shrapnel ------------------------------------------------------------------------------------
 
-SP.add(GLASS_SPARKS, "glittering glass dust", xRange=44, xBase=22, yRange=44, yBase=22, zRange=20, zBase=5, gravity=6,
-       runs=[("firstColour", shrapnel.colours("white", "cyan8", "cyan6", "violet4"))], shapeRange=3, lifeRange=20,
-       lifeBase=14, addScrollSpeed=1, count=12, cyclePeriod=4, sparkle=3, drawGroup=IN_FRONT)
-SP.add(BUBBLES, "a rush of bubbles rising", xRange=20, xBase=10, yRange=20, yBase=24, zRange=10, zBase=5,
-       runs=[("firstColour", shrapnel.colours("ice7", "cyan7", "ice6", "cyan5"))], shapeRange=4, lifeRange=20,
-       lifeBase=20, count=10, cyclePeriod=6, drawGroup=IN_FRONT)
-SP.add(BIG_SHATTER, "a great burst of glass and light, then bubbles", xRange=70, xBase=35, yRange=70, yBase=35,
-       zRange=30, zBase=10, gravity=5, runs=[("firstColour", shrapnel.colours("white", "cyan8", "violet6",
-                                                                                "violet3"))],
-       shapeRange=4, lifeRange=30, lifeBase=20, addScrollSpeed=1, count=40, cyclePeriod=5, sparkle=4, next=BUBBLES,
-       drawGroup=IN_FRONT, glowRange=14, glowColour=index("cyan8"), glowBase=3)
-SP.add(SILT, "slow silt stirred up by a wreck", xRange=10, xBase=5, yRange=10, yBase=8, zRange=4, zBase=2,
-       runs=[("firstColour", shrapnel.colours("ice5", "ice4", "dusk4", "dusk3"))], shapeRange=4, lifeRange=30,
-       lifeBase=40, count=6, cyclePeriod=12)
+particles(GLASS_SPARKS, "glittering glass dust", GLITTER, ("white", "cyan8", "cyan6", "violet4"), lifeBase=14,
+          cyclePeriod=4)
+BUBBLE_RISE = dict(xRange=20, xBase=10, yRange=20, yBase=24, zRange=10, zBase=5, shapeRange=4, lifeRange=20,
+                   lifeBase=20, count=10, cyclePeriod=6, drawGroup=IN_FRONT)
+particles(BUBBLES, "a rush of bubbles rising", BUBBLE_RISE, ("ice7", "cyan7", "ice6", "cyan5"))
+glowing(BIG_SHATTER, "a great burst of glass and light, then bubbles", GREAT_BURST,
+        ("white", "cyan8", "violet6", "violet3"), "cyan8", gravity=5, next=BUBBLES)
+particles(SILT, "slow silt stirred up by a wreck", SMOKE_PLUME, ("ice5", "ice4", "dusk4", "dusk3"))
 
 
 def tables():

@@ -10,31 +10,27 @@ muzzle flash and the shock wave) are reused by name; everything that shows a
 sprite of level D's own catalogue is defined here. Delays are the Expert values.
 """
 from kivcontent.levels import level_d_sprites as spr
-from kivcontent.palette import index
-from kivcontent.tables import circles, explosions, frames, links, moves, shrapnel, sound_slots
+from kivcontent.tables import explosions, sound_slots
 from kivcontent.tables import level_a as a
-from kivcontent.tables import thing_actions as actions
 from kivcontent.tables import thing_types as types
+from kivcontent.tables.codes import (AIM, BRAKE, CENTRE, CLONE_PAIR_16, CLONE_PAIR_32, CLONE_REVERSED, CLONE_STRETCH,
+                                     FOLLOW, FOLLOWED_Z, GO_TO, IN_FRONT, KEEP, NEVER_LED, RANDOM_ANGLE, RANDOM_IN_BOX,
+                                     ROTATE_ON, SCROLL, STEER_SHIP, STOP_FIRING, STORED_TARGET, TURN_MINUS_16R,
+                                     TURN_PLUS_2R, TURN_PLUS_4R, WAIT, Z_ZERO)
+from kivcontent.tables.codes import CLONE_FAN_16_32 as CLONE_WIDE
+from kivcontent.tables.codes import CLONE_TWO_BOOMERANGS as CLONE_BOOMERANG
+from kivcontent.tables.codes import CLONE_TRIPLE as CLONE_SPLIT
+from kivcontent.tables.codes import CLONE_TRAIL_4
+from kivcontent.tables.codes import LINK_FREE as FREE
+from kivcontent.tables.codes import LINK_MOVES_WITH_HEAD as MOVES_WITH_HEAD
+from kivcontent.tables.codes import LINK_SNAKE as SNAKE
 from kivcontent.tables.common import NEXT_ROW
-from kivcontent.tables.level_a import acts, aimed, decoration, direct, enemy
-
-F, TD, TA = frames.TABLE, types.TABLE, actions.TABLE
-MV, CI, EX, LK, SP = moves.TABLE, circles.TABLE, explosions.TABLE, links.TABLE, shrapnel.TABLE
-
-CENTRE, Z_ZERO, KEEP = a.CENTRE, a.Z_ZERO, a.KEEP
-AIM, GO_TO, BRAKE = a.AIM, a.GO_TO, a.BRAKE
-WAIT = 999  # MoveDef mode: wait until the point is reached, then the wait row
-STOP_FIRING, STEER_SHIP, ROTATE_ON = a.STOP_FIRING, a.STEER_SHIP, a.ROTATE_ON
-MOVES_WITH_HEAD, SNAKE, FREE = a.LINK_MOVES_WITH_HEAD, a.LINK_SNAKE, a.LINK_FREE
-RANDOM_IN_BOX, RANDOM_ANGLE, IN_FRONT = a.RANDOM_IN_BOX, a.RANDOM_ANGLE, a.IN_FRONT
-NEVER_LED = 2  # ThingDef childDeath: a launched thing that moves by itself
-SCROLL = explosions.SCROLL_SPEED
-FOLLOW = 1
-FOLLOWED_Z = a.FOLLOWED_Z
-# Clone modifiers and turn codes (ShotDef soundOrModifier).
-CLONE_PAIR_16, CLONE_PAIR_32, CLONE_TRAIL_4, CLONE_REVERSED = 985, 979, 977, 987
-CLONE_SPLIT, CLONE_BOOMERANG, CLONE_STRETCH, CLONE_WIDE = 974, 991, 988, 968
-TURN_PLUS_4R, TURN_PLUS_2R, TURN_MINUS_16R = 890, 889, 894
+from kivcontent.tables.kit import (CI, EX, LK, MV, SP, TA, TD, F, acts, aimed, alternating, armour, big_blast,
+                                   blast_frames, boss, bullet, burning_chain, decoration, direct, enemy, flicker, glow,
+                                   glowing, go_to, halo, in_hold_out, life_frame, medium_blast, part, particles, ring,
+                                   root, run, serpent, shows, stage_fires, steer, swim, tumbling, turn_step,
+                                   turn_to_ship, turning, wait_at)
+from kivcontent.tables.kit import CHIP_SCATTER, GLOWING_SPARKS
 
 # --- frames -------------------------------------------------------------------------------------
 
@@ -42,29 +38,24 @@ FR_DRONE = F.add(250, "slag drone", spr.DRONE, box=(2, 2, 18, 16))
 FR_EMBER = F.add(251, "ember fighter", spr.EMBER, box=(4, 3, 18, 19))
 FR_TANK = F.add(252, "furnace tank", spr.TANK, box=(3, 3, 33, 30))
 FR_TURRET = F.add(253, "tank turret", spr.TURRET, box=(3, 1, 13, 13))
-FR_MINE = F.add(254, "spark mine, hot", spr.MINE, duration=10, next=255, box=(3, 3, 15, 15))
-F.add(255, "spark mine, cooling", spr.MINE_DIM, duration=10, next=FR_MINE, box=(3, 3, 15, 15))
+FR_MINE = alternating(254, (("spark mine, hot", spr.MINE, 10), ("spark mine, cooling", spr.MINE_DIM, 10)),
+                      box=(3, 3, 15, 15))
 FR_PRESS = F.add(256, "hammer press", spr.PRESS, box=(4, 2, 40, 34))
 FR_PLATE = F.add(257, "press armour plate", spr.PLATE, box=(1, 1, 13, 21))
 FR_WORM_HEAD = F.add(258, "slag worm head", spr.WORM_HEAD, box=(3, 2, 17, 18))
 FR_WORM_LINK = F.add(259, "slag worm chain link", spr.WORM_LINK, box=(1, 1, 13, 13), offset=(3, 3))
 FR_WORM_SPACER = F.add(260, "worm spacer: invisible, keeps the links apart", spr.BLANK)
 WORM_LIFE = 960
-FR_WORM_ROOT = F.add(261, "worm root: invisible, its life ends the worm", spr.BLANK, command=a.LIFE_COMMAND,
-                     param=WORM_LIFE)
+FR_WORM_ROOT = life_frame(261, "worm root: invisible, its life ends the worm", spr.BLANK, WORM_LIFE)
 FR_SMELTER = F.add(262, "smelter (mid-boss)", spr.SMELTER, box=(8, 4, 80, 56))
 FR_SMELTER_WRECK = F.add(263, "smelter wreck while it burns, then gone", spr.SMELTER_WRECK, duration=130)
 FR_COLOSSUS = F.add(264, "forge colossus (boss)", spr.COLOSSUS, box=(20, 6, 100, 86))
 FR_COLOSSUS_WRECK = F.add(265, "colossus wreck while it burns, then gone", spr.COLOSSUS_WRECK, duration=210)
 FR_ARM = F.add(266, "colossus hammer arm", spr.ARM, box=(3, 2, 27, 30))
 FR_SLAG = F.add(267, "molten slag ball", spr.SLAG, box=(2, 2, 8, 8))
-FR_BLAST = F.add(268, "big blast, swelling", spr.BLAST, duration=4, next=NEXT_ROW)
-F.add(269, "big blast, full", spr.BLAST + 1, duration=5, next=NEXT_ROW)
-F.add(270, "big blast, cooling", spr.BLAST + 2, duration=6, next=NEXT_ROW)
-F.add(271, "big blast, smoke; then the piece is removed", spr.BLAST + 3, duration=8)
+FR_BLAST = blast_frames(268, spr.BLAST, "big blast")  # 268..271
 FR_CINDER = F.add(272, "tumbling iron cinder, then removed", spr.CINDER, duration=45)
-FR_FLAME = F.add(273, "furnace fire", spr.FLAME, duration=5, next=274)
-F.add(274, "furnace fire, flickered", spr.FLAME + 1, duration=5, next=FR_FLAME)
+FR_FLAME = flicker(273, "furnace fire", spr.FLAME)  # 273, 274
 
 # --- row numbers of the other tables -------------------------------------------------------------
 
@@ -121,20 +112,14 @@ enemy(PRESS, "hammer press: armoured, boomerang fans", FR_PRESS, 650, damage=12,
       trackLayer=1, drawOrderOffset=-2)
 acts(PRESS, "hammer press", FR_PRESS, BLAST_MEDIUM, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE, IRON,
      sound_slots.ARMOUR_HIT)
-TD.add(WORM_ROOT, "slag worm root: holds the body's links, inert", referenceFrame=FR_WORM_ROOT, inert=1,
-       linkRow=WORM_BODY, offscreenRule=types.NEVER_OFF_SCREEN)
-TA.add(WORM_ROOT, "slag worm root", defaultFrame=FR_WORM_ROOT)
-enemy(SMELTER, "smelter, the mid-boss: two turrets, burns at its damage stages", FR_SMELTER, 999, damage=12,
-      depth=24, linkRow=SMELTER_TURRETS, stageLinkRow=FLAMES, trackLayer=1, drawOrderOffset=-3)
-acts(SMELTER, "smelter", FR_SMELTER, SMELTER_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE,
-     a.BIG_BURST, sound_slots.BOSS_HIT, deathFrame=FR_SMELTER_WRECK, stageTwoMove=SMELTER_ENRAGED,
-     dyingMove=SMELTER_SINK, deathCircle=a.SHOCKWAVE)
-enemy(COLOSSUS, "forge colossus, the boss: two hammer arms, a furnace heart, burns at its stages", FR_COLOSSUS,
-      999, damage=16, depth=32, linkRow=COLOSSUS_ARMS, stageLinkRow=FLAMES, circleRow=FORGE_GLOW,
-      drawOrderOffset=-3)
-acts(COLOSSUS, "forge colossus", FR_COLOSSUS, COLOSSUS_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE,
-     a.BIG_BURST, sound_slots.BOSS_HIT, deathFrame=FR_COLOSSUS_WRECK, stageTwoMove=COLOSSUS_RAGE_MOVE,
-     dyingMove=COLOSSUS_SINK, deathCircle=a.SHOCKWAVE)
+root(WORM_ROOT, "slag worm root", FR_WORM_ROOT, WORM_BODY)
+boss(SMELTER, "smelter, the mid-boss: two turrets, burns at its damage stages", "smelter", FR_SMELTER, 12, 24,
+     (SMELTER_CHAIN, a.BIG_BURST, FR_SMELTER_WRECK, SMELTER_ENRAGED, SMELTER_SINK, a.SHOCKWAVE),
+     linkRow=SMELTER_TURRETS, stageLinkRow=FLAMES, trackLayer=1, drawOrderOffset=-3)
+boss(COLOSSUS, "forge colossus, the boss: two hammer arms, a furnace heart, burns at its stages", "forge colossus",
+     FR_COLOSSUS, 16, 32, (COLOSSUS_CHAIN, a.BIG_BURST, FR_COLOSSUS_WRECK, COLOSSUS_RAGE_MOVE, COLOSSUS_SINK,
+                           a.SHOCKWAVE),
+     linkRow=COLOSSUS_ARMS, stageLinkRow=FLAMES, circleRow=FORGE_GLOW, drawOrderOffset=-3)
 
 enemy(TURRET, "turret riding on a tank or the smelter", FR_TURRET, 250, depth=8)
 acts(TURRET, "turret", FR_TURRET, debris=IRON)
@@ -144,25 +129,17 @@ enemy(WORM_HEAD, "slag worm head: leads its chain, spits trails", FR_WORM_HEAD, 
       offscreenRule=a.ONLY_FAR_BELOW)
 acts(WORM_HEAD, "slag worm head", FR_WORM_HEAD, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM,
      SLAG_SPLASH)
-TD.add(WORM_LINK, "slag worm chain link: armour that hurts the ship, never hit", referenceFrame=FR_WORM_LINK,
-       collisionKind=a.TOUCHES_SHIP, damage=6, depth=8, offscreenRule=types.NEVER_OFF_SCREEN)
-acts(WORM_LINK, "slag worm chain link", FR_WORM_LINK, drop=0, sound=-sound_slots.EXPLOSION_SMALL, debris=IRON,
-     hit=sound_slots.ARMOUR_HIT)
-decoration(WORM_SPACER, "slag worm spacer", FR_WORM_SPACER)
-TA.add(WORM_SPACER, "slag worm spacer", defaultFrame=FR_WORM_SPACER)
+armour(WORM_LINK, "slag worm chain link: armour that hurts the ship, never hit", "slag worm chain link", FR_WORM_LINK,
+       IRON)
+shows(WORM_SPACER, "slag worm spacer", FR_WORM_SPACER)
 enemy(ARM, "colossus hammer arm", FR_ARM, 700, damage=10, depth=16)
 acts(ARM, "colossus hammer arm", FR_ARM, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM, IRON,
      sound_slots.BOSS_HIT)
-types.bullet(SLAG, "molten slag ball", FR_SLAG, 6)
-TA.add(SLAG, "molten slag ball", defaultFrame=FR_SLAG)
-for number, comment, frame in ((BLAST, "big blast piece", FR_BLAST), (CINDER, "iron cinder piece", FR_CINDER)):
-    decoration(number, comment, frame)
-    TA.add(number, comment, defaultFrame=frame)
-decoration(FLAME, "furnace fire riding on a damaged boss", FR_FLAME, drawOrderOffset=1)
-TA.add(FLAME, "furnace fire", defaultFrame=FR_FLAME)
-TD.add(LAUNCHED, "slag drone launched by the colossus: flies by its own steps", referenceFrame=FR_DRONE,
-       collisionKind=a.TOUCHES_SHIP, damage=6, depth=10, scoreValue=100, shootable=1, travelTime=100,
-       homingTarget=1, childDeath=NEVER_LED)
+bullet(SLAG, "molten slag ball", FR_SLAG, 6)
+shows(BLAST, "big blast piece", FR_BLAST)
+shows(CINDER, "iron cinder piece", FR_CINDER)
+shows(FLAME, "furnace fire riding on a damaged boss", FR_FLAME, "furnace fire", drawOrderOffset=1)
+enemy(LAUNCHED, "slag drone launched by the colossus: flies by its own steps", FR_DRONE, 100, childDeath=NEVER_LED)
 acts(LAUNCHED, "launched slag drone", FR_DRONE, drop=0, debris=EMBERS)
 
 # --- shot patterns -------------------------------------------------------------------------------
@@ -212,165 +189,103 @@ direct(ARM_SPIRAL, "hammer arm: a two-way spiral turned back by 16 per repeat le
 
 # --- movement ------------------------------------------------------------------------------------
 
-MV.add(L_IN, "train from the left: in down and right, braking to a stop over 60 ticks", delay=60, next=NEXT_ROW,
-       vx=15, vy=20, ax=-25, ay=-33)
-MV.add(L_HOLD, "train: hold 70 ticks, firing pairs", delay=70, next=NEXT_ROW, fire=DRONE_PAIR)
-MV.add(L_OUT, "train from the left: leave up and right", vx=5, vy=-5, ax=40, ay=-25, maxSpeed=30,
-       trigger=STOP_FIRING)
-MV.add(R_IN, "train from the right: in down and left, braking to a stop over 60 ticks", delay=60, next=NEXT_ROW,
-       vx=-15, vy=20, ax=25, ay=-33)
-MV.add(R_HOLD, "train: hold 70 ticks, firing pairs", delay=70, next=NEXT_ROW, fire=DRONE_PAIR)
-MV.add(R_OUT, "train from the right: leave up and left", vx=-5, vy=-5, ax=-40, ay=-25, maxSpeed=30,
-       trigger=STOP_FIRING)
-for k in range(4):
-    MV.add(EMBER_AIM + k, "ember fighter: fly at 2.6 pixels a tick, turning toward the ship (%d of 4)" % (k + 1),
-           delay=6, next=NEXT_ROW, vy=26, heading=AIM, spin=36, rotateVelocity=ROTATE_ON,
-           fire=EMBER_CLONES if k == 1 else 0)
-MV.add(EMBER_RUN, "ember fighter: hold the heading and burn through", vx=KEEP, vy=KEEP, heading=KEEP, ay=30,
-       maxSpeed=60, trigger=STOP_FIRING)
+for first, side, origin, toward in ((L_IN, 1, "left", "right"), (R_IN, -1, "right", "left")):
+    in_hold_out(first, ("train from the %s: in down and %s, braking to a stop over 60 ticks" % (origin, toward),
+                        "train: hold 70 ticks, firing pairs", "train from the %s: leave up and %s" % (origin, toward)),
+                (60, dict(vx=15 * side, vy=20, ax=-25 * side, ay=-33)), (70, dict(fire=DRONE_PAIR)),
+                dict(vx=5 * side, vy=-5, ax=40 * side, ay=-25, maxSpeed=30))
+turning(EMBER_AIM, "ember fighter: fly at 2.6 pixels a tick, turning toward the ship (%d of 4)", 4, 6, 26, 36,
+        fire_at=1, fire=EMBER_CLONES)
+run(EMBER_RUN, "ember fighter: hold the heading and burn through", 30, 60, trigger=STOP_FIRING)
 TANK_POST_Y = 60
 GO_TO_SIDES = 888  # go-to x 350 and 50 in turn, kept as the thing's target for the wait step
-STORED_TARGET = 888
-MV.add(TANK_GOTO, "tank: roll in to a post at the right or the left (in turn), braking there", delay=1,
-       next=NEXT_ROW, vx=GO_TO_SIDES, vy=TANK_POST_Y, vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
-MV.add(TANK_WAIT, "tank: wait until it stands at its post, then hover", delay=2, next=TANK_WAIT,
-       vx=STORED_TARGET, mode=WAIT, waitRowOrScroll=TANK_HOVER_R)
+go_to(TANK_GOTO, "tank: roll in to a post at the right or the left (in turn), braking there",
+      (GO_TO_SIDES, TANK_POST_Y), 1)
+wait_at(TANK_WAIT, "tank: wait until it stands at its post, then hover", 2, TANK_HOVER_R, vx=STORED_TARGET)
 MV.add(TANK_HOVER_R, "tank: edge right, firing spirals", delay=150, next=NEXT_ROW, vx=4, fire=TANK_SPIRAL)
 MV.add(TANK_HOVER_L, "tank: edge left", delay=150, next=NEXT_ROW, vx=-4)
 MV.add(TANK_OUT, "tank: roll away downward, firing no more", vy=5, ay=30, maxSpeed=30, trigger=STOP_FIRING)
 MV.add(MINE_DRIFT, "spark mine: drift down, turning", vy=7, spin=18)
-MV.add(TURRET_AIM, "turret: turn 3 toward the ship every 4 ticks", delay=4, next=TURRET_AIM, heading=AIM, spin=30)
-MV.add(PRESS_IN, "press: sink in, braking over 70 ticks", delay=70, next=NEXT_ROW, vy=25, ay=-36)
-MV.add(PRESS_POUND, "press: hold 220 ticks, pounding out boomerang fans", delay=220, next=NEXT_ROW, fire=PRESS_FAN,
-       shrapnelRow=SLAG_SPLASH, circleRow=SLAG_GLOW)
-MV.add(PRESS_OUT, "press: sink away, firing no more", vy=5, ay=25, maxSpeed=25, trigger=STOP_FIRING)
-MV.add(WORM_ENTER, "worm head: crawl down, starting to swing left", delay=20, next=NEXT_ROW, vy=17, spin=-10,
-       rotateVelocity=ROTATE_ON)
-MV.add(WORM_SWING_L, "worm head: swing right", delay=40, next=NEXT_ROW, vx=KEEP, vy=KEEP, heading=KEEP, spin=10)
-MV.add(WORM_SWING_R, "worm head: swing left", delay=40, next=WORM_SWING_L, vx=KEEP, vy=KEEP, heading=KEEP,
-       spin=-10)
+turn_to_ship(TURRET_AIM)
+in_hold_out(PRESS_IN, ("press: sink in, braking over 70 ticks", "press: hold 220 ticks, pounding out boomerang fans",
+                       "press: sink away, firing no more"),
+            (70, dict(vy=25, ay=-36)), (220, dict(fire=PRESS_FAN, shrapnelRow=SLAG_SPLASH, circleRow=SLAG_GLOW)),
+            dict(vy=5, ay=25, maxSpeed=25))
+swim(WORM_ENTER, ("worm head: crawl down, starting to swing left", "worm head: swing right", "worm head: swing left"),
+     (20, 17, -10), (40, 10))
 SMELTER_POST = (156, 36)
-MV.add(SMELTER_ENTER, "smelter: come in to its post and brake to a stop there", delay=96, next=NEXT_ROW,
-       vx=SMELTER_POST[0], vy=SMELTER_POST[1], vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
+go_to(SMELTER_ENTER, "smelter: come in to its post and brake to a stop there", SMELTER_POST, 96)
 MV.add(SMELTER_ENGAGE, "smelter: halt and open fire", delay=1, next=NEXT_ROW, fire=SMELTER_VOLLEY)
-MV.add(SMELTER_TRACK, "smelter: steer gently after the ship", delay=60, next=SMELTER_TRACK, vx=KEEP, vy=KEEP,
-       ax=850, maxSpeed=10, steeringTarget=STEER_SHIP)
-MV.add(SMELTER_ENRAGED, "smelter at its last stage: its fury, steering harder", delay=45, next=NEXT_ROW, vx=KEEP,
-       vy=KEEP, ax=880, maxSpeed=16, steeringTarget=STEER_SHIP, fire=SMELTER_FURY, shrapnelRow=SLAG_SPLASH)
-MV.add(SMELTER_TRACK_FAST, "smelter at its last stage: steer hard after the ship", delay=45,
-       next=SMELTER_TRACK_FAST, vx=KEEP, vy=KEEP, ax=880, maxSpeed=16, steeringTarget=STEER_SHIP)
+steer(SMELTER_TRACK, "smelter: steer gently after the ship", 60, 850, 10, SMELTER_TRACK)
+steer(SMELTER_ENRAGED, "smelter at its last stage: its fury, steering harder", 45, 880, 16, NEXT_ROW,
+      fire=SMELTER_FURY, shrapnelRow=SLAG_SPLASH)
+steer(SMELTER_TRACK_FAST, "smelter at its last stage: steer hard after the ship", 45, 880, 16, SMELTER_TRACK_FAST)
 MV.add(SMELTER_SINK, "smelter wreck: sink slowly", vy=3, ay=5, maxSpeed=10)
 COLOSSUS_POST = (140, 20)
-MV.add(COLOSSUS_ENTER, "colossus: stride in to its post and brake to a stop there", delay=120, next=NEXT_ROW,
-       vx=COLOSSUS_POST[0], vy=COLOSSUS_POST[1], vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
+go_to(COLOSSUS_ENTER, "colossus: stride in to its post and brake to a stop there", COLOSSUS_POST, 120)
 MV.add(COLOSSUS_ENGAGE, "colossus: halt and open fire", delay=1, next=NEXT_ROW, fire=COLOSSUS_VOLLEY)
-MV.add(COLOSSUS_TRACK, "colossus: lumber after the ship", delay=90, next=NEXT_ROW, vx=KEEP, vy=KEEP, ax=830,
-       maxSpeed=7, steeringTarget=STEER_SHIP)
-MV.add(COLOSSUS_LAUNCH, "colossus: lumber after the ship and launch two slag drones", delay=90,
-       next=COLOSSUS_TRACK, vx=KEEP, vy=KEEP, ax=830, maxSpeed=7, steeringTarget=STEER_SHIP, linkRow=LAUNCH)
-MV.add(COLOSSUS_RAGE_MOVE, "colossus at its last stage: its rage, striding harder", delay=70, next=NEXT_ROW,
-       vx=KEEP, vy=KEEP, ax=860, maxSpeed=12, steeringTarget=STEER_SHIP, fire=COLOSSUS_RAGE,
-       shrapnelRow=SLAG_SPLASH)
-MV.add(COLOSSUS_RAGE_LAUNCH, "colossus at its last stage: stride and launch drones", delay=70,
-       next=COLOSSUS_RAGE_MOVE, vx=KEEP, vy=KEEP, ax=860, maxSpeed=12, steeringTarget=STEER_SHIP, linkRow=LAUNCH)
+steer(COLOSSUS_TRACK, "colossus: lumber after the ship", 90, 830, 7, NEXT_ROW)
+steer(COLOSSUS_LAUNCH, "colossus: lumber after the ship and launch two slag drones", 90, 830, 7, COLOSSUS_TRACK,
+      linkRow=LAUNCH)
+steer(COLOSSUS_RAGE_MOVE, "colossus at its last stage: its rage, striding harder", 70, 860, 12, NEXT_ROW,
+      fire=COLOSSUS_RAGE, shrapnelRow=SLAG_SPLASH)
+steer(COLOSSUS_RAGE_LAUNCH, "colossus at its last stage: stride and launch drones", 70, 860, 12, COLOSSUS_RAGE_MOVE,
+      linkRow=LAUNCH)
 MV.add(COLOSSUS_SINK, "colossus wreck: sink slowly", vy=2, ay=3, maxSpeed=8)
-MV.add(LAUNCHED_AIM, "launched drone: fly at 2 pixels a tick, turning toward the ship", delay=16, next=NEXT_ROW,
-       vy=20, heading=AIM, spin=30, rotateVelocity=ROTATE_ON)
-MV.add(LAUNCHED_RUN, "launched drone: speed up along its heading", vx=KEEP, vy=KEEP, heading=KEEP, ay=40,
-       maxSpeed=40)
+turn_step(LAUNCHED_AIM, "launched drone: fly at 2 pixels a tick, turning toward the ship", 16, 20, 30)
+run(LAUNCHED_RUN, "launched drone: speed up along its heading", 40, 40)
 MV.add(LINE_HOLD, "line: drop in braking over 50 ticks, then hold firing slag", delay=50, next=L_OUT, vy=30,
        ay=-60, fire=AIMED_SLAG)
 
 # --- rings ---------------------------------------------------------------------------------------
 
-CI.add(MINE_HALO, "orange halo flickering round a spark mine", x=CENTRE, y=CENTRE, outline=index("orange6"),
-       radius=56, lifetime=circles.ENDLESS, jitter=1)
+halo(MINE_HALO, "orange halo flickering round a spark mine", "orange6", 56)
 FORGE_HEART = (60, 46)
-CI.add(FORGE_GLOW, "red-hot glow round the colossus's furnace heart", x=FORGE_HEART[0], y=FORGE_HEART[1],
-       outline=index("orange5"), radius=100, lifetime=circles.ENDLESS, jitter=3, inFront=IN_FRONT)
-CI.add(SLAG_GLOW, "a hot ring that swells round a pounding press", x=CENTRE, y=CENTRE, outline=index("gold7"),
-       radius=40, lifetime=20, inFront=IN_FRONT, growth=60)
+glow(FORGE_GLOW, "red-hot glow round the colossus's furnace heart", FORGE_HEART, "orange5", 100)
+ring(SLAG_GLOW, "a hot ring that swells round a pounding press", "gold7", 40, lifetime=20, inFront=IN_FRONT,
+     growth=60)
 
 # --- explosions ----------------------------------------------------------------------------------
 
-EX.add(CINDER_BURST, "four iron cinders tumbling out", x=CENTRE, y=CENTRE, z=Z_ZERO, xSpread=8, ySpread=8,
-       vx=-10, vy=-10, vxSpread=20, vySpread=20, angle=RANDOM_ANGLE, spin=20, spinSpread=40, type=CINDER, pieces=3,
-       frameSpread=12, inheritMotion=SCROLL)
-EX.add(BLAST_MEDIUM, "three fireballs and a light shake, then cinders", x=CENTRE, y=CENTRE, z=Z_ZERO,
-       xSpread=16, ySpread=16, type=types.FIREBALL, pieces=2, frameSpread=3, inheritMotion=SCROLL,
-       next=CINDER_BURST, shrapnelRow=IRON, circleOrShake=-2)
-EX.add(BLAST_BIG, "one big blast with a shock wave, then a ring of fireballs", x=CENTRE, y=CENTRE, z=Z_ZERO,
-       type=BLAST, circleOrShake=a.SHOCKWAVE, shrapnelRow=a.BIG_BURST, next=a.BLAST_RING)
-
-
-def burning_chain(first, delays, spread, big_at, last_next):
-    """Rows first.. : fireballs or big blasts over the dying wreck after each delay, following it; the last
-    row names last_next, which bursts at the moment of death. The wreck's frames outlast the longest delay."""
-    for k, delay in enumerate(delays):
-        big = delay in big_at
-        last = k == len(delays) - 1
-        EX.add(first + k, "burning wreck: %s after %d ticks" % ("a big blast" if big else "fireballs", delay),
-               x=CENTRE, y=CENTRE, z=FOLLOWED_Z, xSpread=spread[0], ySpread=spread[1],
-               type=BLAST if big else types.FIREBALL, pieces=0 if big else 2, delay=delay, follow=FOLLOW,
-               frameSpread=3, shrapnelRow=a.BIG_BURST if big else SLAG_SPLASH, circleOrShake=-4 if big else 0,
-               hpOrSound=-sound_slots.EXPLOSION_MEDIUM, next=last_next if last else first + k + 1)
-
-
-burning_chain(SMELTER_CHAIN, [0, 18, 36, 56, 80, 104], (60, 40), {0, 104}, a.BLAST_RING)
-burning_chain(COLOSSUS_CHAIN, [0, 16, 34, 56, 84, 120, 170], (86, 70), {0, 84, 170}, BLAST_BIG)
+tumbling(CINDER_BURST, "four iron cinders tumbling out", CINDER)
+medium_blast(BLAST_MEDIUM, "three fireballs and a light shake, then cinders", CINDER_BURST, IRON)
+big_blast(BLAST_BIG, "one big blast with a shock wave, then a ring of fireballs", BLAST, a.SHOCKWAVE, a.BIG_BURST,
+          a.BLAST_RING)
+FIRE_LOOK = ((BLAST, types.FIREBALL), (a.BIG_BURST, SLAG_SPLASH))  # the chains' big and small pieces and shrapnel
+burning_chain(SMELTER_CHAIN, [0, 18, 36, 56, 80, 104], ((60, 40), {0, 104}) + FIRE_LOOK, a.BLAST_RING)
+burning_chain(COLOSSUS_CHAIN, [0, 16, 34, 56, 84, 120, 170], ((86, 70), {0, 84, 170}) + FIRE_LOOK, BLAST_BIG)
 
 # --- links ---------------------------------------------------------------------------------------
 
-LK.add(TANK_TURRET, "the tank's turret, moving with it", offsetX=10, offsetY=8, type=TURRET, hp=10,
-       moveRow=TURRET_AIM, basePattern=TURRET_BURST, reloadDelay=90, fireDelay=70, mode=MOVES_WITH_HEAD)
+part(TANK_TURRET, "the tank's turret, moving with it", TURRET, (10, 8), last=True, hp=10, moveRow=TURRET_AIM,
+     basePattern=TURRET_BURST, reloadDelay=90, fireDelay=70)
 for k, (x, side) in enumerate(((-10, "left"), (40, "right"))):
-    LK.add(PRESS_PLATES + k, "press armour plate on the %s, moving with it" % side, offsetX=x, offsetY=8,
-           type=PLATE, hp=14, next=NEXT_ROW if k == 0 else 0, mode=MOVES_WITH_HEAD)
-
-
-def worm_body():
-    """The slag worm: chain links with spacers between them, tail first, then the head that leads it. Every
-    part trails the part in the next slot by one tick (link mode 5); killing the head kills the root, and the
-    root takes the whole chain with it."""
-    row = WORM_BODY
-    for link in range(WORM_LINKS):
-        LK.add(row, "worm chain link %d (tail first)" % (link + 1), type=WORM_LINK, hp=999, next=NEXT_ROW,
-               mode=SNAKE, headDiesToo=1 if row == WORM_BODY else 0)
-        LK.add(row + 1, "worm spacers between link %d and the part ahead" % (link + 1), type=WORM_SPACER,
-               links=WORM_SPACERS - 1, next=NEXT_ROW, mode=SNAKE)
-        row += 2
-    LK.add(row, "worm head: crawls by its own steps, the chain trails it", type=WORM_HEAD, hp=26,
-           moveRow=WORM_ENTER, basePattern=WORM_STREAM, reloadDelay=80, fireDelay=50, mode=FREE)
-
-
-worm_body()
+    part(PRESS_PLATES + k, "press armour plate on the %s, moving with it" % side, PLATE, (x, 8), last=k == 1, hp=14)
+# The slag worm: chain links with spacers between them, tail first, then the head that leads it.
+serpent(WORM_BODY, (WORM_LINKS, WORM_SPACERS, WORM_LINK, WORM_SPACER, WORM_HEAD),
+        ("worm chain link %d (tail first)", "worm spacers between link %d and the part ahead",
+         "worm head: crawls by its own steps, the chain trails it"),
+        dict(hp=26, moveRow=WORM_ENTER, basePattern=WORM_STREAM, reloadDelay=80, fireDelay=50))
 for k, (x, delay) in enumerate(((14, 100), (58, 125))):
-    LK.add(SMELTER_TURRETS + k, "smelter turret %d" % (k + 1), offsetX=x, offsetY=26, type=TURRET, hp=16,
-           moveRow=TURRET_AIM, basePattern=TURRET_BURST, reloadDelay=80, fireDelay=delay,
-           next=NEXT_ROW if k == 0 else 0, mode=MOVES_WITH_HEAD, group=GROUP_MIDBOSS_PARTS)
+    part(SMELTER_TURRETS + k, "smelter turret %d" % (k + 1), TURRET, (x, 26), last=k == 1, hp=16, moveRow=TURRET_AIM,
+         basePattern=TURRET_BURST, reloadDelay=80, fireDelay=delay, group=GROUP_MIDBOSS_PARTS)
 ARM_SIZE = 30
 for k, (x, delay) in enumerate(((-6, 80), (120 + 6 - ARM_SIZE, 110))):
-    LK.add(COLOSSUS_ARMS + k, "colossus hammer arm %d" % (k + 1), offsetX=x, offsetY=44, type=ARM, hp=50,
-           basePattern=ARM_SWEEP, reloadDelay=60, fireDelay=delay, next=NEXT_ROW if k == 0 else 0,
-           mode=MOVES_WITH_HEAD, group=GROUP_BOSS_PARTS)
-LK.add(FLAMES, "two furnace fires breaking out anywhere on a boss (at each damage stage)", type=FLAME, links=1,
-       spreadX=RANDOM_IN_BOX, spreadY=RANDOM_IN_BOX, mode=MOVES_WITH_HEAD)
+    part(COLOSSUS_ARMS + k, "colossus hammer arm %d" % (k + 1), ARM, (x, 44), last=k == 1, hp=50,
+         basePattern=ARM_SWEEP, reloadDelay=60, fireDelay=delay, group=GROUP_BOSS_PARTS)
+stage_fires(FLAMES, "two furnace fires breaking out anywhere on a boss (at each damage stage)", FLAME)
 LK.add(LAUNCH, "two slag drones launched from the colossus's hatch", offsetX=48, offsetY=70, vy=10, type=LAUNCHED,
        hp=3, links=1, moveRow=LAUNCHED_AIM, spreadX=24)
 
 # --- shrapnel ------------------------------------------------------------------------------------
 
-SP.add(EMBERS, "glowing embers with a glow", xRange=50, xBase=25, yRange=50, yBase=25, zRange=10, zBase=5,
-       gravity=4, runs=[("firstColour", shrapnel.colours("pale_yellow", "gold7", "orange6", "ember_red"))],
-       shapeRange=2, lifeRange=18, lifeBase=10, addScrollSpeed=1, count=14, cyclePeriod=4, sparkle=3,
-       drawGroup=IN_FRONT, glowRange=12, glowColour=index("orange6"), glowBase=2)
-SP.add(SLAG_SPLASH, "drops of molten slag splashing and cooling", xRange=30, xBase=15, yRange=20, yBase=18,
-       zRange=20, zBase=2, gravity=12, runs=[("firstColour", shrapnel.colours("gold8", "orange6", "red4", "brown2"))],
-       shapeRange=4, lifeRange=20, lifeBase=14, addScrollSpeed=1, count=10, cyclePeriod=6, drawGroup=IN_FRONT)
-SP.add(IRON, "dark iron chips scattering from a wreck", xRange=40, xBase=20, yRange=40, yBase=20, zRange=20,
-       zBase=5, gravity=8, runs=[("firstColour", shrapnel.colours("brown5", "brown3", "brown2", "warm1"))],
-       shapeRange=4, lifeRange=20, lifeBase=25, addScrollSpeed=1, count=10, cyclePeriod=6, drawGroup=IN_FRONT,
-       next=EMBERS)
+glowing(EMBERS, "glowing embers with a glow", GLOWING_SPARKS, ("pale_yellow", "gold7", "orange6", "ember_red"),
+        "orange6", gravity=4, lifeRange=18, cyclePeriod=4)
+particles(SLAG_SPLASH, "drops of molten slag splashing and cooling", CHIP_SCATTER,
+          ("gold8", "orange6", "red4", "brown2"), xRange=30, xBase=15, yRange=20, yBase=18, zBase=2, gravity=12,
+          lifeBase=14)
+particles(IRON, "dark iron chips scattering from a wreck", CHIP_SCATTER, ("brown5", "brown3", "brown2", "warm1"),
+          next=EMBERS)
 
 
 def tables():

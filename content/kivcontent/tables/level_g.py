@@ -7,38 +7,35 @@ Rows are numbered inside level G's blocks (tables/blocks.py): frames
 Expert values: the engine scales them by skill.
 """
 from kivcontent.levels import level_g_sprites as spr
-from kivcontent.palette import index
-from kivcontent.tables import circles, explosions, shots, shrapnel, sound_slots
+from kivcontent.tables import explosions, sound_slots
 from kivcontent.tables import thing_types as types
+from kivcontent.tables.codes import (AIM, AT_SHIP, CENTRE, CLONE_BOOMERANG, CLONE_PAIR_8, CLONE_SLOWER, CLONE_STRETCH,
+                                     CLONE_TRIPLE, IN_FRONT, LINK_CHASE, LINK_FREE, LINK_MOVES_WITH_HEAD, LINK_ROPE,
+                                     NEVER_OFF_SCREEN, ONLY_FAR_BELOW, RANDOM_ANGLE, RANDOM_IN_BOX, SCROLL, STEER_SHIP,
+                                     STOP_FIRING, Z_ZERO)
+from kivcontent.tables.codes import CLONE_FAN_16_32 as CLONE_FAN_32
+from kivcontent.tables.codes import CLONE_SLOW_FAST as CLONE_SPEEDS
+from kivcontent.tables.codes import TURN_MINUS_16R as TURN_SWING_16R
+from kivcontent.tables.codes import TURN_PLUS_8R as TURN_UP_8R
 from kivcontent.tables.common import NEXT_ROW
-from kivcontent.tables.level_f import (AIM, AT_SHIP, CENTRE, CI, EX, F, GOTO_X_WIDE, GOTO_Y_HIGH, IN_FRONT,
-                                       LINK_FREE, LINK_MOVES_WITH_HEAD, LK, MV, NEVER_OFF_SCREEN, ONLY_FAR_BELOW,
-                                       RANDOM_ANGLE, RANDOM_IN_BOX, SCROLL, SH, SP, STEER_SHIP, STOP_FIRING, TD,
-                                       Z_ZERO, Block, acts, aimed, blast_frames, bullet, burning_chain, decoration,
-                                       direct, enemy, go_to_and_wait, steer, train)
+from kivcontent.tables.kit import (CI, EX, LK, MV, SH, SP, TD, F, Block, acts, aimed, alternating, armour, big_blast,
+                                   boss, bullet, burning_chain, direct, enemy, flash, flicker, glow, glowing, halo,
+                                   medium_blast, part, particles, piece_ring, round_the_circle, shock_wave, shows,
+                                   stage_fires, steer, turn_to_ship)
+from kivcontent.tables.kit import CHIP_SCATTER, GREAT_BURST, SMOKE_PLUME
+from kivcontent.tables.level_f import GOTO_X_WIDE, GOTO_Y_HIGH, blast_frames, go_to_and_wait, train
 
-LINK_ROPE = 4  # hangs between the head's and the far end's rope points
-LINK_CHASE = 7  # accelerates toward the head's centre
 ROPE_POINT = (9, 0)  # where the net is made fast on a tug (the float's corner at the stern bitt)
-CLONE_TRIPLE = 974  # a plain copy and two turned +-1
-CLONE_PAIR_8 = 980
-CLONE_FAN_32 = 968  # +-16 and +-32
-CLONE_BOOMERANG = 984  # thrown back up at 0.6, falling again
-CLONE_STRETCH = 988  # vx x 0.6 / vy x 1.4 and the opposite
-CLONE_SPEEDS = 996  # x 0.8 and x 1.2
-CLONE_SLOWER = 999
-TURN_UP_8R = 891
-TURN_SWING_16R = 894  # -16 x the repeats left, reset on even repeats
 
 # --- frames --------------------------------------------------------------------------------------
 
 FR_GUNBOAT = F.add(460, "gunboat", spr.GUNBOAT, box=(4, 6, 20, 38))
 FR_HYDROFOIL = F.add(461, "hydrofoil", spr.HYDROFOIL, box=(3, 2, 21, 26))
 FR_SEAPLANE = F.add(462, "seaplane", spr.SEAPLANE, box=(2, 2, 26, 22))
-FR_GYRO = F.add(463, "gyro, rotor crossed", spr.GYRO, duration=3, next=464, box=(8, 5, 20, 24))
-F.add(464, "gyro, rotor blurred", spr.GYRO_SPIN, duration=3, next=FR_GYRO, box=(8, 5, 20, 24))
-FR_MINE = F.add(465, "contact mine, beacon dark", spr.MINE, duration=16, next=466, box=(3, 3, 17, 17))
-F.add(466, "contact mine, beacon lit", spr.MINE_LIT, duration=16, next=FR_MINE, box=(3, 3, 17, 17))
+FR_GYRO = alternating(463, (("gyro, rotor crossed", spr.GYRO, 3), ("gyro, rotor blurred", spr.GYRO_SPIN, 3)),
+                      box=(8, 5, 20, 24))
+FR_MINE = alternating(465, (("contact mine, beacon dark", spr.MINE, 16),
+                            ("contact mine, beacon lit", spr.MINE_LIT, 16)), box=(3, 3, 17, 17))
 FR_SUB = F.add(467, "submarine, still half under", spr.SUB_DIVING, duration=60, next=468, box=(3, 2, 17, 50))
 F.add(468, "submarine, surfaced", spr.SUB, box=(3, 2, 17, 50))
 FR_TUG = F.add(469, "net tug", spr.TUG, box=(3, 2, 25, 34))
@@ -57,8 +54,7 @@ FR_TRACER = F.add(480, "tracer", spr.TRACER, box=(0, 1, 3, 9))
 FR_TORPEDO = F.add(481, "torpedo", spr.TORPEDO, box=(0, 3, 5, 14))
 FR_SPARK = F.add(482, "spark", spr.SPARK, box=(1, 1, 7, 7))
 FR_BLAST = blast_frames(483, spr.BLAST, "sea blast")  # 483..486
-FR_FLAME = F.add(487, "fire on a burning deck", spr.FLAME, duration=5, next=488)
-F.add(488, "fire on a burning deck, flickered", spr.FLAME + 1, duration=5, next=FR_FLAME)
+FR_FLAME = flicker(487, "fire on a burning deck", spr.FLAME)  # 487, 488
 FR_SPLASH = F.add(489, "spray thrown up, then gone", spr.SPLASH, duration=24)
 
 # --- row numbers ---------------------------------------------------------------------------------
@@ -125,28 +121,22 @@ enemy(FAR_TUG, "net tug at the far end of the net: sinking it sinks the whole ne
       depth=12, offscreenRule=ONLY_FAR_BELOW)
 acts(FAR_TUG, "net tug, far end", FR_TUG, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM, SPRAY,
      HIT, ropeX=ROPE_POINT[0], ropeY=ROPE_POINT[1])
-TD.add(NET_FLOAT, "float of the mine net: hurts the ship, never hit", referenceFrame=FR_NET_FLOAT,
-       collisionKind=types.TOUCHES_SHIP, damage=4, depth=8, offscreenRule=NEVER_OFF_SCREEN)
-acts(NET_FLOAT, "float of the mine net", FR_NET_FLOAT, drop=0, sound=-sound_slots.EXPLOSION_SMALL, debris=SPRAY,
-     hit=HIT)
+armour(NET_FLOAT, "float of the mine net: hurts the ship, never hit", "float of the mine net", FR_NET_FLOAT, SPRAY,
+       hit=HIT, damage=4)
 # Turrets and gun decks are spawned with their ship, a boss's high above the field: they must not count as
 # gone off-screen there (they go with their ship).
 enemy(TURRET, "deck gun turret riding on a ship", FR_TURRET, 200, depth=8, offscreenRule=NEVER_OFF_SCREEN)
 acts(TURRET, "deck gun turret", FR_TURRET, debris=METAL)
-enemy(RIG, "the Meridian Rig, the mid-boss: four gun decks, burns at its damage stages", FR_RIG, 999, damage=12,
-      depth=24, linkRow=RIG_GUNS, stageLinkRow=FLAMES, circleRow=FLARE_GLOW, drawOrderOffset=-3)
-acts(RIG, "the Meridian Rig", FR_RIG, RIG_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE, BIG_BURST,
-     sound_slots.BOSS_HIT, deathFrame=FR_RIG_WRECK, stageTwoMove=RIG_ENRAGED, dyingMove=RIG_SINK,
-     deathCircle=SHOCKWAVE)
+boss(RIG, "the Meridian Rig, the mid-boss: four gun decks, burns at its damage stages", "the Meridian Rig", FR_RIG,
+     12, 24, (RIG_CHAIN, BIG_BURST, FR_RIG_WRECK, RIG_ENRAGED, RIG_SINK, SHOCKWAVE), linkRow=RIG_GUNS,
+     stageLinkRow=FLAMES, circleRow=FLARE_GLOW, drawOrderOffset=-3)
 enemy(RIG_GUN, "rig gun deck", FR_RIG_GUN, 400, depth=10, offscreenRule=NEVER_OFF_SCREEN)
 acts(RIG_GUN, "rig gun deck", FR_RIG_GUN, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM, METAL,
      sound_slots.BOSS_HIT)
-enemy(DREADNOUGHT, "the Red Dreadnought, the boss: five turrets; drones and fires at its damage stages",
-      FR_DREADNOUGHT, 999, damage=16, depth=32, linkRow=DN_PARTS, stageLinkRow=DN_STAGE, circleRow=STACK_GLOW,
-      drawOrderOffset=-3)
-acts(DREADNOUGHT, "the Red Dreadnought", FR_DREADNOUGHT, DN_CHAIN, explosions.DROP_SHOWER,
-     sound_slots.EXPLOSION_LARGE, BIG_BURST, sound_slots.BOSS_HIT, deathFrame=FR_DREADNOUGHT_WRECK,
-     stageTwoMove=DN_FURY_MOVE, dyingMove=DN_SINK, deathCircle=SHOCKWAVE)
+boss(DREADNOUGHT, "the Red Dreadnought, the boss: five turrets; drones and fires at its damage stages",
+     "the Red Dreadnought", FR_DREADNOUGHT, 16, 32,
+     (DN_CHAIN, BIG_BURST, FR_DREADNOUGHT_WRECK, DN_FURY_MOVE, DN_SINK, SHOCKWAVE), linkRow=DN_PARTS,
+     stageLinkRow=DN_STAGE, circleRow=STACK_GLOW, drawOrderOffset=-3)
 enemy(MAIN_TURRET, "main battery turret of the Dreadnought", FR_MAIN_TURRET, 600, damage=10, depth=16,
       offscreenRule=NEVER_OFF_SCREEN)
 acts(MAIN_TURRET, "main battery turret", FR_MAIN_TURRET, BLAST_MEDIUM, explosions.DROP_LARGE,
@@ -158,9 +148,9 @@ bullet(SHELL, "shell", FR_SHELL, 5)
 bullet(TRACER, "tracer", FR_TRACER, 4)
 bullet(TORPEDO, "torpedo", FR_TORPEDO, 6)
 bullet(SPARK, "spark", FR_SPARK, 4)
-decoration(BLAST, "sea blast piece", FR_BLAST)
-decoration(FLAME, "fire on a burning deck", FR_FLAME, drawOrderOffset=1)
-decoration(SPLASH, "spray thrown up", FR_SPLASH)
+shows(BLAST, "sea blast piece", FR_BLAST)
+shows(FLAME, "fire on a burning deck", FR_FLAME, drawOrderOffset=1)
+shows(SPLASH, "spray thrown up", FR_SPLASH)
 
 # --- shot patterns -------------------------------------------------------------------------------
 
@@ -174,10 +164,8 @@ aimed(SEAPLANE_SHOT, "a shell at the ship with a copy and two turned a hair apar
       soundOrModifier=CLONE_TRIPLE)
 aimed(GYRO_BURST, "bursts of four tracers at the ship, each with clones 8 to either side", TRACER, 8, 60,
       repeats=3, reloadOrSound=90, soundOrModifier=CLONE_PAIR_8)
-SH.add(MINE_RING, "twelve sparks round the circle every 110 ticks", bulletType=SPARK, volleyDelay=110,
-       nextRow=MINE_RING, aimX=AT_SHIP, aimY=AT_SHIP, offsetX=shots.ROUND_THE_CIRCLE[0],
-       offsetY=shots.ROUND_THE_CIRCLE[1], travelTime=140, muzzleX=CENTRE,
-       muzzleY=CENTRE, extraBullets=11, soundOrModifier=HEAVY)
+round_the_circle(aimed, MINE_RING, "twelve sparks round the circle every 110 ticks", SPARK, 110, 140, extraBullets=11,
+                 soundOrModifier=HEAVY)
 aimed(SUB_TORPEDO, "a torpedo at the ship and one thrown back that comes round again", TORPEDO, 90, 120,
       soundOrModifier=CLONE_BOOMERANG)
 aimed(TUG_SHOT, "a shell at the ship every 120 ticks", SHELL, 120, 80, soundOrModifier=ENEMY_SHOT)
@@ -219,7 +207,7 @@ MV.add(HYDRO_OUT, "hydrofoil: race off down the field, firing no more", vy=10, a
        trigger=STOP_FIRING)
 MV.add(GUNBOAT_SAIL_R, "gunboat: sail down and right with the swell", delay=80, next=GUNBOAT_SAIL_L, vx=4, vy=2)
 MV.add(GUNBOAT_SAIL_L, "gunboat: sail down and left with the swell", delay=80, next=GUNBOAT_SAIL_R, vx=-4, vy=2)
-MV.add(TURRET_AIM, "turret: turn 3 toward the ship every 4 ticks", delay=4, next=TURRET_AIM, heading=AIM, spin=30)
+turn_to_ship(TURRET_AIM)
 MV.add(GYRO_IN, "gyro: drop in, braking to a hover over 40 ticks", delay=40, next=GYRO_HOVER, vy=25, ay=-62)
 MV.add(GYRO_HOVER, "gyro: hover after the ship for 160 ticks, firing", delay=160, next=GYRO_OUT, ax=840,
        maxSpeed=12, steeringTarget=STEER_SHIP, fire=GYRO_BURST)
@@ -251,77 +239,60 @@ MV.add(DN_SINK, "dreadnought wreck: sink slowly", vy=2, ay=3, maxSpeed=8)
 
 # --- rings ---------------------------------------------------------------------------------------
 
-CI.add(MUZZLE_FLASH, "gold flash at a muzzle, 8 ticks", x=CENTRE, y=CENTRE, outline=index("gold8"), radius=18,
-       lifetime=8, inFront=IN_FRONT, growth=20)
-CI.add(BEACON, "red beacon light flickering round a mine", x=CENTRE, y=CENTRE, outline=index("red6"), radius=60,
-       lifetime=circles.ENDLESS, jitter=1)
-CI.add(FLARE_GLOW, "the flare's orange glow over the rig's derrick", x=48, y=40, outline=index("orange6"),
-       radius=80, lifetime=circles.ENDLESS, jitter=2, inFront=IN_FRONT)
-CI.add(STACK_GLOW, "red glow over the Dreadnought's funnels", x=52, y=79, outline=index("red6"), radius=96,
-       lifetime=circles.ENDLESS, jitter=3, inFront=IN_FRONT)
-CI.add(SHOCKWAVE, "white shock wave swelling from a dying ship", x=CENTRE, y=CENTRE, outline=index("white"),
-       radius=30, lifetime=24, inFront=IN_FRONT, growth=80)
+flash(MUZZLE_FLASH, "gold flash at a muzzle, 8 ticks", "gold8")
+halo(BEACON, "red beacon light flickering round a mine", "red6", 60)
+glow(FLARE_GLOW, "the flare's orange glow over the rig's derrick", (48, 40), "orange6", 80, jitter=2)
+glow(STACK_GLOW, "red glow over the Dreadnought's funnels", (52, 79), "red6", 96)
+shock_wave(SHOCKWAVE, "white shock wave swelling from a dying ship", "white")
 
 # --- explosions ----------------------------------------------------------------------------------
 
 EX.add(SPLASH_BURST, "four bursts of spray thrown up round a wreck", x=CENTRE, y=CENTRE, z=Z_ZERO, xSpread=20,
        ySpread=20, vx=-8, vy=-8, vxSpread=16, vySpread=16, angle=RANDOM_ANGLE, type=SPLASH, pieces=3,
        frameSpread=10, inheritMotion=SCROLL)
-EX.add(BLAST_MEDIUM, "three fireballs and a light shake, then spray", x=CENTRE, y=CENTRE, z=Z_ZERO, xSpread=16,
-       ySpread=16, type=types.FIREBALL, pieces=2, frameSpread=3, inheritMotion=SCROLL, next=SPLASH_BURST,
-       shrapnelRow=METAL, circleOrShake=-2)
-EX.add(BLAST_BIG, "one big blast with a shock wave, then a ring of fireballs", x=CENTRE, y=CENTRE, z=Z_ZERO,
-       type=BLAST, circleOrShake=SHOCKWAVE, shrapnelRow=BIG_BURST, next=BLAST_RING)
+medium_blast(BLAST_MEDIUM, "three fireballs and a light shake, then spray", SPLASH_BURST, METAL)
+big_blast(BLAST_BIG, "one big blast with a shock wave, then a ring of fireballs", BLAST, SHOCKWAVE, BIG_BURST,
+          BLAST_RING)
 RING_PIECES = 8
-EX.add(BLAST_RING, "a ring of eight fireballs flung out, a heavy shake", x=CENTRE, y=CENTRE, z=Z_ZERO, vy=16,
-       type=types.FIREBALL, pieces=RING_PIECES - 1, turnStep=256 // RING_PIECES, frameSpread=4, circleOrShake=-5)
-burning_chain(RIG_CHAIN, [0, 20, 40, 65, 100], (60, 50), {0, 100}, BLAST, BIG_BURST, OIL_SMOKE, BLAST_RING)
-burning_chain(DN_CHAIN, [0, 18, 40, 66, 110, 160], (70, 120), {0, 110, 160}, BLAST, BIG_BURST, OIL_SMOKE,
-              BLAST_BIG)
+piece_ring(BLAST_RING, "a ring of eight fireballs flung out, a heavy shake", RING_PIECES)
+FIRE_LOOK = ((BLAST, types.FIREBALL), (BIG_BURST, OIL_SMOKE))  # the chains' big and small pieces and shrapnel
+burning_chain(RIG_CHAIN, [0, 20, 40, 65, 100], ((60, 50), {0, 100}) + FIRE_LOOK, BLAST_RING)
+burning_chain(DN_CHAIN, [0, 18, 40, 66, 110, 160], ((70, 120), {0, 110, 160}) + FIRE_LOOK, BLAST_BIG)
 
 # --- links ---------------------------------------------------------------------------------------
 
-LK.add(BOAT_TURRET, "the gunboat's turret, on its mount, moving with it", offsetX=4, offsetY=20, type=TURRET, hp=6,
-       moveRow=TURRET_AIM, basePattern=BOAT_GUN, reloadDelay=90, fireDelay=50, mode=LINK_MOVES_WITH_HEAD)
+part(BOAT_TURRET, "the gunboat's turret, on its mount, moving with it", TURRET, (4, 20), last=True, hp=6,
+     moveRow=TURRET_AIM, basePattern=BOAT_GUN, reloadDelay=90, fireDelay=50)
 LK.add(NET, "the mine net: floats strung between this tug and the far one; sinking the far tug sinks this one",
        type=NET_FLOAT, hp=999, links=NET_FLOATS - 1, next=NET_FAR_TUG, mode=LINK_ROPE, headDiesToo=1)
 NET_SPAN = 200
 LK.add(NET_FAR_TUG, "the far tug, the net's far end: tows by its own steps", offsetX=NET_SPAN, type=FAR_TUG, hp=14,
        moveRow=TUG_TOW, basePattern=TUG_SHOT, reloadDelay=120, fireDelay=80, mode=LINK_FREE)
 for k, (x, y) in enumerate(((2, 4), (72, 4), (2, 62), (72, 62))):
-    LK.add(RIG_GUNS + k, "rig gun deck %d of 4, moving with the rig" % (k + 1), offsetX=x, offsetY=y, type=RIG_GUN,
-           hp=26, basePattern=RIG_GUN_BURST, reloadDelay=90, fireDelay=100 + 20 * k, next=NEXT_ROW if k < 3 else 0,
-           mode=LINK_MOVES_WITH_HEAD, group=GROUP_MIDBOSS_PARTS)
+    part(RIG_GUNS + k, "rig gun deck %d of 4, moving with the rig" % (k + 1), RIG_GUN, (x, y), last=k == 3, hp=26,
+         basePattern=RIG_GUN_BURST, reloadDelay=90, fireDelay=100 + 20 * k, group=GROUP_MIDBOSS_PARTS)
 DN_GUNS = [("fore main turret", MAIN_TURRET, (40, 30), 40, MAIN_SALVO, 110),
            ("aft main turret", MAIN_TURRET, (40, 114), 40, MAIN_SALVO, 110),
            ("port deck gun", TURRET, (22, 76), 20, BOAT_GUN, 90),
            ("starboard deck gun", TURRET, (66, 76), 20, BOAT_GUN, 90),
            ("stern deck gun", TURRET, (44, 146), 20, BOAT_GUN, 90)]
 for k, (name, thing_type, (x, y), hp, pattern, reload) in enumerate(DN_GUNS):
-    LK.add(DN_PARTS + k, "the Dreadnought's %s, turning to the ship" % name, offsetX=x, offsetY=y, type=thing_type,
-           hp=hp, moveRow=TURRET_AIM, basePattern=pattern, reloadDelay=reload, fireDelay=90 + 30 * k,
-           next=NEXT_ROW if k < len(DN_GUNS) - 1 else 0, mode=LINK_MOVES_WITH_HEAD, group=GROUP_BOSS_PARTS)
+    part(DN_PARTS + k, "the Dreadnought's %s, turning to the ship" % name, thing_type, (x, y),
+         last=k == len(DN_GUNS) - 1, hp=hp, moveRow=TURRET_AIM, basePattern=pattern, reloadDelay=reload,
+         fireDelay=90 + 30 * k, group=GROUP_BOSS_PARTS)
 LK.add(DN_STAGE, "three attack drones launched at each damage stage, chasing round the Dreadnought", offsetX=CENTRE,
        offsetY=CENTRE, type=CHASER, hp=4, links=2, spreadX=60, spreadY=40, vx=-20, vy=20, basePattern=CHASER_SHOT,
        reloadDelay=90, fireDelay=60, next=FLAMES, mode=LINK_CHASE, group=GROUP_BOSS_PARTS)
-LK.add(FLAMES, "two fires breaking out anywhere on a wounded ship (at each damage stage)", type=FLAME, links=1,
-       spreadX=RANDOM_IN_BOX, spreadY=RANDOM_IN_BOX, mode=LINK_MOVES_WITH_HEAD)
+stage_fires(FLAMES, "two fires breaking out anywhere on a wounded ship (at each damage stage)", FLAME)
 
 # --- shrapnel ------------------------------------------------------------------------------------
 
-SP.add(SPRAY, "white spray falling back into the sea", xRange=40, xBase=20, yRange=40, yBase=20, zRange=30, zBase=5,
-       gravity=10, runs=[("firstColour", shrapnel.colours("white", "ice7", "ice6", "teal4"))], shapeRange=3,
-       lifeRange=20, lifeBase=15, addScrollSpeed=1, count=12, cyclePeriod=6, drawGroup=IN_FRONT)
-SP.add(OIL_SMOKE, "black oil smoke from a burning wreck", xRange=10, xBase=5, yRange=10, yBase=8, zRange=4, zBase=2,
-       runs=[("firstColour", shrapnel.colours("grey4", "grey3", "grey2", "grey1"))], shapeRange=4, lifeRange=30,
-       lifeBase=40, count=6, cyclePeriod=12)
-SP.add(BIG_BURST, "a great burst of burning fuel, then spray", xRange=70, xBase=35, yRange=70, yBase=35, zRange=30,
-       zBase=10, gravity=6, runs=[("firstColour", shrapnel.colours("pale_yellow", "flame", "orange", "ember_red"))],
-       shapeRange=4, lifeRange=30, lifeBase=20, addScrollSpeed=1, count=40, cyclePeriod=5, sparkle=4, next=SPRAY,
-       drawGroup=IN_FRONT, glowRange=14, glowColour=index("flame"), glowBase=3)
-SP.add(METAL, "hot steel chips", xRange=40, xBase=20, yRange=40, yBase=20, zRange=20, zBase=5, gravity=8,
-       runs=[("firstColour", shrapnel.colours("gold8", "steel6", "steel4", "red4"))], shapeRange=4, lifeRange=20,
-       lifeBase=20, addScrollSpeed=1, count=10, cyclePeriod=6, drawGroup=IN_FRONT)
+particles(SPRAY, "white spray falling back into the sea", CHIP_SCATTER, ("white", "ice7", "ice6", "teal4"), zRange=30,
+          gravity=10, shapeRange=3, lifeBase=15, count=12)
+particles(OIL_SMOKE, "black oil smoke from a burning wreck", SMOKE_PLUME, ("grey4", "grey3", "grey2", "grey1"))
+glowing(BIG_BURST, "a great burst of burning fuel, then spray", GREAT_BURST,
+        ("pale_yellow", "flame", "orange", "ember_red"), "flame", next=SPRAY)
+particles(METAL, "hot steel chips", CHIP_SCATTER, ("gold8", "steel6", "steel4", "red4"), lifeBase=20)
 
 
 def tables():

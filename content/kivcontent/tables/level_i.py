@@ -14,36 +14,31 @@ levels/level_i.py); at a quarter of its hit points its stage-two movement
 starts its fury. Damage stages also break out fires on both bosses.
 """
 from kivcontent.levels import level_i_sprites as spr
-from kivcontent.palette import index
-from kivcontent.tables import circles, explosions, frames, level_a, links, moves, shots, shrapnel, sound_slots
-from kivcontent.tables import thing_actions as actions
+from kivcontent.tables import explosions, level_a, sound_slots
 from kivcontent.tables import thing_types as types
+from kivcontent.tables import kit
+from kivcontent.tables.codes import (AIM, AIM_SNAP, BRAKE, CENTRE, CLONE_FASTER, CLONE_PAIR_16, CLONE_STRETCH,
+                                     CLONE_WIDE_REVERSED, FOLLOW, GO_TO, IN_FRONT, KEEP, LIFE_COMMAND, LINK_FREE,
+                                     LINK_MOVES_WITH_HEAD, LINK_SNAKE, RANDOM_ANGLE, ROTATE_ON, SCROLL, STEER_SHIP,
+                                     STOP_FIRING, STORED_TARGET, TURN_MINUS_2R, TURN_MINUS_4R, TURN_PLUS_4R, WAIT,
+                                     Z_ZERO)
+from kivcontent.tables.codes import CLONE_SPRAY_6 as CLONE_SIX
+from kivcontent.tables.codes import CLONE_TRAIL_4
+from kivcontent.tables.codes import CLONE_TWO_BOOMERANGS as CLONE_BOOMERANGS
 from kivcontent.tables.common import NEXT_ROW
-from kivcontent.tables.level_a import acts, aimed, decoration, direct, enemy
-
-F, TD, TA = frames.TABLE, types.TABLE, actions.TABLE
-SH, MV, CI, EX, LK, SP = shots.TABLE, moves.TABLE, circles.TABLE, explosions.TABLE, links.TABLE, shrapnel.TABLE
-
-# Engine codes (as level A names them).
-CENTRE, Z_ZERO, KEEP, AIM, AIM_SNAP = level_a.CENTRE, level_a.Z_ZERO, level_a.KEEP, level_a.AIM, level_a.AIM_SNAP
-GO_TO, BRAKE, STOP_FIRING, STEER_SHIP = level_a.GO_TO, level_a.BRAKE, level_a.STOP_FIRING, level_a.STEER_SHIP
-ROTATE_ON, RANDOM_ANGLE, IN_FRONT = level_a.ROTATE_ON, level_a.RANDOM_ANGLE, level_a.IN_FRONT
-WAIT = 999  # MoveDef mode: the row in waitRowOrScroll starts once the point is reached
-STORED_TARGET = 888  # go-to x and y 888: alternate points, kept as the thing's target for a wait step
-LINK_MOVES_WITH_HEAD, LINK_SNAKE, LINK_FREE = level_a.LINK_MOVES_WITH_HEAD, level_a.LINK_SNAKE, level_a.LINK_FREE
-SCROLL, FOLLOW = explosions.SCROLL_SPEED, 1
-LIFE_COMMAND = level_a.LIFE_COMMAND
-# Clone modifiers and turn codes (ShotDef soundOrModifier).
-CLONE_PAIR_16, CLONE_TRAIL_4, CLONE_BOOMERANGS, CLONE_STRETCH = 985, 977, 991, 988
-CLONE_WIDE_REVERSED, CLONE_SIX, CLONE_FASTER = 970, 978, 973
-TURN_PLUS_4R, TURN_MINUS_4R, TURN_MINUS_2R = 890, 892, 893
+from kivcontent.tables.kit import (CI, EX, LK, MV, SP, TA, TD, F, acts, aimed, alternating, armour, big_blast,
+                                   blast_frames, boss, bullet, decoration, direct, enemy, flash, flicker, glow, glowing,
+                                   go_to, halo, in_hold_out, launch, life_frame, medium_blast, part, particles, root,
+                                   run, shock_wave, shows, stage_fires, steer, swim, tumbling, turn_step, turn_to_ship,
+                                   wait_at)
+from kivcontent.tables.kit import GLITTER, GLOWING_SPARKS, GREAT_BURST
 
 # --- frames --------------------------------------------------------------------------------------
 
 FR_SHARD = F.add(580, "mirror shard drone", spr.SHARD, box=(2, 2, 14, 14))
 FR_PRISM = F.add(581, "prism gunship", spr.PRISM, box=(3, 2, 25, 22))
-FR_LENS = F.add(582, "lens mine, eye lit", spr.LENS, duration=16, next=583, box=(3, 3, 19, 19))
-F.add(583, "lens mine, eye dim", spr.LENS_DIM, duration=16, next=FR_LENS, box=(3, 3, 19, 19))
+FR_LENS = alternating(582, (("lens mine, eye lit", spr.LENS, 16), ("lens mine, eye dim", spr.LENS_DIM, 16)),
+                      box=(3, 3, 19, 19))
 FR_DART = F.add(584, "mirror dart", spr.DART, box=(5, 3, 15, 19))
 FR_BARGE = F.add(585, "mirror barge", spr.BARGE, box=(4, 4, 48, 36))
 FR_TURRET = F.add(586, "beam turret", spr.TURRET, box=(3, 1, 13, 13))
@@ -52,21 +47,16 @@ FR_SERPENT_HEAD = F.add(587, "chain of mirrors, head", spr.SERPENT_HEAD, box=(3,
 FR_SERPENT_LINK = F.add(588, "chain of mirrors, one mirror", spr.SERPENT_LINK, box=(1, 1, 13, 13), offset=(2, 2))
 FR_SPACER = F.add(589, "chain spacer: invisible, keeps the mirrors apart", spr.sprites.BLANK)
 CHAIN_LIFE = 900
-FR_ROOT = F.add(590, "chain root: invisible, its life ends the chain", spr.sprites.BLANK, command=LIFE_COMMAND,
-                param=CHAIN_LIFE)
+FR_ROOT = life_frame(590, "chain root: invisible, its life ends the chain", spr.sprites.BLANK, CHAIN_LIFE)
 FR_SENTINEL = F.add(591, "hull sentinel (mid-boss)", spr.SENTINEL, box=(8, 4, 80, 56))
 FR_SENTINEL_WRECK = F.add(592, "sentinel wreck while it burns, then gone", spr.SENTINEL_WRECK, duration=130)
 FR_TYRANT = F.add(593, "mirror tyrant (boss)", spr.TYRANT, box=(20, 4, 108, 88))
 FR_TYRANT_WRECK = F.add(594, "tyrant wreck while it burns, then gone", spr.TYRANT_WRECK, duration=200)
 FR_WING = F.add(595, "tyrant's mirror wing", spr.WING, box=(3, 2, 29, 44))
 FR_GLINT = F.add(596, "glint bullet", spr.GLINT, box=(1, 1, 7, 7))
-FR_BLAST = F.add(597, "shattering blast, swelling", spr.BLAST, duration=4, next=NEXT_ROW)
-F.add(598, "shattering blast, full", spr.BLAST + 1, duration=5, next=NEXT_ROW)
-F.add(599, "shattering blast, cooling", spr.BLAST + 2, duration=6, next=NEXT_ROW)
-F.add(600, "shattering blast, smoke; then the piece is removed", spr.BLAST + 3, duration=8)
+FR_BLAST = blast_frames(597, spr.BLAST, "shattering blast")  # 597..600
 FR_CHIP = F.add(601, "tumbling mirror chip, then removed", spr.CHIP, duration=45)
-FR_FLAME = F.add(602, "fire on a damaged boss", spr.FLAME, duration=5, next=603)
-F.add(603, "fire on a damaged boss, flickered", spr.FLAME + 1, duration=5, next=FR_FLAME)
+FR_FLAME = flicker(602, "fire on a damaged boss", spr.FLAME)  # 602, 603
 
 # --- row numbers of the other tables -------------------------------------------------------------
 
@@ -130,38 +120,23 @@ enemy(SERPENT_HEAD, "chain of mirrors, head: leads the chain, spits strings of b
       damage=8, offscreenRule=level_a.ONLY_FAR_BELOW)
 acts(SERPENT_HEAD, "chain of mirrors, head", FR_SERPENT_HEAD, BLAST_MEDIUM, explosions.DROP_LARGE,
      sound_slots.EXPLOSION_MEDIUM, GLASS_BURST)
-TD.add(SERPENT_LINK, "chain of mirrors, one mirror: armour that hurts the ship, never hit",
-       referenceFrame=FR_SERPENT_LINK, collisionKind=types.TOUCHES_SHIP, damage=6, depth=8,
-       offscreenRule=types.NEVER_OFF_SCREEN)
-acts(SERPENT_LINK, "chain of mirrors, one mirror", FR_SERPENT_LINK, drop=0, sound=-sound_slots.EXPLOSION_SMALL,
-     debris=GLASS, hit=sound_slots.ARMOUR_HIT)
-decoration(SPACER, "chain spacer", FR_SPACER)
-TA.add(SPACER, "chain spacer", defaultFrame=FR_SPACER)
-TD.add(SERPENT_ROOT, "chain root: holds the chain's links, inert", referenceFrame=FR_ROOT, inert=1,
-       linkRow=SERPENT_BODY, offscreenRule=types.NEVER_OFF_SCREEN)
-TA.add(SERPENT_ROOT, "chain root", defaultFrame=FR_ROOT)
-enemy(SENTINEL, "hull sentinel, the mid-boss: two turrets, burns at its damage stages", FR_SENTINEL, 999,
-      damage=12, depth=24, linkRow=SENTINEL_TURRETS, stageLinkRow=BOSS_FIRES, circleRow=SENTINEL_EYE,
-      trackLayer=1, drawOrderOffset=-3)
-acts(SENTINEL, "hull sentinel", FR_SENTINEL, SENTINEL_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE,
-     level_a.BIG_BURST, sound_slots.BOSS_HIT, deathFrame=FR_SENTINEL_WRECK, stageTwoMove=SENTINEL_FURY,
-     dyingMove=SENTINEL_SINK, deathCircle=SHOCKWAVE)
-enemy(TYRANT, "mirror tyrant, the boss: two mirror wings, two turrets, burns at its damage stages", FR_TYRANT, 999,
-      damage=16, depth=32, linkRow=TYRANT_PARTS, stageLinkRow=BOSS_FIRES, circleRow=TYRANT_EYE, drawOrderOffset=-3)
-acts(TYRANT, "mirror tyrant", FR_TYRANT, TYRANT_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE,
-     level_a.BIG_BURST, sound_slots.BOSS_HIT, deathFrame=FR_TYRANT_WRECK, stageTwoMove=TYRANT_FURY_MOVE,
-     dyingMove=TYRANT_SINK, deathCircle=SHOCKWAVE)
+armour(SERPENT_LINK, "chain of mirrors, one mirror: armour that hurts the ship, never hit",
+       "chain of mirrors, one mirror", FR_SERPENT_LINK, GLASS)
+shows(SPACER, "chain spacer", FR_SPACER)
+root(SERPENT_ROOT, "chain root", FR_ROOT, SERPENT_BODY, "the chain's links")
+boss(SENTINEL, "hull sentinel, the mid-boss: two turrets, burns at its damage stages", "hull sentinel", FR_SENTINEL,
+     12, 24, (SENTINEL_CHAIN, level_a.BIG_BURST, FR_SENTINEL_WRECK, SENTINEL_FURY, SENTINEL_SINK, SHOCKWAVE),
+     linkRow=SENTINEL_TURRETS, stageLinkRow=BOSS_FIRES, circleRow=SENTINEL_EYE, trackLayer=1, drawOrderOffset=-3)
+boss(TYRANT, "mirror tyrant, the boss: two mirror wings, two turrets, burns at its damage stages", "mirror tyrant",
+     FR_TYRANT, 16, 32, (TYRANT_CHAIN, level_a.BIG_BURST, FR_TYRANT_WRECK, TYRANT_FURY_MOVE, TYRANT_SINK, SHOCKWAVE),
+     linkRow=TYRANT_PARTS, stageLinkRow=BOSS_FIRES, circleRow=TYRANT_EYE, drawOrderOffset=-3)
 enemy(WING, "tyrant's mirror wing: armour that fires stretched fans", FR_WING, 700, damage=10, depth=16)
 acts(WING, "tyrant's mirror wing", FR_WING, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM,
      GLASS_BURST, sound_slots.BOSS_HIT)
-types.bullet(GLINT, "glint bullet", FR_GLINT, 5)
-TA.add(GLINT, "glint bullet", defaultFrame=FR_GLINT)
-decoration(BLAST, "shattering blast piece", FR_BLAST)
-TA.add(BLAST, "shattering blast piece", defaultFrame=FR_BLAST)
-decoration(CHIP, "mirror chip piece", FR_CHIP)
-TA.add(CHIP, "mirror chip piece", defaultFrame=FR_CHIP)
-decoration(FLAME, "fire riding on a damaged boss", FR_FLAME, drawOrderOffset=1)
-TA.add(FLAME, "fire on a damaged boss", defaultFrame=FR_FLAME)
+bullet(GLINT, "glint bullet", FR_GLINT, 5)
+shows(BLAST, "shattering blast piece", FR_BLAST)
+shows(CHIP, "mirror chip piece", FR_CHIP)
+shows(FLAME, "fire riding on a damaged boss", FR_FLAME, "fire on a damaged boss", drawOrderOffset=1)
 
 # --- shot patterns -------------------------------------------------------------------------------
 
@@ -218,15 +193,15 @@ direct(WING_SWEEP, "wing: a fixed fan of three needles, each with a stretched cl
 
 for first, side in ((SHARD_L_IN, 1), (SHARD_R_IN, -1)):
     name = "left" if side == 1 else "right"
-    MV.add(first, "shards from the %s: in and across, braking to a stop over 50 ticks" % name, delay=50,
-           next=NEXT_ROW, vx=18 * side, vy=18, ax=-36 * side, ay=-36)
-    MV.add(first + 1, "shards: hold 70 ticks, firing glints", delay=70, next=NEXT_ROW, fire=SHARD_SHOT)
-    MV.add(first + 2, "shards from the %s: sweep on across and away, firing no more" % name, vx=6 * side, vy=6,
-           ax=45 * side, ay=15, maxSpeed=35, trigger=STOP_FIRING)
-MV.add(PRISM_GOTO, "prism: fly to one of the alternate points, braking there", delay=4, next=PRISM_WAIT,
-       vx=STORED_TARGET, vy=STORED_TARGET, vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
-MV.add(PRISM_WAIT, "prism: keep braking until the point is reached, then hold", delay=4, next=PRISM_WAIT,
-       vx=STORED_TARGET, ax=KEEP, ay=KEEP, heading=KEEP, spin=KEEP, waitRowOrScroll=PRISM_HOLD, mode=WAIT)
+    in_hold_out(first, ("shards from the %s: in and across, braking to a stop over 50 ticks" % name,
+                        "shards: hold 70 ticks, firing glints",
+                        "shards from the %s: sweep on across and away, firing no more" % name),
+                (50, dict(vx=18 * side, vy=18, ax=-36 * side, ay=-36)), (70, dict(fire=SHARD_SHOT)),
+                dict(vx=6 * side, vy=6, ax=45 * side, ay=15, maxSpeed=35))
+ALTERNATE_POINTS = (STORED_TARGET, STORED_TARGET)  # go-to x and y 888: alternate points, kept for the wait
+go_to(PRISM_GOTO, "prism: fly to one of the alternate points, braking there", ALTERNATE_POINTS, 4, PRISM_WAIT)
+wait_at(PRISM_WAIT, "prism: keep braking until the point is reached, then hold", 4, PRISM_HOLD, vx=STORED_TARGET,
+        ax=KEEP, ay=KEEP, heading=KEEP, spin=KEEP)
 MV.add(PRISM_HOLD, "prism: hold 170 ticks, firing cloned fans", delay=170, next=NEXT_ROW, fire=PRISM_FAN)
 MV.add(PRISM_OUT, "prism: fall away downward, firing no more", vy=5, ay=35, maxSpeed=35, trigger=STOP_FIRING)
 MV.add(LENS_DRIFT, "lens: drift down over the hull, turning", vy=7, spin=14)
@@ -239,31 +214,22 @@ MV.add(BARGE_IN, "barge: sink in slowly", delay=130, next=NEXT_ROW, vy=10)
 MV.add(BARGE_CRUISE_R, "barge: cruise right", delay=150, next=NEXT_ROW, vx=4, vy=2)
 MV.add(BARGE_CRUISE_L, "barge: cruise left", delay=150, next=NEXT_ROW, vx=-4, vy=2)
 MV.add(BARGE_OUT, "barge: sink away", vy=8, ay=6, maxSpeed=20)
-MV.add(TURRET_AIM, "turret: turn 3 toward the ship every 4 ticks", delay=4, next=TURRET_AIM, heading=AIM, spin=30)
-MV.add(SERPENT_ENTER, "chain head: swim down, starting to swing left", delay=24, next=NEXT_ROW, vy=16, spin=-10,
-       rotateVelocity=ROTATE_ON)
-MV.add(SERPENT_SWING_L, "chain head: swing right", delay=44, next=NEXT_ROW, vx=KEEP, vy=KEEP, heading=KEEP,
-       spin=10)
-MV.add(SERPENT_SWING_R, "chain head: swing left", delay=44, next=SERPENT_SWING_L, vx=KEEP, vy=KEEP, heading=KEEP,
-       spin=-10)
+turn_to_ship(TURRET_AIM)
+swim(SERPENT_ENTER, ("chain head: swim down, starting to swing left", "chain head: swing right",
+                     "chain head: swing left"), (24, 16, -10), (44, 10))
 
-
-def boss_moves(first, post, enter_ticks, track, fury, volley, fury_pattern, launch):
+def boss_moves(first, post, enter_ticks, track, fury, volley, fury_pattern, launch_row):
     """A boss's steps from first on: come in to its post, open fire, sway or steer, its fury, its sinking."""
-    MV.add(first, "come in to the post and brake to a stop there (%d ticks from the spawn)" % enter_ticks,
-           delay=enter_ticks, next=NEXT_ROW, vx=post[0], vy=post[1], vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50,
-           mode=GO_TO)
+    launching = " and launch shards" if launch_row else ""
+    go_to(first, "come in to the post and brake to a stop there (%d ticks from the spawn)" % enter_ticks, post,
+          enter_ticks)
     MV.add(first + 1, "halt and open fire", delay=1, next=NEXT_ROW, fire=volley)
-    MV.add(first + 2, "drift after the ship", delay=90, next=NEXT_ROW, vx=KEEP, vy=KEEP, ax=track[0],
-           maxSpeed=track[1], steeringTarget=STEER_SHIP)
-    MV.add(first + 3, "drift after the ship%s" % (" and launch shards" if launch else ""), delay=90,
-           next=first + 2, vx=KEEP, vy=KEEP, ax=track[0], maxSpeed=track[1], steeringTarget=STEER_SHIP,
-           explosionRow=launch)
-    MV.add(first + 4, "at its last stage: its fury, steering harder", delay=70, next=NEXT_ROW, vx=KEEP, vy=KEEP,
-           ax=fury[0], maxSpeed=fury[1], steeringTarget=STEER_SHIP, fire=fury_pattern)
-    MV.add(first + 5, "at its last stage: steer hard after the ship%s" % (" and launch shards" if launch else ""),
-           delay=110, next=first + 5, vx=KEEP, vy=KEEP, ax=fury[0], maxSpeed=fury[1],
-           steeringTarget=STEER_SHIP, explosionRow=launch)
+    steer(first + 2, "drift after the ship", 90, track[0], track[1], NEXT_ROW)
+    steer(first + 3, "drift after the ship" + launching, 90, track[0], track[1], first + 2, explosionRow=launch_row)
+    steer(first + 4, "at its last stage: its fury, steering harder", 70, fury[0], fury[1], NEXT_ROW,
+          fire=fury_pattern)
+    steer(first + 5, "at its last stage: steer hard after the ship" + launching, 110, fury[0], fury[1], first + 5,
+          explosionRow=launch_row)
     MV.add(first + 6, "wreck: sink slowly", vy=2, ay=4, maxSpeed=9)
 
 
@@ -271,52 +237,31 @@ SENTINEL_POST = (156, 30)
 boss_moves(SENTINEL_ENTER, SENTINEL_POST, 96, (840, 8), (870, 14), SENTINEL_VOLLEY, SENTINEL_SPIRAL, 0)
 TYRANT_POST = (136, 20)
 boss_moves(TYRANT_ENTER, TYRANT_POST, 120, (830, 7), (860, 12), TYRANT_VOLLEY, TYRANT_FURY, MINION_LAUNCH)
-MV.add(MINION_AIM, "launched shard: fly at 2 pixels a tick, turning toward the ship", delay=16, next=NEXT_ROW,
-       vy=20, heading=AIM, spin=30, rotateVelocity=ROTATE_ON)
-MV.add(MINION_RUN, "launched shard: speed up along its heading", vx=KEEP, vy=KEEP, heading=KEEP, ay=40,
-       maxSpeed=40)
+turn_step(MINION_AIM, "launched shard: fly at 2 pixels a tick, turning toward the ship", 16, 20, 30)
+run(MINION_RUN, "launched shard: speed up along its heading", 40, 40)
 
 # --- rings ---------------------------------------------------------------------------------------
 
-CI.add(MUZZLE_FLASH, "white flash at a muzzle, 8 ticks", x=CENTRE, y=CENTRE, outline=index("white"), radius=18,
-       lifetime=8, inFront=IN_FRONT, growth=20)
-CI.add(SHOCKWAVE, "pale shock wave swelling from a dying boss", x=CENTRE, y=CENTRE, outline=index("ice7"),
-       radius=30, lifetime=26, inFront=IN_FRONT, growth=80)
-CI.add(LENS_HALO, "cyan halo flickering round a lens", x=CENTRE, y=CENTRE, outline=index("cyan6"), radius=66,
-       lifetime=circles.ENDLESS, jitter=1)
-CI.add(TYRANT_EYE, "magenta glow round the tyrant's eye", x=64, y=38, outline=index("magenta6"), radius=100,
-       lifetime=circles.ENDLESS, jitter=3, inFront=IN_FRONT)
-CI.add(SENTINEL_EYE, "magenta glow round the sentinel's eye", x=44, y=28, outline=index("magenta6"), radius=72,
-       lifetime=circles.ENDLESS, jitter=3, inFront=IN_FRONT)
+flash(MUZZLE_FLASH, "white flash at a muzzle, 8 ticks", "white")
+shock_wave(SHOCKWAVE, "pale shock wave swelling from a dying boss", "ice7", lifetime=26)
+halo(LENS_HALO, "cyan halo flickering round a lens", "cyan6", 66)
+glow(TYRANT_EYE, "magenta glow round the tyrant's eye", (64, 38), "magenta6", 100)
+glow(SENTINEL_EYE, "magenta glow round the sentinel's eye", (44, 28), "magenta6", 72)
 
 # --- explosions ----------------------------------------------------------------------------------
 
-EX.add(CHIP_BURST, "four mirror chips tumbling out", x=CENTRE, y=CENTRE, z=Z_ZERO, xSpread=8, ySpread=8, vx=-10,
-       vy=-10, vxSpread=20, vySpread=20, angle=RANDOM_ANGLE, spin=20, spinSpread=40, type=CHIP, pieces=3,
-       frameSpread=12, inheritMotion=SCROLL)
-EX.add(BLAST_MEDIUM, "three fireballs and a light shake, then mirror chips", x=CENTRE, y=CENTRE, z=Z_ZERO,
-       xSpread=16, ySpread=16, type=types.FIREBALL, pieces=2, frameSpread=3, inheritMotion=SCROLL, next=CHIP_BURST,
-       shrapnelRow=GLASS, circleOrShake=-2)
-EX.add(BLAST_BIG, "one shattering blast with a shock wave, then a ring of fireballs", x=CENTRE, y=CENTRE,
-       z=Z_ZERO, type=BLAST, circleOrShake=SHOCKWAVE, shrapnelRow=GLASS_BURST, next=level_a.BLAST_RING)
-EX.add(MINION_LAUNCH, "two shards launched from the tyrant, turning toward the ship", x=CENTRE, y=CENTRE,
-       z=Z_ZERO, xSpread=30, vx=-15, vy=10, vxSpread=30, type=SHARD, pieces=1, moveOrMirror=MINION_AIM,
-       hpOrSound=MINION_HP)
+tumbling(CHIP_BURST, "four mirror chips tumbling out", CHIP)
+medium_blast(BLAST_MEDIUM, "three fireballs and a light shake, then mirror chips", CHIP_BURST, GLASS)
+big_blast(BLAST_BIG, "one shattering blast with a shock wave, then a ring of fireballs", BLAST, SHOCKWAVE,
+          GLASS_BURST, level_a.BLAST_RING)
+launch(MINION_LAUNCH, "two shards launched from the tyrant, turning toward the ship", SHARD, MINION_AIM, MINION_HP,
+       velocity=(-15, 10))
 
 
 def burning_chain(first, delays, spread, big_at, last_next, big_type, big_shrapnel, small_shrapnel):
-    """Rows first, first + 1, ...: fireballs over the dying wreck after each delay (following it), the big
-    blasts at the delays named by big_at; the last row names last_next, which (with no delay of its own)
-    bursts at the moment of death with the first row. The engine queues every row of a chain at once, each
-    after its own delay, so the wreck's frames outlast the longest delay."""
-    for k, delay in enumerate(delays):
-        big = delay in big_at
-        last = k == len(delays) - 1
-        EX.add(first + k, "burning wreck: %s after %d ticks" % ("a big blast" if big else "fireballs", delay),
-               x=CENTRE, y=CENTRE, z=level_a.FOLLOWED_Z, xSpread=spread[0], ySpread=spread[1],
-               type=big_type if big else types.FIREBALL, pieces=0 if big else 2, delay=delay, follow=FOLLOW,
-               frameSpread=3, shrapnelRow=big_shrapnel if big else small_shrapnel, circleOrShake=-4 if big else 0,
-               hpOrSound=-sound_slots.EXPLOSION_MEDIUM, next=last_next if last else first + k + 1)
+    """A boss's burning chain of fireballs (kit.burning_chain), for levels I and J."""
+    return kit.burning_chain(first, delays, (spread, big_at, (big_type, types.FIREBALL),
+                                             (big_shrapnel, small_shrapnel)), last_next)
 
 
 burning_chain(SENTINEL_CHAIN, [0, 18, 36, 56, 80, 110], (56, 40), {0, 110}, level_a.BLAST_RING, BLAST,
@@ -331,10 +276,8 @@ def turrets(first, comment, spots, hp, fire_delays, group=0, pattern=TURRET_BURS
             aim_move=TURRET_AIM):
     """Parts riding on a head (link mode 2), one row each, chained; aim_move turns them toward the ship."""
     for k, ((x, y), delay) in enumerate(zip(spots, fire_delays)):
-        last = k == len(spots) - 1
-        LK.add(first + k, "%s %d of %d" % (comment, k + 1, len(spots)), offsetX=x, offsetY=y, type=thing_type,
-               hp=hp, moveRow=aim_move, basePattern=pattern, reloadDelay=90,
-               fireDelay=delay, next=0 if last else NEXT_ROW, mode=LINK_MOVES_WITH_HEAD, group=group)
+        part(first + k, "%s %d of %d" % (comment, k + 1, len(spots)), thing_type, (x, y), last=k == len(spots) - 1,
+             hp=hp, moveRow=aim_move, basePattern=pattern, reloadDelay=90, fireDelay=delay, group=group)
 
 
 turrets(BARGE_TURRETS, "barge turret", [(10, 16), (26, 16)], 10, [60, 100])
@@ -342,47 +285,29 @@ turrets(SENTINEL_TURRETS, "sentinel emitter turret", [(16, 36), (56, 36)], 16, [
 
 
 def serpent(first, rings, spacers, link_type, spacer_type, head_type, head_hp, head_move, head_pattern):
-    """A chain: rings with spacers, tail first, then the head that leads it. Every part trails the part in the
-    next slot by one tick (link mode 5), so the spacers keep the rings apart; killing the head kills the
-    root (headDiesToo on the root's first row), and the root takes the whole body with it."""
-    row = first
-    for ring in range(rings):
-        LK.add(row, "chain link %d (tail first)" % (ring + 1), type=link_type, hp=999, next=NEXT_ROW,
-               mode=LINK_SNAKE, headDiesToo=1 if row == first else 0)
-        LK.add(row + 1, "chain spacers ahead of link %d" % (ring + 1), type=spacer_type, links=spacers - 1,
-               next=NEXT_ROW, mode=LINK_SNAKE)
-        row += 2
-    LK.add(row, "chain head: swims by its own steps, the body trails it", type=head_type, hp=head_hp,
-           moveRow=head_move, basePattern=head_pattern, reloadDelay=80, fireDelay=60, mode=LINK_FREE)
-    return row
+    """A chain of links (kit.serpent) in the words of levels I and J."""
+    return kit.serpent(first, (rings, spacers, link_type, spacer_type, head_type),
+                       ("chain link %d (tail first)", "chain spacers ahead of link %d",
+                        "chain head: swims by its own steps, the body trails it"),
+                       dict(hp=head_hp, moveRow=head_move, basePattern=head_pattern, reloadDelay=80, fireDelay=60))
 
 
 serpent(SERPENT_BODY, SERPENT_MIRRORS, SERPENT_SPACERS, SERPENT_LINK, SPACER, SERPENT_HEAD, 24, SERPENT_ENTER,
         SERPENT_STREAM)
 WING_SIZE = (32, 48)
-LK.add(TYRANT_PARTS, "tyrant's left mirror wing", offsetX=-14, offsetY=26, type=WING, hp=40, basePattern=WING_SWEEP,
-       reloadDelay=70, fireDelay=80, next=NEXT_ROW, mode=LINK_MOVES_WITH_HEAD, group=GROUP_BOSS_PARTS)
-LK.add(TYRANT_PARTS + 1, "tyrant's right mirror wing", offsetX=128 + 14 - WING_SIZE[0], offsetY=26, type=WING,
-       hp=40, basePattern=WING_SWEEP, reloadDelay=70, fireDelay=115, next=NEXT_ROW, mode=LINK_MOVES_WITH_HEAD,
-       group=GROUP_BOSS_PARTS)
+for k, (side, x, delay) in enumerate((("left", -14, 80), ("right", 128 + 14 - WING_SIZE[0], 115))):
+    part(TYRANT_PARTS + k, "tyrant's %s mirror wing" % side, WING, (x, 26), hp=40, basePattern=WING_SWEEP,
+         reloadDelay=70, fireDelay=delay, group=GROUP_BOSS_PARTS)
 turrets(TYRANT_PARTS + 2, "tyrant turret", [(36, 62), (76, 62)], 20, [90, 120], GROUP_BOSS_PARTS)
-LK.add(BOSS_FIRES, "two fires breaking out anywhere on a boss (at each damage stage)", type=FLAME, links=1,
-       spreadX=level_a.RANDOM_IN_BOX, spreadY=level_a.RANDOM_IN_BOX, mode=LINK_MOVES_WITH_HEAD)
+stage_fires(BOSS_FIRES, "two fires breaking out anywhere on a boss (at each damage stage)", FLAME)
 
 # --- shrapnel ------------------------------------------------------------------------------------
 
-SP.add(GLASS, "glittering splinters of mirror", xRange=44, xBase=22, yRange=44, yBase=22, zRange=20, zBase=5,
-       gravity=6, runs=[("firstColour", shrapnel.colours("white", "ice7", "cyan8", "ice5"))], shapeRange=3,
-       lifeRange=20, lifeBase=18, addScrollSpeed=1, count=12, cyclePeriod=3, sparkle=3, drawGroup=IN_FRONT)
-SP.add(VIOLET_SPARKS, "violet sparks with a glow", xRange=50, xBase=25, yRange=50, yBase=25, zRange=10, zBase=5,
-       runs=[("firstColour", shrapnel.colours("rose7", "magenta6", "violet5", "violet3"))], shapeRange=2,
-       lifeRange=15, lifeBase=10, addScrollSpeed=1, count=14, cyclePeriod=3, sparkle=3, drawGroup=IN_FRONT,
-       glowRange=12, glowColour=index("magenta6"), glowBase=2)
-SP.add(GLASS_BURST, "a great burst of burning splinters, then glittering mirror", xRange=70, xBase=35,
-       yRange=70, yBase=35, zRange=30, zBase=10, gravity=6,
-       runs=[("firstColour", shrapnel.colours("white", "pale_yellow", "rose7", "magenta6"))], shapeRange=4,
-       lifeRange=30, lifeBase=20, addScrollSpeed=1, count=36, cyclePeriod=5, sparkle=4, next=GLASS,
-       drawGroup=IN_FRONT, glowRange=14, glowColour=index("magenta6"), glowBase=3)
+particles(GLASS, "glittering splinters of mirror", GLITTER, ("white", "ice7", "cyan8", "ice5"))
+glowing(VIOLET_SPARKS, "violet sparks with a glow", GLOWING_SPARKS, ("rose7", "magenta6", "violet5", "violet3"),
+        "magenta6")
+glowing(GLASS_BURST, "a great burst of burning splinters, then glittering mirror", GREAT_BURST,
+        ("white", "pale_yellow", "rose7", "magenta6"), "magenta6", count=36, next=GLASS)
 
 
 def tables():

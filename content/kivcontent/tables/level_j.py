@@ -13,53 +13,49 @@ at a quarter of its hit points. The tender's escorts copy its velocity and
 fly on when it dies (link mode 1).
 """
 from kivcontent.levels import level_j_sprites as spr
-from kivcontent.palette import index
-from kivcontent.tables import circles, explosions, frames, level_a, level_i, links, moves, shots, shrapnel
-from kivcontent.tables import sound_slots
-from kivcontent.tables import thing_actions as actions
+from kivcontent.tables import explosions, level_a, level_i, sound_slots
 from kivcontent.tables import thing_types as types
+from kivcontent.tables.codes import (AIM, BRAKE, CENTRE, CLONE_BOOMERANG, CLONE_FASTER, CLONE_FIVE, CLONE_PAIR_8,
+                                     CLONE_PAIR_32, CLONE_TRAIL_6, GO_TO, IN_FRONT, KEEP, LINK_COPY_SURVIVES,
+                                     RANDOM_ANGLE, ROTATE_ON, SCROLL, STOP_FIRING, TURN_MINUS_16R, TURN_PLUS_2R,
+                                     TURN_PLUS_8R, WAIT, Z_ZERO)
+from kivcontent.tables.codes import CLONE_BOOMERANG_Y as CLONE_BOOMERANG_VY
+from kivcontent.tables.codes import CLONE_FAN_12_4_SLOW as CLONE_FOUR_SLOW
+from kivcontent.tables.codes import CLONE_FAN_16_32 as CLONE_WIDE
+from kivcontent.tables.codes import CLONE_SLOW_FAST as CLONE_SPEEDS
 from kivcontent.tables.common import NEXT_ROW
-from kivcontent.tables.level_a import acts, aimed, decoration, direct, enemy
-from kivcontent.tables.level_i import (AIM, BRAKE, CENTRE, GO_TO, IN_FRONT, KEEP, RANDOM_ANGLE,
-                                       ROTATE_ON, SCROLL, STOP_FIRING, WAIT, Z_ZERO, boss_moves, burning_chain,
-                                       serpent, turrets)
-
-F, TD, TA = frames.TABLE, types.TABLE, actions.TABLE
-SH, MV, CI, EX, LK, SP = shots.TABLE, moves.TABLE, circles.TABLE, explosions.TABLE, links.TABLE, shrapnel.TABLE
+from kivcontent.tables.kit import (CI, EX, LK, MV, SP, TA, TD, F, acts, aimed, alternating, armour, big_blast,
+                                   blast_frames, boss, bullet, decoration, direct, enemy, flash, flicker, glow, glowing,
+                                   go_to, halo, in_hold_out, launch, life_frame, medium_blast, part, particles, root,
+                                   run, shock_wave, shows, stage_fires, swim, tumbling, turn_step, turn_to_ship,
+                                   wait_at)
+from kivcontent.tables.kit import GLITTER, GLOWING_SPARKS, GREAT_BURST
+from kivcontent.tables.level_i import boss_moves, burning_chain, serpent, turrets
 
 ALTERNATE_POINTS = 889  # go-to x 889: 225 and 100 alternately; y 889: 136 and 72
-LINK_COPY_SURVIVES = 1  # the link copies its leader's velocity and flies on when the leader dies
-CLONE_PAIR_32, CLONE_BOOMERANG_VY, CLONE_FOUR_SLOW, CLONE_TRAIL_6 = 979, 981, 967, 976
-CLONE_PAIR_8, CLONE_FIVE, CLONE_SPEEDS, CLONE_WIDE, CLONE_FASTER, CLONE_BOOMERANG = 980, 975, 996, 968, 973, 984
-TURN_PLUS_8R, TURN_MINUS_16R, TURN_PLUS_2R = 891, 894, 889
 
 # --- frames --------------------------------------------------------------------------------------
 
 FR_SLEET = F.add(630, "sleet drone", spr.SLEET, box=(2, 2, 14, 14))
 FR_SENTRY = F.add(631, "sentry gunship", spr.SENTRY, box=(3, 2, 25, 22))
-FR_DISH = F.add(632, "relay satellite, horn lit", spr.DISH, duration=12, next=633, box=(3, 5, 23, 21))
-F.add(633, "relay satellite, horn dark", spr.DISH_DIM, duration=12, next=FR_DISH, box=(3, 5, 23, 21))
+FR_DISH = alternating(632, (("relay satellite, horn lit", spr.DISH, 12),
+                            ("relay satellite, horn dark", spr.DISH_DIM, 12)), box=(3, 5, 23, 21))
 FR_ICICLE = F.add(634, "icicle dart", spr.ICICLE, box=(5, 3, 15, 19))
 FR_TENDER = F.add(635, "supply tender", spr.TENDER, box=(4, 3, 44, 40))
 FR_TURRET = F.add(636, "gun turret", spr.TURRET, box=(3, 1, 13, 13))
 FR_WORM_HEAD = F.add(637, "signal worm, head", spr.WORM_HEAD, box=(3, 2, 15, 16))
 FR_WORM_LINK = F.add(638, "signal worm, an ice bead", spr.WORM_LINK, box=(1, 1, 13, 13), offset=(2, 2))
 FR_SPACER = F.add(639, "worm spacer: invisible", spr.sprites.BLANK)
-FR_ROOT = F.add(640, "worm root: invisible, its life ends the worm", spr.sprites.BLANK,
-                command=level_a.LIFE_COMMAND, param=level_i.CHAIN_LIFE)
+FR_ROOT = life_frame(640, "worm root: invisible, its life ends the worm", spr.sprites.BLANK, level_i.CHAIN_LIFE)
 FR_BREAKER = F.add(641, "icebreaker (mid-boss)", spr.BREAKER, box=(6, 2, 82, 60))
 FR_BREAKER_WRECK = F.add(642, "icebreaker wreck while it burns, then gone", spr.BREAKER_WRECK, duration=130)
 FR_RELAY = F.add(643, "silent relay (boss)", spr.RELAY, box=(16, 4, 112, 92))
 FR_RELAY_WRECK = F.add(644, "relay wreck while it burns, then gone", spr.RELAY_WRECK, duration=200)
 FR_DISH_ARM = F.add(645, "relay's dish arm", spr.DISH_ARM, box=(2, 2, 28, 38))
 FR_SPARK = F.add(646, "spark bullet", spr.SPARK, box=(1, 1, 7, 7))
-FR_BLAST = F.add(647, "blast, swelling", spr.BLAST, duration=4, next=NEXT_ROW)
-F.add(648, "blast, full", spr.BLAST + 1, duration=5, next=NEXT_ROW)
-F.add(649, "blast, cooling", spr.BLAST + 2, duration=6, next=NEXT_ROW)
-F.add(650, "blast, smoke; then the piece is removed", spr.BLAST + 3, duration=8)
+FR_BLAST = blast_frames(647, spr.BLAST, "blast")  # 647..650
 FR_CHIP = F.add(651, "tumbling ice chip, then removed", spr.CHIP, duration=45)
-FR_FLAME = F.add(652, "fire on a damaged boss", spr.FLAME, duration=5, next=653)
-F.add(653, "fire on a damaged boss, flickered", spr.FLAME + 1, duration=5, next=FR_FLAME)
+FR_FLAME = flicker(652, "fire on a damaged boss", spr.FLAME)  # 652, 653
 FR_ESCORT = F.add(654, "tender escort", spr.ESCORT, box=(1, 1, 13, 13))
 
 # --- row numbers ---------------------------------------------------------------------------------
@@ -120,37 +116,23 @@ enemy(WORM_HEAD, "signal worm, head: leads its beads, spits strings of orbs", FR
       offscreenRule=level_a.ONLY_FAR_BELOW)
 acts(WORM_HEAD, "signal worm, head", FR_WORM_HEAD, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM,
      FROST_BURST)
-TD.add(WORM_LINK, "signal worm, an ice bead: armour that hurts the ship, never hit", referenceFrame=FR_WORM_LINK,
-       collisionKind=types.TOUCHES_SHIP, damage=6, depth=8, offscreenRule=types.NEVER_OFF_SCREEN)
-acts(WORM_LINK, "signal worm, an ice bead", FR_WORM_LINK, drop=0, sound=-sound_slots.EXPLOSION_SMALL, debris=FROST,
-     hit=sound_slots.ARMOUR_HIT)
-decoration(SPACER, "worm spacer", FR_SPACER)
-TA.add(SPACER, "worm spacer", defaultFrame=FR_SPACER)
-TD.add(WORM_ROOT, "worm root: holds the worm's links, inert", referenceFrame=FR_ROOT, inert=1, linkRow=WORM_BODY,
-       offscreenRule=types.NEVER_OFF_SCREEN)
-TA.add(WORM_ROOT, "worm root", defaultFrame=FR_ROOT)
-enemy(BREAKER, "icebreaker, the mid-boss: two turrets, burns at its damage stages", FR_BREAKER, 999, damage=12,
-      depth=24, linkRow=BREAKER_TURRETS, stageLinkRow=BOSS_FIRES, circleRow=BREAKER_GLOW, trackLayer=1,
-      drawOrderOffset=-3)
-acts(BREAKER, "icebreaker", FR_BREAKER, BREAKER_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE,
-     level_a.BIG_BURST, sound_slots.BOSS_HIT, deathFrame=FR_BREAKER_WRECK, stageTwoMove=BREAKER_ENTER + 4,
-     dyingMove=BREAKER_ENTER + 6, deathCircle=SHOCKWAVE)
-enemy(RELAY, "silent relay, the boss: two dish arms, two turrets, burns at its damage stages", FR_RELAY, 999,
-      damage=16, depth=32, linkRow=RELAY_PARTS, stageLinkRow=BOSS_FIRES, circleRow=RELAY_HEART, drawOrderOffset=-3)
-acts(RELAY, "silent relay", FR_RELAY, RELAY_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE,
-     level_a.BIG_BURST, sound_slots.BOSS_HIT, deathFrame=FR_RELAY_WRECK, stageTwoMove=RELAY_ENTER + 4,
-     dyingMove=RELAY_ENTER + 6, deathCircle=SHOCKWAVE)
+armour(WORM_LINK, "signal worm, an ice bead: armour that hurts the ship, never hit", "signal worm, an ice bead",
+       FR_WORM_LINK, FROST)
+shows(SPACER, "worm spacer", FR_SPACER)
+root(WORM_ROOT, "worm root", FR_ROOT, WORM_BODY, "the worm's links")
+boss(BREAKER, "icebreaker, the mid-boss: two turrets, burns at its damage stages", "icebreaker", FR_BREAKER, 12, 24,
+     (BREAKER_CHAIN, level_a.BIG_BURST, FR_BREAKER_WRECK, BREAKER_ENTER + 4, BREAKER_ENTER + 6, SHOCKWAVE),
+     linkRow=BREAKER_TURRETS, stageLinkRow=BOSS_FIRES, circleRow=BREAKER_GLOW, trackLayer=1, drawOrderOffset=-3)
+boss(RELAY, "silent relay, the boss: two dish arms, two turrets, burns at its damage stages", "silent relay",
+     FR_RELAY, 16, 32, (RELAY_CHAIN, level_a.BIG_BURST, FR_RELAY_WRECK, RELAY_ENTER + 4, RELAY_ENTER + 6, SHOCKWAVE),
+     linkRow=RELAY_PARTS, stageLinkRow=BOSS_FIRES, circleRow=RELAY_HEART, drawOrderOffset=-3)
 enemy(DISH_ARM, "relay's dish arm: armour that fires boomerang fans", FR_DISH_ARM, 700, damage=10, depth=16)
 acts(DISH_ARM, "relay's dish arm", FR_DISH_ARM, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM,
      FROST_BURST, sound_slots.BOSS_HIT)
-types.bullet(SPARK, "spark bullet", FR_SPARK, 5)
-TA.add(SPARK, "spark bullet", defaultFrame=FR_SPARK)
-decoration(BLAST, "blast piece", FR_BLAST)
-TA.add(BLAST, "blast piece", defaultFrame=FR_BLAST)
-decoration(CHIP, "ice chip piece", FR_CHIP)
-TA.add(CHIP, "ice chip piece", defaultFrame=FR_CHIP)
-decoration(FLAME, "fire riding on a damaged boss", FR_FLAME, drawOrderOffset=1)
-TA.add(FLAME, "fire on a damaged boss", defaultFrame=FR_FLAME)
+bullet(SPARK, "spark bullet", FR_SPARK, 5)
+shows(BLAST, "blast piece", FR_BLAST)
+shows(CHIP, "ice chip piece", FR_CHIP)
+shows(FLAME, "fire riding on a damaged boss", FR_FLAME, "fire on a damaged boss", drawOrderOffset=1)
 
 # --- shot patterns -------------------------------------------------------------------------------
 
@@ -201,15 +183,15 @@ direct(ARM_SWEEP, "dish arm: a fixed fan of three orbs, each with a clone that f
 # --- movement ------------------------------------------------------------------------------------
 
 for first, side, name in ((SLEET_L, -1, "left"), (SLEET_R, 1, "right")):
-    MV.add(first, "sleet: drop straight in, braking to a stop over 45 ticks", delay=45, next=NEXT_ROW, vy=27,
-           ay=-60)
-    MV.add(first + 1, "sleet: hold 70 ticks, firing sparks", delay=70, next=NEXT_ROW, fire=SLEET_SHOT)
-    MV.add(first + 2, "sleet: leave to the %s, climbing, firing no more" % name, vx=4 * side, vy=-3, ax=45 * side,
-           ay=-10, maxSpeed=35, trigger=STOP_FIRING)
-MV.add(SENTRY_GOTO, "sentry: fly to one of the alternate points, braking there", delay=4, next=SENTRY_WAIT,
-       vx=ALTERNATE_POINTS, vy=ALTERNATE_POINTS, vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
-MV.add(SENTRY_WAIT, "sentry: keep braking until the point is reached, then hold", delay=4, next=SENTRY_WAIT,
-       vx=ALTERNATE_POINTS, ax=KEEP, ay=KEEP, heading=KEEP, spin=KEEP, waitRowOrScroll=SENTRY_HOLD, mode=WAIT)
+    in_hold_out(first, ("sleet: drop straight in, braking to a stop over 45 ticks",
+                        "sleet: hold 70 ticks, firing sparks",
+                        "sleet: leave to the %s, climbing, firing no more" % name),
+                (45, dict(vy=27, ay=-60)), (70, dict(fire=SLEET_SHOT)),
+                dict(vx=4 * side, vy=-3, ax=45 * side, ay=-10, maxSpeed=35))
+go_to(SENTRY_GOTO, "sentry: fly to one of the alternate points, braking there", (ALTERNATE_POINTS, ALTERNATE_POINTS),
+      4, SENTRY_WAIT)
+wait_at(SENTRY_WAIT, "sentry: keep braking until the point is reached, then hold", 4, SENTRY_HOLD, vx=ALTERNATE_POINTS,
+        ax=KEEP, ay=KEEP, heading=KEEP, spin=KEEP)
 MV.add(SENTRY_HOLD, "sentry: hold 150 ticks, firing wide fans", delay=150, next=NEXT_ROW, fire=SENTRY_FAN)
 MV.add(SENTRY_OUT, "sentry: climb away, firing no more", vy=-5, ay=-30, maxSpeed=30, trigger=STOP_FIRING)
 MV.add(DISH_DRIFT, "satellite: drift down and across, turning slowly", vx=3, vy=6, spin=-20)
@@ -223,45 +205,30 @@ MV.add(TENDER_IN, "tender: sink in slowly", delay=120, next=NEXT_ROW, vy=10)
 MV.add(TENDER_CRUISE_R, "tender: cruise right", delay=140, next=NEXT_ROW, vx=5, vy=2)
 MV.add(TENDER_CRUISE_L, "tender: cruise left", delay=140, next=NEXT_ROW, vx=-5, vy=2)
 MV.add(TENDER_OUT, "tender: sink away", vy=8, ay=6, maxSpeed=20)
-MV.add(TURRET_AIM, "turret: turn 3 toward the ship every 4 ticks", delay=4, next=TURRET_AIM, heading=AIM, spin=30)
-MV.add(WORM_ENTER, "worm head: swim down, starting to swing right", delay=22, next=NEXT_ROW, vy=17, spin=11,
-       rotateVelocity=ROTATE_ON)
-MV.add(WORM_ENTER + 1, "worm head: swing left", delay=42, next=NEXT_ROW, vx=KEEP, vy=KEEP, heading=KEEP, spin=-11)
-MV.add(WORM_ENTER + 2, "worm head: swing right", delay=42, next=WORM_ENTER + 1, vx=KEEP, vy=KEEP, heading=KEEP,
-       spin=11)
+turn_to_ship(TURRET_AIM)
+swim(WORM_ENTER, ("worm head: swim down, starting to swing right", "worm head: swing left", "worm head: swing right"),
+     (22, 17, 11), (42, -11))
 boss_moves(BREAKER_ENTER, (156, 34), 96, (840, 9), (870, 14), BREAKER_VOLLEY, BREAKER_FURY, 0)
 boss_moves(RELAY_ENTER, (136, 16), 120, (830, 6), (860, 11), RELAY_VOLLEY, RELAY_FURY, MINION_LAUNCH)
-MV.add(MINION_AIM, "launched sleet: fly at 2 pixels a tick, turning toward the ship", delay=16, next=NEXT_ROW,
-       vy=20, heading=AIM, spin=30, rotateVelocity=ROTATE_ON)
-MV.add(MINION_RUN, "launched sleet: speed up along its heading", vx=KEEP, vy=KEEP, heading=KEEP, ay=40,
-       maxSpeed=40)
+turn_step(MINION_AIM, "launched sleet: fly at 2 pixels a tick, turning toward the ship", 16, 20, 30)
+run(MINION_RUN, "launched sleet: speed up along its heading", 40, 40)
 
 # --- rings ---------------------------------------------------------------------------------------
 
-CI.add(MUZZLE_FLASH, "white flash at a muzzle, 8 ticks", x=CENTRE, y=CENTRE, outline=index("white"), radius=18,
-       lifetime=8, inFront=IN_FRONT, growth=20)
-CI.add(SHOCKWAVE, "cyan shock wave swelling from a dying boss", x=CENTRE, y=CENTRE, outline=index("cyan8"),
-       radius=30, lifetime=26, inFront=IN_FRONT, growth=80)
-CI.add(DISH_HALO, "red halo flickering round a satellite", x=CENTRE, y=CENTRE, outline=index("red4"), radius=72,
-       lifetime=circles.ENDLESS, jitter=1)
-CI.add(RELAY_HEART, "red glow round the relay's heart", x=64, y=48, outline=index("red6"), radius=90,
-       lifetime=circles.ENDLESS, jitter=3, inFront=IN_FRONT)
-CI.add(BREAKER_GLOW, "pale glow on the icebreaker's bridge", x=44, y=17, outline=index("cyan6"), radius=60,
-       lifetime=circles.ENDLESS, jitter=2, inFront=IN_FRONT)
+flash(MUZZLE_FLASH, "white flash at a muzzle, 8 ticks", "white")
+shock_wave(SHOCKWAVE, "cyan shock wave swelling from a dying boss", "cyan8", lifetime=26)
+halo(DISH_HALO, "red halo flickering round a satellite", "red4", 72)
+glow(RELAY_HEART, "red glow round the relay's heart", (64, 48), "red6", 90)
+glow(BREAKER_GLOW, "pale glow on the icebreaker's bridge", (44, 17), "cyan6", 60, jitter=2)
 
 # --- explosions ----------------------------------------------------------------------------------
 
-EX.add(CHIP_BURST, "four ice chips tumbling out", x=CENTRE, y=CENTRE, z=Z_ZERO, xSpread=8, ySpread=8, vx=-10, vy=-10,
-       vxSpread=20, vySpread=20, angle=RANDOM_ANGLE, spin=20, spinSpread=40, type=CHIP, pieces=3, frameSpread=12,
-       inheritMotion=SCROLL)
-EX.add(BLAST_MEDIUM, "three fireballs and a light shake, then ice chips", x=CENTRE, y=CENTRE, z=Z_ZERO, xSpread=16,
-       ySpread=16, type=types.FIREBALL, pieces=2, frameSpread=3, inheritMotion=SCROLL, next=CHIP_BURST,
-       shrapnelRow=RED_SPARKS, circleOrShake=-2)
-EX.add(BLAST_BIG, "one big blast with a shock wave, then a ring of fireballs", x=CENTRE, y=CENTRE, z=Z_ZERO,
-       type=BLAST, circleOrShake=SHOCKWAVE, shrapnelRow=FROST_BURST, next=level_a.BLAST_RING)
-EX.add(MINION_LAUNCH, "two sleet drones launched from the relay, turning toward the ship", x=CENTRE, y=CENTRE,
-       z=Z_ZERO, xSpread=40, vx=-15, vy=10, vxSpread=30, type=SLEET, pieces=1, moveOrMirror=MINION_AIM,
-       hpOrSound=level_i.MINION_HP)
+tumbling(CHIP_BURST, "four ice chips tumbling out", CHIP)
+medium_blast(BLAST_MEDIUM, "three fireballs and a light shake, then ice chips", CHIP_BURST, RED_SPARKS)
+big_blast(BLAST_BIG, "one big blast with a shock wave, then a ring of fireballs", BLAST, SHOCKWAVE, FROST_BURST,
+          level_a.BLAST_RING)
+launch(MINION_LAUNCH, "two sleet drones launched from the relay, turning toward the ship", SLEET, MINION_AIM,
+       level_i.MINION_HP, spread=40, velocity=(-15, 10))
 burning_chain(BREAKER_CHAIN, [0, 16, 34, 54, 78, 108], (56, 40), {0, 108}, level_a.BLAST_RING, BLAST, FROST_BURST,
               level_a.SMOKE)
 burning_chain(RELAY_CHAIN, [0, 22, 46, 76, 116, 176], (90, 70), {0, 76, 176}, BLAST_BIG, BLAST, FROST_BURST,
@@ -278,28 +245,18 @@ turrets(BREAKER_TURRETS, "icebreaker gun turret", [(14, 28), (58, 28)], 16, [110
         TURRET_BURST, TURRET, TURRET_AIM)
 ARM_WIDTH = 30
 for k, x in enumerate((-10, 128 + 10 - ARM_WIDTH)):
-    LK.add(RELAY_PARTS + k, "relay's dish arm %d" % (k + 1), offsetX=x, offsetY=40, type=DISH_ARM, hp=40,
-           basePattern=ARM_SWEEP, reloadDelay=72, fireDelay=80 + 35 * k, next=NEXT_ROW,
-           mode=level_i.LINK_MOVES_WITH_HEAD, group=GROUP_BOSS_PARTS)
+    part(RELAY_PARTS + k, "relay's dish arm %d" % (k + 1), DISH_ARM, (x, 40), hp=40, basePattern=ARM_SWEEP,
+         reloadDelay=72, fireDelay=80 + 35 * k, group=GROUP_BOSS_PARTS)
 turrets(RELAY_PARTS + 2, "relay gun turret", [(22, 58), (90, 58)], 20, [90, 120], GROUP_BOSS_PARTS, TURRET_BURST,
         TURRET, TURRET_AIM)
-LK.add(BOSS_FIRES, "two fires breaking out anywhere on a boss (at each damage stage)", type=FLAME, links=1,
-       spreadX=level_a.RANDOM_IN_BOX, spreadY=level_a.RANDOM_IN_BOX, mode=level_i.LINK_MOVES_WITH_HEAD)
+stage_fires(BOSS_FIRES, "two fires breaking out anywhere on a boss (at each damage stage)", FLAME)
 
 # --- shrapnel ------------------------------------------------------------------------------------
 
-SP.add(FROST, "glittering frost", xRange=44, xBase=22, yRange=44, yBase=22, zRange=20, zBase=5, gravity=6,
-       runs=[("firstColour", shrapnel.colours("white", "ice7", "ice6", "ice4"))], shapeRange=3, lifeRange=20,
-       lifeBase=18, addScrollSpeed=1, count=12, cyclePeriod=3, sparkle=3, drawGroup=IN_FRONT)
-SP.add(RED_SPARKS, "red sparks with a glow", xRange=50, xBase=25, yRange=50, yBase=25, zRange=10, zBase=5,
-       runs=[("firstColour", shrapnel.colours("pale_yellow", "orange6", "red6", "red4"))], shapeRange=2,
-       lifeRange=15, lifeBase=10, addScrollSpeed=1, count=14, cyclePeriod=3, sparkle=3, drawGroup=IN_FRONT,
-       glowRange=12, glowColour=index("red6"), glowBase=2)
-SP.add(FROST_BURST, "a great burst of burning debris, then glittering frost", xRange=70, xBase=35, yRange=70,
-       yBase=35, zRange=30, zBase=10, gravity=6,
-       runs=[("firstColour", shrapnel.colours("pale_yellow", "flame", "orange", "ember_red"))], shapeRange=4,
-       lifeRange=30, lifeBase=20, addScrollSpeed=1, count=36, cyclePeriod=5, sparkle=4, next=FROST,
-       drawGroup=IN_FRONT, glowRange=14, glowColour=index("flame"), glowBase=3)
+particles(FROST, "glittering frost", GLITTER, ("white", "ice7", "ice6", "ice4"))
+glowing(RED_SPARKS, "red sparks with a glow", GLOWING_SPARKS, ("pale_yellow", "orange6", "red6", "red4"), "red6")
+glowing(FROST_BURST, "a great burst of burning debris, then glittering frost", GREAT_BURST,
+        ("pale_yellow", "flame", "orange", "ember_red"), "flame", count=36, next=FROST)
 
 
 def tables():

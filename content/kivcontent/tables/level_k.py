@@ -11,39 +11,34 @@ volleys come faster and denser than those of the other stages.
 Skill scaling happens in the engine: delays are written as the Expert values.
 """
 from kivcontent.levels import level_k_sprites as spr
-from kivcontent.palette import index
-from kivcontent.tables import circles, explosions, sound_slots
+from kivcontent.tables import explosions, sound_slots
 from kivcontent.tables import level_a as a_rows
 from kivcontent.tables import thing_types as types
-from kivcontent.tables.level_h import (AIM, AIM_SNAP, BRAKE, CENTRE, CI, EX, FOLLOW, GO_TO, IN_FRONT, KEEP, LINK_FREE,
-                                       LINK_MOVES_WITH_HEAD, LINK_RIGID, LK, LIFE_COMMAND, MV, NEXT_ROW,
-                                       ONLY_FAR_BELOW, RANDOM_ANGLE, RANDOM_IN_BOX, ROTATE_ON, ROUND_THE_CIRCLE,
-                                       SCROLL, SP, STEER_SHIP, STOP_FIRING, TD, TA, TOUCHES_SHIP, WAIT, Z_ZERO,
-                                       F, acts, aimed, bullet, burning_chain, decoration, direct, enemy, halo,
-                                       in_hold_out, shows, snake_body, shrapnel)
-
-# Clone modifiers and turn codes (ShotDef c31) used here.
-CLONE_PAIR_12 = 969
-CLONE_WIDE = 968  # +-16 and +-32
-CLONE_TURNED_BACK = 962
-CLONE_BOOMERANG_Y = 981
-CLONE_STEEP = 990
-CLONE_PAIR_16 = 985
-CLONE_TWO_BOOMERANGS = 991
-CLONE_MIRRORED = 983
-CLONE_TRAIL = 976
-CLONE_SLOW = 986
-TURN_MINUS_16R = 894
-TURN_MINUS_4R = 892
-TURN_PLUS_10 = 888  # ShotDef c28: +10 every volley
+from kivcontent.tables.codes import (AIM, AIM_SNAP, BRAKE, CENTRE, CLONE_MIRRORED, CLONE_PAIR_12, CLONE_PAIR_16,
+                                     CLONE_SLOW, CLONE_STEEP, CLONE_TURNED_BACK, CLONE_TWO_BOOMERANGS, FOLLOW, GO_TO,
+                                     IN_FRONT, KEEP, LIFE_COMMAND, LINK_FREE, LINK_MOVES_WITH_HEAD, LINK_RIGID,
+                                     ONLY_FAR_BELOW, RANDOM_ANGLE, RANDOM_IN_BOX, ROTATE_ON, ROUND_THE_CIRCLE, SCROLL,
+                                     STEER_SHIP, STOP_FIRING, TOUCHES_SHIP, TURN_MINUS_16R, TURN_MINUS_4R, TURN_PLUS_10,
+                                     WAIT, Z_ZERO)
+from kivcontent.tables.codes import CLONE_BOOMERANG_Y
+from kivcontent.tables.codes import CLONE_FAN_16_32 as CLONE_WIDE
+from kivcontent.tables.codes import CLONE_TRAIL_6 as CLONE_TRAIL
+from kivcontent.tables.common import NEXT_ROW
+from kivcontent.tables.kit import (CI, EX, LK, MV, SP, TA, TD, F, acts, aimed, alternating, armour, beam, big_blast,
+                                   blast_frames, boss, bullet, burning_chain, decoration, direct, enemy, flash, flicker,
+                                   glow, glowing, go_to, halo, launch, life_frame, medium_blast, part, particles,
+                                   piece_ring, root, round_the_circle, run, shock_wave, shows, stage_fires, steer, swim,
+                                   tumbling, turning, wait_at)
+from kivcontent.tables.kit import CHIP_SCATTER, GLITTER, GLOWING_SPARKS, GREAT_BURST, SMOKE_PLUME
+from kivcontent.tables.level_h import in_hold_out_named, snake_body
 
 # --- frames -------------------------------------------------------------------------------------
 
-FR_SHARDLING = F.add(680, "rim shardling, lit", spr.SHARDLING, duration=6, next=681, box=(3, 3, 15, 15))
-F.add(681, "rim shardling, dim", spr.SHARDLING_DIM, duration=6, next=FR_SHARDLING, box=(3, 3, 15, 15))
+FR_SHARDLING = alternating(680, (("rim shardling, lit", spr.SHARDLING, 6),
+                                 ("rim shardling, dim", spr.SHARDLING_DIM, 6)), box=(3, 3, 15, 15))
 FR_LANCER = F.add(682, "rim lancer", spr.LANCER, box=(5, 2, 21, 24))
-FR_EYE = F.add(683, "void eye, open", spr.EYE, duration=90, next=684, box=(4, 4, 24, 24))
-F.add(684, "void eye, blinking", spr.EYE_SHUT, duration=6, next=FR_EYE, box=(4, 4, 24, 24))
+FR_EYE = alternating(683, (("void eye, open", spr.EYE, 90), ("void eye, blinking", spr.EYE_SHUT, 6)),
+                     box=(4, 4, 24, 24))
 FR_WEAVER = F.add(685, "rim weaver", spr.WEAVER, box=(4, 4, 44, 28))
 FR_CRUISER = F.add(686, "rim cruiser", spr.CRUISER, box=(4, 4, 52, 42))
 FR_TURRET = F.add(687, "cruiser turret", spr.TURRET, box=(3, 1, 13, 13))
@@ -51,8 +46,7 @@ FR_EEL_HEAD = F.add(688, "rim eel head", spr.EEL_HEAD, box=(3, 2, 17, 18))
 FR_EEL_RING = F.add(689, "rim eel body ring", spr.EEL_RING, box=(1, 1, 13, 13), offset=(3, 3))
 FR_SPACER = F.add(690, "eel spacer: invisible, keeps the rings apart", spr.BLANK)
 EEL_LIFE = 900
-FR_EEL_ROOT = F.add(691, "eel root: invisible, its life ends the eel", spr.BLANK, command=LIFE_COMMAND,
-                    param=EEL_LIFE)
+FR_EEL_ROOT = life_frame(691, "eel root: invisible, its life ends the eel", spr.BLANK, EEL_LIFE)
 FR_SENTINEL = F.add(692, "rim sentinel (mid-boss)", spr.SENTINEL, box=(12, 10, 68, 62))
 FR_SENTINEL_WRECK = F.add(693, "sentinel wreck while it burns, then gone", spr.SENTINEL_WRECK, duration=120)
 FR_SHIELD = F.add(694, "sentinel shield plate", spr.SHIELD, box=(2, 2, 16, 16))
@@ -62,13 +56,9 @@ FR_EATER_WRECK = F.add(697, "eater wreck while it burns, then gone", spr.EATER_W
 FR_JAW = F.add(698, "eater jaw", spr.JAW, box=(2, 2, 26, 34))
 FR_ORBITER = F.add(700, "eater orbiter", spr.ORBITER, box=(2, 2, 12, 12))
 FR_BOLT = F.add(701, "rim bolt", spr.BOLT, box=(1, 1, 6, 9))
-FR_BLAST = F.add(702, "white-hot blast, swelling", spr.BLAST, duration=4, next=NEXT_ROW)
-F.add(703, "white-hot blast, full", spr.BLAST + 1, duration=5, next=NEXT_ROW)
-F.add(704, "white-hot blast, cooling", spr.BLAST + 2, duration=6, next=NEXT_ROW)
-F.add(705, "white-hot blast, smoke; then the piece is removed", spr.BLAST + 3, duration=8)
+FR_BLAST = blast_frames(702, spr.BLAST, "white-hot blast")  # 702..705
 FR_DEBRIS = F.add(706, "tumbling hull splinter, then removed", spr.DEBRIS, duration=45)
-FR_FLAME = F.add(707, "violet fire", spr.FLAME, duration=5, next=708)
-F.add(708, "violet fire, flickered", spr.FLAME + 1, duration=5, next=FR_FLAME)
+FR_FLAME = flicker(707, "violet fire", spr.FLAME)  # 707, 708
 
 # --- row numbers of the other tables -------------------------------------------------------------
 
@@ -130,36 +120,29 @@ acts(TURRET, "cruiser turret", FR_TURRET, explosions.SMALL, debris=CHIPS)
 enemy(EEL_HEAD, "rim eel head: leads its body, spits boomerangs", FR_EEL_HEAD, 800, damage=8,
       offscreenRule=ONLY_FAR_BELOW)
 acts(EEL_HEAD, "rim eel head", FR_EEL_HEAD, *MEDIUM, VIOLET_GLOW)
-TD.add(EEL_RING, "rim eel ring: armour that hurts the ship, never hit", referenceFrame=FR_EEL_RING,
-       collisionKind=TOUCHES_SHIP, damage=6, depth=8, offscreenRule=types.NEVER_OFF_SCREEN)
-acts(EEL_RING, "rim eel ring", FR_EEL_RING, explosions.SMALL, 0, -sound_slots.EXPLOSION_SMALL, ICE_SPARKS,
-     sound_slots.ARMOUR_HIT)
+armour(EEL_RING, "rim eel ring: armour that hurts the ship, never hit", "rim eel ring", FR_EEL_RING, ICE_SPARKS)
 shows(SPACER, "eel spacer", FR_SPACER)
-TD.add(EEL_ROOT, "eel root: holds the body's links, inert", referenceFrame=FR_EEL_ROOT, inert=1, linkRow=EEL_BODY,
-       offscreenRule=types.NEVER_OFF_SCREEN)
-TA.add(EEL_ROOT, "eel root", defaultFrame=FR_EEL_ROOT)
-enemy(SENTINEL, "rim sentinel, the mid-boss: two shields turning round it, burns at its damage stages",
-      FR_SENTINEL, 999, damage=12, depth=24, linkRow=SENTINEL_HUB, stageLinkRow=FLAMES, circleRow=SENTINEL_HALO,
-      drawOrderOffset=-3)
-acts(SENTINEL, "rim sentinel", FR_SENTINEL, SENTINEL_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE,
-     BIG_BURST, sound_slots.BOSS_HIT, deathFrame=FR_SENTINEL_WRECK, stageTwoMove=SENTINEL_ENRAGED,
-     dyingMove=a_rows.CRAWLER_SINK, deathCircle=SHOCKWAVE)
-decoration(HUB, "sentinel's turning hub: its shields turn with it", FR_HUB, linkRow=SENTINEL_SHIELDS)
-TA.add(HUB, "turning hub", defaultFrame=FR_HUB)
-decoration(ORBIT_HUB, "eater's turning hub: its orbiters turn with it", FR_HUB, linkRow=ORBITERS)
-TA.add(ORBIT_HUB, "turning hub", defaultFrame=FR_HUB)
-enemy(SHIELD, "sentinel shield plate: turns round it, fires back", FR_SHIELD, 300, damage=8, depth=12)
+root(EEL_ROOT, "eel root", FR_EEL_ROOT, EEL_BODY)
+boss(SENTINEL, "rim sentinel, the mid-boss: two shields turning round it, burns at its damage stages",
+     "rim sentinel", FR_SENTINEL, 12, 24,
+     (SENTINEL_CHAIN, BIG_BURST, FR_SENTINEL_WRECK, SENTINEL_ENRAGED, a_rows.CRAWLER_SINK, SHOCKWAVE),
+     linkRow=SENTINEL_HUB, stageLinkRow=FLAMES, circleRow=SENTINEL_HALO, drawOrderOffset=-3)
+shows(HUB, "sentinel's turning hub: its shields turn with it", FR_HUB, "turning hub", linkRow=SENTINEL_SHIELDS)
+shows(ORBIT_HUB, "eater's turning hub: its orbiters turn with it", FR_HUB, "turning hub", linkRow=ORBITERS)
+# The turning parts start where their hub puts them, half of them above the field while their boss comes
+# in from the top: they are never removed off screen, they go with their hub.
+enemy(SHIELD, "sentinel shield plate: turns round it, fires back", FR_SHIELD, 300, damage=8, depth=12,
+      offscreenRule=types.NEVER_OFF_SCREEN)
 acts(SHIELD, "sentinel shield plate", FR_SHIELD, *MEDIUM, CHIPS, sound_slots.ARMOUR_HIT)
-enemy(EATER, "the rim eater, the boss: two jaws, two orbiters, fires harder at each damage stage", FR_EATER, 999,
-      damage=16, depth=32, linkRow=EATER_JAWS, stageLinkRow=FLAMES, circleRow=EATER_GLOW, drawOrderOffset=-3)
-acts(EATER, "the rim eater", FR_EATER, EATER_CHAIN, explosions.DROP_SHOWER, sound_slots.EXPLOSION_LARGE, BIG_BURST,
-     sound_slots.BOSS_HIT, deathFrame=FR_EATER_WRECK, stageTwoMove=EATER_FURY_MOVE, dyingMove=a_rows.WARDEN_SINK,
-     deathCircle=SHOCKWAVE)
+boss(EATER, "the rim eater, the boss: two jaws, two orbiters, fires harder at each damage stage", "the rim eater",
+     FR_EATER, 16, 32, (EATER_CHAIN, BIG_BURST, FR_EATER_WRECK, EATER_FURY_MOVE, a_rows.WARDEN_SINK, SHOCKWAVE),
+     linkRow=EATER_JAWS, stageLinkRow=FLAMES, circleRow=EATER_GLOW, drawOrderOffset=-3)
 enemy(JAW, "eater jaw", FR_JAW, 700, damage=10, depth=16)
 acts(JAW, "eater jaw", FR_JAW, *MEDIUM, CHIPS, sound_slots.BOSS_HIT)
-enemy(ORBITER, "eater orbiter: circles the eater, fires at the ship", FR_ORBITER, 200, depth=8)
+enemy(ORBITER, "eater orbiter: circles the eater, fires at the ship", FR_ORBITER, 200, depth=8,
+      offscreenRule=types.NEVER_OFF_SCREEN)
 acts(ORBITER, "eater orbiter", FR_ORBITER, explosions.SMALL, debris=VIOLET_GLOW)
-bullet(BOLT, "rim bolt", FR_BOLT, 6)
+bullet(BOLT, "rim bolt", FR_BOLT, 5)
 shows(BLAST, "white-hot blast piece", FR_BLAST)
 shows(DEBRIS, "hull splinter piece", FR_DEBRIS)
 shows(FLAME, "violet fire riding on a damaged boss", FR_FLAME, drawOrderOffset=1)
@@ -175,9 +158,8 @@ aimed(LANCER_SHOT, "a needle at the ship with clones 16 and 32 to either side", 
 direct(EYE_SPIRAL, "five orbs round the eye, their turn jumping as the sixteen volleys run out",
        types.BULLET_ORB, 9, 13, turnPerBullet=51, extraBullets=4, repeats=16, reloadOrSound=60,
        soundOrModifier=TURN_MINUS_16R)
-direct(WEAVER_RING, "fifteen bolts round the circle, each with a clone turned back, four volleys", BOLT, 16, 14,
-       offsetX=ROUND_THE_CIRCLE[0], offsetY=ROUND_THE_CIRCLE[1], extraBullets=14, repeats=4, reloadOrSound=80,
-       soundOrModifier=CLONE_TURNED_BACK)
+round_the_circle(direct, WEAVER_RING, "fifteen bolts round the circle, each with a clone turned back, four volleys",
+                 BOLT, 16, 14, extraBullets=14, repeats=4, reloadOrSound=80, soundOrModifier=CLONE_TURNED_BACK)
 TURRET_MUZZLE = (8, 15)
 aimed(TURRET_BURST, "bursts of four at the ship from the turning barrel", types.BULLET_ROUND, 7, 60,
       muzzle=TURRET_MUZZLE, muzzleTurning=1, repeats=4, reloadOrSound=70, soundOrModifier=SHOT)
@@ -216,126 +198,98 @@ aimed(ORBITER_SHOT, "orbiter: a bolt at the ship every 100 ticks", BOLT, 100, 85
 
 # --- movement ------------------------------------------------------------------------------------
 
-in_hold_out(SHARD_L, "shardling train from the left", (50, dict(vx=18, vy=24, ax=-36, ay=-48)),
-            (60, dict(fire=SHARD_FAN)), dict(vx=6, vy=-6, ax=50, ay=-30, maxSpeed=36))
-in_hold_out(SHARD_R, "shardling train from the right", (50, dict(vx=-18, vy=24, ax=36, ay=-48)),
-            (60, dict(fire=SHARD_FAN)), dict(vx=-6, vy=-6, ax=-50, ay=-30, maxSpeed=36))
+for first, side, origin in ((SHARD_L, 1, "left"), (SHARD_R, -1, "right")):
+    in_hold_out_named(first, "shardling train from the %s" % origin,
+                      (50, dict(vx=18 * side, vy=24, ax=-36 * side, ay=-48)), (60, dict(fire=SHARD_FAN)),
+                      dict(vx=6 * side, vy=-6, ax=50 * side, ay=-30, maxSpeed=36))
 MV.add(LANCER_IN, "lancer: dash in, braking over 36 ticks", delay=36, next=NEXT_ROW, vy=44, ay=-122)
 MV.add(LANCER_AIM, "lancer: snap to the ship and fire wide clones", delay=36, next=NEXT_ROW, heading=AIM_SNAP,
        spin=1, fire=LANCER_SHOT)
-for k in range(3):
-    MV.add(LANCER_TURN + k, "lancer: fly at 3 pixels a tick, turning after the ship (%d of 3)" % (k + 1), delay=7,
-           next=NEXT_ROW, vy=30, heading=AIM, spin=45, rotateVelocity=ROTATE_ON)
-MV.add(LANCER_RUN, "lancer: hold its heading and speed up, firing no more", vx=KEEP, vy=KEEP, heading=KEEP, ay=35,
-       maxSpeed=60, trigger=STOP_FIRING)
-in_hold_out(EYE_IN, "void eye", (60, dict(vy=28, ay=-46)), (240, dict(vx=2, fire=EYE_SPIRAL)),
-            dict(vy=4, ay=25, maxSpeed=25))
+turning(LANCER_TURN, "lancer: fly at 3 pixels a tick, turning after the ship (%d of 3)", 3, 7, 30, 45)
+run(LANCER_RUN, "lancer: hold its heading and speed up, firing no more", 35, 60, trigger=STOP_FIRING)
+in_hold_out_named(EYE_IN, "void eye", (60, dict(vy=28, ay=-46)), (240, dict(vx=2, fire=EYE_SPIRAL)),
+                  dict(vy=4, ay=25, maxSpeed=25))
 WEAVER_POINT = (200, 90)
-MV.add(WEAVER_GO, "weaver: glide to the middle (go-to)", delay=4, next=WEAVER_WAIT, vx=WEAVER_POINT[0],
-       vy=WEAVER_POINT[1], vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
-MV.add(WEAVER_WAIT, "weaver: wait until it is there, then hover", delay=4, next=WEAVER_WAIT, vx=WEAVER_POINT[0],
-       vy=WEAVER_POINT[1], waitRowOrScroll=WEAVER_HOVER, mode=WAIT)
+WEAVER_SIDES = (889, 889)  # 225 or 100 across, 136 or 72 down, alternately
+go_to(WEAVER_GO, "weaver: glide to the middle (go-to)", WEAVER_POINT, 4, WEAVER_WAIT)
+wait_at(WEAVER_WAIT, "weaver: wait until it is there, then hover", 4, WEAVER_HOVER, vx=WEAVER_POINT[0],
+        vy=WEAVER_POINT[1])
 MV.add(WEAVER_HOVER, "weaver: hover and fire rings", delay=110, next=WEAVER_GO_2, fire=WEAVER_RING)
-MV.add(WEAVER_GO_2, "weaver: glide to one side (go-to)", delay=4, next=WEAVER_WAIT_2, vx=889, vy=889, vz=BRAKE,
-       ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
-MV.add(WEAVER_WAIT_2, "weaver: wait until it is there, then leave", delay=4, next=WEAVER_WAIT_2, vx=889,
-       waitRowOrScroll=WEAVER_OUT, mode=WAIT)
+go_to(WEAVER_GO_2, "weaver: glide to one side (go-to)", WEAVER_SIDES, 4, WEAVER_WAIT_2)
+wait_at(WEAVER_WAIT_2, "weaver: wait until it is there, then leave", 4, WEAVER_OUT, vx=WEAVER_SIDES[0])
 MV.add(WEAVER_OUT, "weaver: dive away, firing rings as it goes", vy=10, ay=45, maxSpeed=40, fire=WEAVER_RING)
 MV.add(CRUISER_IN, "cruiser: sink in slowly", delay=130, next=NEXT_ROW, vy=11)
 MV.add(CRUISER_R, "cruiser: cruise right", delay=140, next=NEXT_ROW, vx=5, vy=2)
 MV.add(CRUISER_L, "cruiser: cruise left", delay=140, next=NEXT_ROW, vx=-5, vy=2)
 MV.add(CRUISER_OUT, "cruiser: sink away", vy=8, ay=6, maxSpeed=22)
 MV.add(HUB_TURN, "hub: turn steadily, so its rigid links circle round it", spin=16)
-MV.add(EEL_ENTER, "eel head: swim down, starting to swing", delay=20, next=NEXT_ROW, vy=22, spin=12,
-       rotateVelocity=ROTATE_ON)
-MV.add(EEL_SWING_L, "eel head: swing one way", delay=40, next=NEXT_ROW, vx=KEEP, vy=KEEP, heading=KEEP, spin=-12)
-MV.add(EEL_SWING_R, "eel head: swing back", delay=40, next=EEL_SWING_L, vx=KEEP, vy=KEEP, heading=KEEP, spin=12)
+swim(EEL_ENTER, ("eel head: swim down, starting to swing", "eel head: swing one way", "eel head: swing back"),
+     (20, 22, 12), (40, -12))
 SENTINEL_POST = (160, 40)
-MV.add(SENTINEL_ENTER, "sentinel: come in to its post and brake to a stop there", delay=100, next=NEXT_ROW,
-       vx=SENTINEL_POST[0], vy=SENTINEL_POST[1], vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
+go_to(SENTINEL_ENTER, "sentinel: come in to its post and brake to a stop there", SENTINEL_POST, 100)
 MV.add(SENTINEL_ENGAGE, "sentinel: halt and open fire", delay=1, next=NEXT_ROW, fire=SENTINEL_VOLLEY)
-MV.add(SENTINEL_TRACK, "sentinel: steer after the ship", delay=60, next=SENTINEL_TRACK, vx=KEEP, vy=KEEP,
-       ax=845, maxSpeed=10, steeringTarget=STEER_SHIP)
-MV.add(SENTINEL_ENRAGED, "sentinel at its last stage: its fury, steering harder", delay=45, next=NEXT_ROW,
-       vx=KEEP, vy=KEEP, ax=875, maxSpeed=16, steeringTarget=STEER_SHIP, fire=SENTINEL_FURY)
-MV.add(SENTINEL_TRACK_FAST, "sentinel at its last stage: steer hard after the ship", delay=45,
-       next=SENTINEL_TRACK_FAST, vx=KEEP, vy=KEEP, ax=875, maxSpeed=16, steeringTarget=STEER_SHIP)
+steer(SENTINEL_TRACK, "sentinel: steer after the ship", 60, 845, 10, SENTINEL_TRACK)
+steer(SENTINEL_ENRAGED, "sentinel at its last stage: its fury, steering harder", 45, 875, 16, NEXT_ROW,
+      fire=SENTINEL_FURY)
+steer(SENTINEL_TRACK_FAST, "sentinel at its last stage: steer hard after the ship", 45, 875, 16,
+      SENTINEL_TRACK_FAST)
 EATER_POST = (136, 18)
-MV.add(EATER_ENTER, "eater: come in to its post and brake to a stop there", delay=112, next=NEXT_ROW,
-       vx=EATER_POST[0], vy=EATER_POST[1], vz=BRAKE, ax=KEEP, ay=KEEP, gotoSpeed=-50, mode=GO_TO)
+go_to(EATER_ENTER, "eater: come in to its post and brake to a stop there", EATER_POST, 112)
 MV.add(EATER_ENGAGE, "eater: halt and open fire", delay=1, next=NEXT_ROW, fire=EATER_VOLLEY)
-MV.add(EATER_TRACK, "eater: drift after the ship", delay=80, next=NEXT_ROW, vx=KEEP, vy=KEEP, ax=835, maxSpeed=8,
-       steeringTarget=STEER_SHIP)
-MV.add(EATER_LAUNCH, "eater: drift and spit out shardlings", delay=80, next=EATER_TRACK, vx=KEEP, vy=KEEP,
-       ax=835, maxSpeed=8, steeringTarget=STEER_SHIP, explosionRow=SHARD_LAUNCH)
-MV.add(EATER_FURY_MOVE, "eater at its last stage: its fury, steering harder", delay=65, next=NEXT_ROW, vx=KEEP,
-       vy=KEEP, ax=865, maxSpeed=13, steeringTarget=STEER_SHIP, fire=EATER_FURY)
-MV.add(EATER_FURY_LAUNCH, "eater at its last stage: steer and spit shardlings", delay=65, next=EATER_FURY_MOVE,
-       vx=KEEP, vy=KEEP, ax=865, maxSpeed=13, steeringTarget=STEER_SHIP, explosionRow=SHARD_LAUNCH)
+steer(EATER_TRACK, "eater: drift after the ship", 80, 835, 8, NEXT_ROW)
+steer(EATER_LAUNCH, "eater: drift and spit out shardlings", 80, 835, 8, EATER_TRACK, explosionRow=SHARD_LAUNCH)
+steer(EATER_FURY_MOVE, "eater at its last stage: its fury, steering harder", 65, 865, 13, NEXT_ROW, fire=EATER_FURY)
+steer(EATER_FURY_LAUNCH, "eater at its last stage: steer and spit shardlings", 65, 865, 13, EATER_FURY_MOVE,
+      explosionRow=SHARD_LAUNCH)
 
 # --- rings ---------------------------------------------------------------------------------------
 
-halo(MUZZLE_FLASH, "white flash at a muzzle, 8 ticks", "white", 18, lifetime=8, inFront=IN_FRONT, growth=20)
-halo(SHOCKWAVE, "ice-blue shock wave swelling from a dying boss", "ice7", 30, lifetime=24, inFront=IN_FRONT,
-     growth=90)
-halo(EYE_HALO, "violet halo flickering round a void eye", "violet6", 96, lifetime=circles.ENDLESS, jitter=1)
+flash(MUZZLE_FLASH, "white flash at a muzzle, 8 ticks", "white")
+shock_wave(SHOCKWAVE, "ice-blue shock wave swelling from a dying boss", "ice7", growth=90)
+halo(EYE_HALO, "violet halo flickering round a void eye", "violet6", 96)
 EATER_MAW = (64, 56)
-CI.add(EATER_GLOW, "cold glow in the eater's maw", x=EATER_MAW[0], y=EATER_MAW[1], outline=index("cyan7"),
-       radius=100, lifetime=circles.ENDLESS, jitter=3, inFront=IN_FRONT)
+glow(EATER_GLOW, "cold glow in the eater's maw", EATER_MAW, "cyan7", 100)
 WEAVER_SPAN = (0, 16, 48, 16)
-CI.add(WEAVER_BEAM, "a translucent beam turning across the weaver", x=WEAVER_SPAN[0], y=WEAVER_SPAN[1],
-       outline=WEAVER_SPAN[2], fill=WEAVER_SPAN[3], radius=index("ice7"), lifetime=circles.ENDLESS, kind=1,
-       lineTurn=-40, lineTranslucent=1)
-halo(SENTINEL_HALO, "violet ring round the sentinel", "violet5", 200, lifetime=circles.ENDLESS, jitter=4)
+beam(WEAVER_BEAM, "a translucent beam turning across the weaver", WEAVER_SPAN, "ice7", -40)
+halo(SENTINEL_HALO, "violet ring round the sentinel", "violet5", 200, jitter=4)
 
 # --- explosions ----------------------------------------------------------------------------------
 
-EX.add(DEBRIS_BURST, "four hull splinters tumbling out", x=CENTRE, y=CENTRE, z=Z_ZERO, xSpread=8, ySpread=8,
-       vx=-10, vy=-10, vxSpread=20, vySpread=20, angle=RANDOM_ANGLE, spin=20, spinSpread=40, type=DEBRIS, pieces=3,
-       frameSpread=12, inheritMotion=SCROLL)
-EX.add(BLAST_MEDIUM, "three fireballs and a light shake, then splinters", x=CENTRE, y=CENTRE, z=Z_ZERO,
-       xSpread=16, ySpread=16, type=types.FIREBALL, pieces=2, frameSpread=3, inheritMotion=SCROLL,
-       next=DEBRIS_BURST, shrapnelRow=ICE_SPARKS, circleOrShake=-2)
-EX.add(BLAST_BIG, "one white-hot blast with a shock wave, then a ring of fireballs", x=CENTRE, y=CENTRE, z=Z_ZERO,
-       type=BLAST, circleOrShake=SHOCKWAVE, shrapnelRow=BIG_BURST, next=BLAST_RING)
+tumbling(DEBRIS_BURST, "four hull splinters tumbling out", DEBRIS)
+medium_blast(BLAST_MEDIUM, "three fireballs and a light shake, then splinters", DEBRIS_BURST, ICE_SPARKS)
+big_blast(BLAST_BIG, "one white-hot blast with a shock wave, then a ring of fireballs", BLAST, SHOCKWAVE, BIG_BURST,
+          BLAST_RING)
 RING_PIECES = 10
-EX.add(BLAST_RING, "a ring of ten fireballs flung out, a heavy shake", x=CENTRE, y=CENTRE, z=Z_ZERO, vy=18,
-       type=types.FIREBALL, pieces=RING_PIECES - 1, turnStep=256 // RING_PIECES + 1, frameSpread=4,
-       circleOrShake=-6)
-burning_chain(SENTINEL_CHAIN, [0, 16, 34, 56, 84], (52, 44), {0, 84}, BLAST, types.FIREBALL, (BIG_BURST, SMOKE),
-              BLAST_RING, sound_slots.EXPLOSION_MEDIUM)
-burning_chain(EATER_CHAIN, [0, 18, 40, 66, 104, 150], (90, 66), {0, 104, 150}, BLAST, types.FIREBALL,
-              (BIG_BURST, SMOKE), BLAST_BIG, sound_slots.EXPLOSION_MEDIUM)
+piece_ring(BLAST_RING, "a ring of ten fireballs flung out, a heavy shake", RING_PIECES, vy=18, shake=-6, extra_turn=1)
+FIRE_LOOK = ((BLAST, types.FIREBALL), (BIG_BURST, SMOKE))  # the chains' big and small pieces and shrapnel
+burning_chain(SENTINEL_CHAIN, [0, 16, 34, 56, 84], ((52, 44), {0, 84}) + FIRE_LOOK, BLAST_RING)
+burning_chain(EATER_CHAIN, [0, 18, 40, 66, 104, 150], ((90, 66), {0, 104, 150}) + FIRE_LOOK, BLAST_BIG)
 SHARDLING_HP = 3
-EX.add(SHARD_LAUNCH, "two shardlings spat from the eater's maw, turning toward the ship", x=CENTRE, y=CENTRE,
-       z=Z_ZERO, xSpread=30, vx=-15, vy=14, vxSpread=30, type=SHARDLING, pieces=1, moveOrMirror=a_rows.MINION_AIM,
-       hpOrSound=SHARDLING_HP)
+launch(SHARD_LAUNCH, "two shardlings spat from the eater's maw, turning toward the ship", SHARDLING,
+       a_rows.MINION_AIM, SHARDLING_HP, velocity=(-15, 14))
 
 # --- links ---------------------------------------------------------------------------------------
 
 for k, (x, delay) in enumerate(((8, 50), (32, 75))):
-    LK.add(CRUISER_TURRETS + k, "cruiser turret %d, moving with it" % (k + 1), offsetX=x, offsetY=14, type=TURRET,
-           hp=10, moveRow=a_rows.TURRET_AIM, basePattern=TURRET_BURST, reloadDelay=70, fireDelay=delay,
-           next=NEXT_ROW if k == 0 else 0, mode=LINK_MOVES_WITH_HEAD)
+    part(CRUISER_TURRETS + k, "cruiser turret %d, moving with it" % (k + 1), TURRET, (x, 14), last=k == 1, hp=10,
+         moveRow=a_rows.TURRET_AIM, basePattern=TURRET_BURST, reloadDelay=70, fireDelay=delay)
 SENTINEL_SIZE, SHIELD_SIZE, SHIELD_REACH = 80, 18, 50
-LK.add(SENTINEL_HUB, "the sentinel's turning hub at its centre, moving with it", offsetX=SENTINEL_SIZE // 2,
-       offsetY=SENTINEL_SIZE // 2 - 4, type=HUB, moveRow=HUB_TURN, mode=LINK_MOVES_WITH_HEAD)
+part(SENTINEL_HUB, "the sentinel's turning hub at its centre, moving with it", HUB,
+     (SENTINEL_SIZE // 2, SENTINEL_SIZE // 2 - 4), last=True, moveRow=HUB_TURN)
 LK.add(SENTINEL_SHIELDS, "two shield plates held either side of the hub, turning with it",
        offsetX=-SHIELD_SIZE // 2, offsetY=SHIELD_REACH - SHIELD_SIZE // 2, type=SHIELD, hp=20, links=1,
        stepY=-2 * SHIELD_REACH,
        basePattern=SHIELD_SHOT, reloadDelay=80, fireDelay=90, mode=LINK_RIGID, group=GROUP_MIDBOSS_PARTS)
-LK.add(FLAMES, "two violet fires breaking out on a damaged boss (at each damage stage)", type=FLAME, links=1,
-       spreadX=RANDOM_IN_BOX, spreadY=RANDOM_IN_BOX, mode=LINK_MOVES_WITH_HEAD)
+stage_fires(FLAMES, "two violet fires breaking out on a damaged boss (at each damage stage)", FLAME)
 snake_body(EEL_BODY, EEL_RINGS, EEL_SPACERS, EEL_RING, SPACER, EEL_HEAD,
            dict(hp=26, moveRow=EEL_ENTER, basePattern=EEL_SPIT, reloadDelay=70, fireDelay=50), "rim eel")
 EATER_WIDTH, JAW_WIDTH = 128, 28
 for k, (x, delay) in enumerate(((-6, 70), (EATER_WIDTH - JAW_WIDTH + 6, 95))):
-    LK.add(EATER_JAWS + k, "eater jaw %d, moving with it" % (k + 1), offsetX=x, offsetY=52, type=JAW, hp=46,
-           flip=k, basePattern=JAW_SHOT, reloadDelay=60, fireDelay=delay, next=NEXT_ROW, mode=LINK_MOVES_WITH_HEAD,
-           group=GROUP_BOSS_PARTS)
+    part(EATER_JAWS + k, "eater jaw %d, moving with it" % (k + 1), JAW, (x, 52), hp=46, flip=k, basePattern=JAW_SHOT,
+         reloadDelay=60, fireDelay=delay, group=GROUP_BOSS_PARTS)
 ORBIT_REACH, ORBITER_SIZE = 74, 14
-LK.add(EATER_HUB, "the eater's turning hub at its maw, moving with it", offsetX=EATER_MAW[0], offsetY=EATER_MAW[1],
-       type=ORBIT_HUB, moveRow=HUB_TURN, mode=LINK_MOVES_WITH_HEAD)
+part(EATER_HUB, "the eater's turning hub at its maw, moving with it", ORBIT_HUB, EATER_MAW, last=True,
+     moveRow=HUB_TURN)
 LK.add(ORBITERS, "two orbiters held either side of the hub, turning with it, firing bolts",
        offsetX=-ORBITER_SIZE // 2, offsetY=ORBIT_REACH - ORBITER_SIZE // 2, type=ORBITER, hp=16, links=1,
        stepY=-2 * ORBIT_REACH,
@@ -343,23 +297,14 @@ LK.add(ORBITERS, "two orbiters held either side of the hub, turning with it, fir
 
 # --- shrapnel ------------------------------------------------------------------------------------
 
-SP.add(ICE_SPARKS, "ice-white sparks", xRange=44, xBase=22, yRange=44, yBase=22, zRange=20, zBase=5, gravity=8,
-       runs=[("firstColour", shrapnel.colours("white", "ice7", "ice5", "ice3"))], shapeRange=3, lifeRange=20,
-       lifeBase=15, addScrollSpeed=1, count=12, cyclePeriod=4, drawGroup=IN_FRONT)
-SP.add(VIOLET_GLOW, "violet sparks with a glow", xRange=50, xBase=25, yRange=50, yBase=25, zRange=10, zBase=5,
-       runs=[("firstColour", shrapnel.colours("white", "violet7", "violet5", "violet3"))], shapeRange=2,
-       lifeRange=15, lifeBase=10, addScrollSpeed=1, count=14, cyclePeriod=3, sparkle=3, drawGroup=IN_FRONT,
-       glowRange=12, glowColour=index("violet6"), glowBase=2)
-SP.add(BIG_BURST, "a great white-hot burst, then ice sparks", xRange=74, xBase=37, yRange=74, yBase=37, zRange=30,
-       zBase=10, gravity=6, runs=[("firstColour", shrapnel.colours("white", "ice7", "cyan7", "violet5"))],
-       shapeRange=4, lifeRange=30, lifeBase=20, addScrollSpeed=1, count=44, cyclePeriod=5, sparkle=4,
-       next=ICE_SPARKS, drawGroup=IN_FRONT, glowRange=14, glowColour=index("cyan7"), glowBase=3)
-SP.add(SMOKE, "slow grey smoke from a wreck", xRange=10, xBase=5, yRange=10, yBase=8, zRange=4, zBase=2,
-       runs=[("firstColour", shrapnel.colours("grey5", "grey4", "grey3", "grey2"))], shapeRange=4, lifeRange=30,
-       lifeBase=40, count=6, cyclePeriod=12)
-SP.add(CHIPS, "steel chips", xRange=40, xBase=20, yRange=40, yBase=20, zRange=20, zBase=5, gravity=8,
-       runs=[("firstColour", shrapnel.colours("steel7", "steel5", "steel3", "steel1"))], shapeRange=4,
-       lifeRange=20, lifeBase=25, addScrollSpeed=1, count=10, cyclePeriod=6, drawGroup=IN_FRONT)
+particles(ICE_SPARKS, "ice-white sparks", GLITTER, ("white", "ice7", "ice5", "ice3"), gravity=8, lifeBase=15,
+          cyclePeriod=4, sparkle=0)
+glowing(VIOLET_GLOW, "violet sparks with a glow", GLOWING_SPARKS, ("white", "violet7", "violet5", "violet3"),
+        "violet6")
+glowing(BIG_BURST, "a great white-hot burst, then ice sparks", GREAT_BURST, ("white", "ice7", "cyan7", "violet5"),
+        "cyan7", xRange=74, xBase=37, yRange=74, yBase=37, count=44, next=ICE_SPARKS)
+particles(SMOKE, "slow grey smoke from a wreck", SMOKE_PLUME, ("grey5", "grey4", "grey3", "grey2"))
+particles(CHIPS, "steel chips", CHIP_SCATTER, ("steel7", "steel5", "steel3", "steel1"))
 
 
 def tables():
