@@ -78,6 +78,7 @@ struct GameOver : ::testing::Test {
   void SetUp() override {
     testenv::writeArchive("kiv.dat", {{"pal01.png", fixture::png(16, 16)}});
     resources::openMainArchive();
+    frontend::goTo(frontend::Screen::none);  // a screen an earlier test asked for would end the wait at once
   }
 };
 
