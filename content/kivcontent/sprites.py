@@ -60,9 +60,9 @@ CATALOGUE = [
     Sprite(DRONE_GREEN, EFFECT_GREEN, "drone"),
     Sprite(DRONE_BLUE, EFFECT_BLUE, "drone"),
     Sprite(FIGHTER, EFFECT_ROTATED, "fighter"),
-    Sprite(BULLET_ROUND, EFFECT_NONE, "bullet_round"),
-    Sprite(BULLET_ORB, EFFECT_NONE, "bullet_orb"),
-    Sprite(BULLET_NEEDLE, EFFECT_NONE, "bullet_needle"),
+    Sprite(BULLET_ROUND, EFFECT_ROTATED, "bullet_round"),  # discs: their pre-turned copies look the same
+    Sprite(BULLET_ORB, EFFECT_ROTATED, "bullet_orb"),
+    Sprite(BULLET_NEEDLE, EFFECT_NONE, "bullet_needle"),  # long: pre-turned copies of its size would cut it
 ] + [Sprite(EXPLOSION + n, EFFECT_NONE, "explosion%d" % n) for n in range(EXPLOSION_FRAMES)] + [
     Sprite(SHOT_MAIN, EFFECT_NONE, "shot_main"),
     Sprite(SHOT_SIDE, EFFECT_NONE, "shot_side"),
@@ -96,7 +96,7 @@ LEVEL_A = [
     Sprite(A_WARDEN, EFFECT_FLASH, "a_warden"),
     Sprite(A_WARDEN_WRECK, EFFECT_NONE, "a_warden_wreck"),
     Sprite(A_POD, EFFECT_FLASH, "a_pod"),
-    Sprite(A_PLASMA, EFFECT_NONE, "a_plasma"),
+    Sprite(A_PLASMA, EFFECT_ROTATED, "a_plasma"),  # round: its pre-turned copies look the same
 ] + [Sprite(A_BLAST + n, EFFECT_NONE, "a_blast%d" % n) for n in range(BLAST_FRAMES)] + [
     Sprite(A_DEBRIS, EFFECT_ROTATED, "a_debris"),
     Sprite(A_FLAME, EFFECT_NONE, "a_flame0"),

@@ -44,7 +44,7 @@ RENDER_LEVEL = 0
 RENDER_EVERY = 300
 RENDER_TICKS = 900
 RENDER_SUMS = {300: "1a2ba798582a656c4c8f89d9ff8dbbe99d18f6f7", 600: "ffde07a5e38b6597a44dc0f332c6d7ca15f75f97",
-               900: "f97ae642f09ceeef8cc1c6ce36e34411fd4db0dd"}
+               900: "8d7fc6968f8e75c034f65cc22ce9ce1e64b32b09"}
 REGRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "regressions")
 INVULNERABLE = ("--invulnerable",)
 

@@ -132,6 +132,103 @@ TEST(PresentFrame, RotatedModesTurnTheFieldAndSeeThroughIndexZero) {
   }
 }
 
+// Looks that make every output pixel of a doubling distinct from its
+// neighbours, some of them index 0.
+void scrambledTables() {
+  for (int p = 0; p < 256; ++p) {
+    darkenTable[p] = static_cast<unsigned char>(p * 37 + 11);
+    for (int q = 0; q < 256; ++q) averageTable[p][q] = static_cast<unsigned char>(p * 5 + q * 3 + 7);
+  }
+}
+
+// A field with index 0 scattered through it, and a screen to show through.
+void paintFieldAndScreen() {
+  for (int y = 0; y < kPlayFieldHeight; ++y) {
+    for (int x = 0; x < kPlayFieldWidth; ++x) {
+      const bool hole = (x + 2 * y) % 13 == 0;
+      putpixel(playFieldBitmap, x, y, hole ? 0 : (x * 7 + y * 3) % 256);
+    }
+  }
+  for (int y = 0; y < screen->h; ++y) {
+    for (int x = 0; x < screen->w; ++x) putpixel(screen, x, y, 1 + (x * 5 + y * 11) % 200);
+  }
+}
+
+int pixelsDiffering(BITMAP* a, BITMAP* b) {
+  int differing = 0;
+  for (int y = 0; y < a->h; ++y) {
+    for (int x = 0; x < a->w; ++x) differing += getpixel(a, x, y) != getpixel(b, x, y);
+  }
+  return differing;
+}
+
+// The rotated modes' picture as the library's pivoted, scaled sprite draws
+// it: the doubled field (or the field at scale 2) turned +64 in mode 4 and
+// -64 in mode 5 about its centre, which lands on (400 + shake, 300).
+void libraryQuarterTurn(BITMAP* target, int mode, int effect, int shake) {
+  BITMAP* picture = playFieldBitmap;
+  fixed scale = itofix(2);
+  if (effect != scalingEffect::off) {
+    scaleByTwo(playFieldBitmap, scaledPlayFieldBitmap, effect);
+    picture = scaledPlayFieldBitmap;
+    scale = itofix(1);
+  }
+  const fixed angle = itofix(mode == screenMode::rotatedCcw ? 64 : -64);
+  pivot_scaled_sprite(target, picture, 400 + shake, 300, picture->w / 2, picture->h / 2, angle, scale);
+}
+
+TEST(PresentFrame, RotatedModesMatchTheLibrarysQuarterTurnPixelForPixel) {
+  struct Shake {
+    float amplitude;
+    int tableValue;
+    int offset;  // the offset the two give
+  } shakes[] = {{0.0f, 0, 0},       {3.0f, 2, 2},       {3.0f, 0, -6},
+                {200.0f, 50, -200}, {200.0f, 199, 396}, {400.0f, 0, -800}};
+  const int effects[] = {scalingEffect::horizontal, scalingEffect::vertical, scalingEffect::off,
+                         scalingEffect::smooth};
+  for (int mode : {screenMode::rotatedCcw, screenMode::rotatedCw}) {
+    FakeDisplay display;
+    FakeDisplay::open(mode);
+    scrambledTables();
+    BITMAP* expected = create_bitmap_ex(8, screen->w, screen->h);
+    for (int effect : effects) {
+      for (const Shake& shake : shakes) {
+        scores::settings.scalingEffect = effect;
+        paintFieldAndScreen();
+        blit(screen, expected, 0, 0, 0, 0, screen->w, screen->h);
+        libraryQuarterTurn(expected, mode, effect, shake.offset);
+        nextRandomValuesAre({shake.tableValue});
+        screenShakeAmplitude = shake.amplitude;
+        sidebar.frameCounter = 0;  // neither sidebar is put on the screen this frame
+        presentFrame();
+        EXPECT_EQ(pixelsDiffering(screen, expected), 0)
+            << "mode " << mode << " effect " << effect << " shake " << shake.offset;
+      }
+    }
+    destroy_bitmap(expected);
+    screenShakeAmplitude = 0.0f;
+  }
+}
+
+TEST(PresentFrame, AShakeFarPastTheScreenLeavesThePictureOff) {
+  // Offsets of whole multiples of 65536 wrap round 16.16 positions, which put
+  // the picture back in the middle of the screen.
+  FakeDisplay display;
+  FakeDisplay::open(screenMode::rotatedCw);
+  paintFieldAndScreen();
+  BITMAP* before = create_bitmap_ex(8, screen->w, screen->h);
+  blit(screen, before, 0, 0, 0, 0, screen->w, screen->h);
+  for (int tableValue : {0, 49152}) {
+    nextRandomValuesAre({tableValue});
+    screenShakeAmplitude = 65536.0f;  // offsets -131072 and +65536
+    sidebar.frameCounter = 0;
+    presentFrame();
+    EXPECT_EQ(pixelsDiffering(screen, before), 0) << tableValue;
+  }
+  destroy_bitmap(before);
+  screenShakeAmplitude = 0.0f;
+}
+
 // A 60x300 picture: colour 5 on the left half, 6 on the right, rows 0 and 1 in 7 and 8.
 BITMAP* twoToneSidebar() {
   BITMAP* picture = create_bitmap_ex(8, 60, 300);

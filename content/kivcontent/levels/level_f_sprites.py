@@ -57,9 +57,9 @@ CATALOGUE = [
     Sprite(OVERGROWTH_WRECK, EFFECT_NONE, "f_overgrowth_wreck"),
     Sprite(THORN_POD, EFFECT_FLASH, "f_thorn_pod"),
     Sprite(SEEDLING, EFFECT_ROTATED, "f_seedling"),
-    Sprite(SPORE, EFFECT_NONE, "f_spore"),
-    Sprite(THORN, EFFECT_ROTATED, "f_thorn"),
-    Sprite(EMBER, EFFECT_NONE, "f_ember"),
+    Sprite(SPORE, EFFECT_ROTATED, "f_spore"),  # round: its pre-turned copies look the same
+    Sprite(THORN, EFFECT_NONE, "f_thorn"),  # long: turned whole at draw time, pre-turned copies would cut it
+    Sprite(EMBER, EFFECT_ROTATED, "f_ember"),
 ] + [Sprite(BLAST + n, EFFECT_NONE, "f_blast%d" % n) for n in range(BLAST_FRAMES)] + [
     Sprite(FLAME, EFFECT_NONE, "f_flame0"),
     Sprite(FLAME + 1, EFFECT_NONE, "f_flame1"),

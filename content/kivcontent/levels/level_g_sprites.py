@@ -59,8 +59,8 @@ CATALOGUE = [
     Sprite(MAIN_TURRET, EFFECT_ROTATED, "g_main_turret"),
     Sprite(CHASER, EFFECT_FLASH, "g_chaser"),
     Sprite(SHELL, EFFECT_NONE, "g_shell"),
-    Sprite(TRACER, EFFECT_ROTATED, "g_tracer"),
-    Sprite(TORPEDO, EFFECT_ROTATED, "g_torpedo"),
+    Sprite(TRACER, EFFECT_NONE, "g_tracer"),  # long: turned whole at draw time, pre-turned copies would cut it
+    Sprite(TORPEDO, EFFECT_NONE, "g_torpedo"),
     Sprite(SPARK, EFFECT_NONE, "g_spark"),
 ] + [Sprite(BLAST + n, EFFECT_NONE, "g_blast%d" % n) for n in range(BLAST_FRAMES)] + [
     Sprite(FLAME, EFFECT_NONE, "g_flame0"),
