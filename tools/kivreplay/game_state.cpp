@@ -68,6 +68,15 @@ void put(StateWriter& w, const char* name, int v) {
   w.comma = true;
 }
 
+// A value shown in the state file but kept out of the hash: it follows what the general generator made
+// (shrapnel), and that generator is seeded from the clock, so it differs from run to run of one demo.
+void show(StateWriter& w, const char* name, int v) {
+  if (!w.json) return;
+  key(w, name);
+  w.out += std::to_string(v);
+  w.comma = true;
+}
+
 void put(StateWriter& w, const char* name, float v) {
   uint32_t bits;
   std::memcpy(&bits, &v, sizeof bits);
@@ -294,7 +303,7 @@ void writeLevel(StateWriter& w) {
   put(w, "boss_phase", levels::bossPhaseFlag);
   put(w, "boss_thing", things::bossThing);
   put(w, "scan_limit", things::scanLimit);
-  put(w, "particle_scan_limit", things::particleScanLimit);
+  show(w, "particle_scan_limit", things::particleScanLimit);
   put(w, "spawned_target_count", things::spawnedTargetCount);
   put(w, "emitter_angle", levels::emitterAngle);
   put(w, "emitter_direction", levels::emitterDirection);
