@@ -10,7 +10,8 @@ Composites (the reactor, the dock) are drawn whole and cut into tiles.
 """
 import math
 
-from kivcontent import draw, generators, hulls, palette
+from kivcontent import draw, generators, hulls
+from kivcontent.draw import ix
 from kivcontent.hulls import Shape
 from kivcontent.levels.tileset import TILE_SIZE
 from kivcontent.png import Image
@@ -19,10 +20,6 @@ T = TILE_SIZE
 REACH = 6  # how far a joined plate continues past the tile edge while it is painted
 PLATE = ["steel1", "steel2", "steel3", "steel4", "steel5", "steel6"]
 SPACE = ["navy0", "navy1"]
-
-
-def ix(name):
-    return palette.index(name)
 
 
 def _crop(canvas):
@@ -217,7 +214,6 @@ def panel_tile(mask):
             glint = ((x + y) % 16) / 16.0
             canvas.set(x + REACH, y + REACH, generators.dither(steps, 0.35 + 0.5 * glint * glint, x, y))
     return _crop(canvas)
-
 
 
 def radiator_tile(mask):

@@ -9,13 +9,13 @@ flash when hit carry effect 1 here, in the level's own file.
 """
 import math
 
-from kivcontent import draw, generators, hulls, palette, sprites
+from kivcontent import catalogues, draw, generators, hulls, sprites
+from kivcontent.catalogues import FLASH, PLAIN, ROTATED
+from kivcontent.draw import ix
 from kivcontent.hulls import Shape
 from kivcontent.png import Image
 
 FOLDER = "levelB"
-SPRITE_FOLDER = "png/sprite/levelB"
-FLASH, ROTATED, PLAIN = sprites.EFFECT_FLASH, sprites.EFFECT_ROTATED, sprites.EFFECT_NONE
 BLANK_SPRITE = sprites.BLANK
 
 POD, POD_DIM, WASP, BEETLE, BLOOM, BLOOM_OPEN, WORM_HEAD, WORM_RING = range(121, 129)
@@ -34,10 +34,6 @@ SAP_LAMP = ["lime3", "lime5", "lime6", "lime7", "white"]
 EYE_LAMP = ["blood5", "red4", "red6", "red8", "white"]
 GOLD_LAMP = ["gold4", "gold6", "gold7", "pale_yellow"]
 OUTLINE = "magenta0"
-
-
-def ix(name):
-    return palette.index(name)
 
 
 def living(image, shape, ramp, seed, texture=0.22, rim=2, outline=OUTLINE):
@@ -331,36 +327,24 @@ def vent(frame):
     return image
 
 
-def _row(identifier, effect, name):
-    sprite = sprites.Sprite(identifier, effect, name)
-    sprite.folder = SPRITE_FOLDER
-    return sprite
-
-
-CATALOGUE = [_row(i, e, n) for i, e, n in (
+CATALOGUE = catalogues.rows(FOLDER, (
     (POD, FLASH, "b_pod"), (POD_DIM, FLASH, "b_pod_dim"), (WASP, ROTATED, "b_wasp"), (BEETLE, FLASH, "b_beetle"),
     (BLOOM, FLASH, "b_bloom"), (BLOOM_OPEN, FLASH, "b_bloom_open"), (WORM_HEAD, ROTATED, "b_worm_head"),
     (WORM_RING, ROTATED, "b_worm_ring"), (HAULER, FLASH, "b_hauler"), (THORN, ROTATED, "b_thorn"),
     (CRAB, FLASH, "b_crab"), (CRAB_WRECK, PLAIN, "b_crab_wreck"), (CLAW, FLASH, "b_claw"),
     (MOTHER, FLASH, "b_mother"), (MOTHER_WRECK, PLAIN, "b_mother_wreck"), (PETAL, FLASH, "b_petal"),
     (SEED, PLAIN, "b_seed"), (SPIT, PLAIN, "b_spit"), (GOO, ROTATED, "b_goo"), (SEEDLING, ROTATED, "b_seedling"),
-    (VENT, PLAIN, "b_vent0"), (VENT + 1, PLAIN, "b_vent1"))] + [
-    _row(BURST + n, PLAIN, "b_burst%d" % n) for n in range(BURST_FRAMES)]
+    (VENT, PLAIN, "b_vent%d", 2), (BURST, PLAIN, "b_burst%d", BURST_FRAMES)))
 
 
 def pictures():
     """{picture name: Image} of level B's sprites."""
-    crab_image, mother_image = crab(), mother()
-    result = {
+    return catalogues.picture_set({
         "b_pod": pod(True), "b_pod_dim": pod(False), "b_wasp": wasp(), "b_beetle": beetle(),
         "b_bloom": bloom(False), "b_bloom_open": bloom(True), "b_worm_head": worm_head(), "b_worm_ring": worm_ring(),
-        "b_hauler": hauler(), "b_thorn": thorn(), "b_crab": crab_image, "b_crab_wreck": hulls.darkened(crab_image),
-        "b_claw": claw(), "b_mother": mother_image, "b_mother_wreck": hulls.darkened(mother_image),
+        "b_hauler": hauler(), "b_thorn": thorn(), "b_crab": crab(), "b_claw": claw(), "b_mother": mother(),
         "b_petal": petal(),
         "b_seed": sprites.glow_disc(10, ["olive3", "lime5", "lime6", "lime7"], "white"),
         "b_spit": sprites.glow_disc(6, ["magenta4", "rose6", "rose7"], "white"),
         "b_goo": goo(), "b_seedling": seedling(), "b_vent0": vent(0), "b_vent1": vent(1),
-    }
-    for n in range(BURST_FRAMES):
-        result["b_burst%d" % n] = burst(n)
-    return result
+    }, ("b_crab", "b_mother"), catalogues.frames("b_burst%d", BURST_FRAMES, burst))

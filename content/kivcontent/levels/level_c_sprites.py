@@ -11,14 +11,14 @@ carry effect 1.
 """
 import math
 
-from kivcontent import draw, generators, hulls, palette, sprites
+from kivcontent import catalogues, draw, generators, hulls, sprites
+from kivcontent.catalogues import FLASH, PLAIN, ROTATED
+from kivcontent.draw import ix
 from kivcontent.hulls import Shape
 from kivcontent.levels.level_b_sprites import EYE_LAMP, GOLD_LAMP, living, nodules
 from kivcontent.png import Image
 
 FOLDER = "levelC"
-SPRITE_FOLDER = "png/sprite/levelC"
-FLASH, ROTATED, PLAIN = sprites.EFFECT_FLASH, sprites.EFFECT_ROTATED, sprites.EFFECT_NONE
 BLANK_SPRITE = sprites.BLANK
 
 JELLY, FISH, URCHIN, RAY, SPIRE, EEL_HEAD, EEL_RING, SPINNER = range(156, 164)
@@ -35,10 +35,6 @@ CORAL = ["rose1", "rose2", "rose3", "rose4", "rose5", "rose6", "rose7"]
 SHELL = ["brown2", "gold3", "gold4", "gold5", "gold6", "gold8", "pale_yellow"]
 GLOW = ["cyan5", "cyan7", "cyan8", "white"]
 LIGHT = (-0.6, -0.8)
-
-
-def ix(name):
-    return palette.index(name)
 
 
 def facet(image, points, ramp, centre=None, outline="navy0"):
@@ -264,33 +260,22 @@ def crack(frame):
     return image
 
 
-def _row(identifier, effect, name):
-    sprite = sprites.Sprite(identifier, effect, name)
-    sprite.folder = SPRITE_FOLDER
-    return sprite
-
-
-CATALOGUE = [_row(i, e, n) for i, e, n in (
+CATALOGUE = catalogues.rows(FOLDER, (
     (JELLY, FLASH, "c_jelly"), (FISH, ROTATED, "c_fish"), (URCHIN, FLASH, "c_urchin"), (RAY, ROTATED, "c_ray"),
     (SPIRE, FLASH, "c_spire"), (EEL_HEAD, ROTATED, "c_eel_head"), (EEL_RING, ROTATED, "c_eel_ring"),
     (SPINNER, FLASH, "c_spinner"), (ARM, ROTATED, "c_arm"), (NAUTILUS, FLASH, "c_nautilus"),
     (NAUTILUS_WRECK, PLAIN, "c_nautilus_wreck"), (POLYP, FLASH, "c_polyp"), (SENTINEL, FLASH, "c_sentinel"),
     (SENTINEL_WRECK, PLAIN, "c_sentinel_wreck"), (PRISM, FLASH, "c_prism"), (SHARD, PLAIN, "c_shard"),
-    (PEARL, PLAIN, "c_pearl"), (CHIP, ROTATED, "c_chip"), (MITE, ROTATED, "c_mite"), (CRACK, PLAIN, "c_crack0"),
-    (CRACK + 1, PLAIN, "c_crack1"))] + [_row(FLARE + n, PLAIN, "c_flare%d" % n) for n in range(FLARE_FRAMES)]
+    (PEARL, PLAIN, "c_pearl"), (CHIP, ROTATED, "c_chip"), (MITE, ROTATED, "c_mite"), (CRACK, PLAIN, "c_crack%d", 2),
+    (FLARE, PLAIN, "c_flare%d", FLARE_FRAMES)))
 
 
 def pictures():
     """{picture name: Image} of level C's sprites."""
-    nautilus_image, sentinel_image = nautilus(), sentinel()
-    result = {
+    return catalogues.picture_set({
         "c_jelly": jelly(), "c_fish": fish(), "c_urchin": urchin(), "c_ray": ray(), "c_spire": spire(),
         "c_eel_head": eel_head(), "c_eel_ring": eel_ring(), "c_spinner": spinner(), "c_arm": arm(),
-        "c_nautilus": nautilus_image, "c_nautilus_wreck": hulls.darkened(nautilus_image), "c_polyp": polyp(),
-        "c_sentinel": sentinel_image, "c_sentinel_wreck": hulls.darkened(sentinel_image), "c_prism": prism(),
+        "c_nautilus": nautilus(), "c_polyp": polyp(), "c_sentinel": sentinel(), "c_prism": prism(),
         "c_shard": shard(), "c_pearl": sprites.glow_disc(8, ["rose3", "rose5", "rose6", "rose7"], "white"),
         "c_chip": chip(), "c_mite": mite(), "c_crack0": crack(0), "c_crack1": crack(1),
-    }
-    for n in range(FLARE_FRAMES):
-        result["c_flare%d" % n] = flare(n)
-    return result
+    }, ("c_nautilus", "c_sentinel"), catalogues.frames("c_flare%d", FLARE_FRAMES, flare))

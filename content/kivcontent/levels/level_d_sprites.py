@@ -3,9 +3,9 @@
 Machines that flash when hit carry sprite effect 1; those that turn to aim
 or tumble carry effect 3 (pre-rotated copies) instead.
 """
-from kivcontent import hulls, machines, sprites
+from kivcontent import catalogues, machines, sprites
+from kivcontent.catalogues import FLASH, PLAIN, ROTATED
 from kivcontent.levels import level_d_machines as m
-from kivcontent.sprites import EFFECT_FLASH, EFFECT_NONE, EFFECT_ROTATED, Sprite
 
 FOLDER = "levelD"
 BLANK = sprites.BLANK
@@ -14,46 +14,24 @@ WORM_HEAD, WORM_LINK, SMELTER, SMELTER_WRECK, COLOSSUS, COLOSSUS_WRECK, ARM, SLA
 BLAST = 207  # 207..210
 CINDER = 211
 FLAME = 212  # 212, 213
-BLAST_FRAMES = 4
+BLAST_FRAMES = catalogues.BLAST_FRAMES
 
-CATALOGUE = [
-    Sprite(DRONE, EFFECT_FLASH, "d_drone"),
-    Sprite(EMBER, EFFECT_ROTATED, "d_ember"),
-    Sprite(TANK, EFFECT_FLASH, "d_tank"),
-    Sprite(TURRET, EFFECT_ROTATED, "d_turret"),
-    Sprite(MINE, EFFECT_FLASH, "d_mine"),
-    Sprite(MINE_DIM, EFFECT_FLASH, "d_mine_dim"),
-    Sprite(PRESS, EFFECT_FLASH, "d_press"),
-    Sprite(PLATE, EFFECT_FLASH, "d_plate"),
-    Sprite(WORM_HEAD, EFFECT_ROTATED, "d_worm_head"),
-    Sprite(WORM_LINK, EFFECT_ROTATED, "d_worm_link"),
-    Sprite(SMELTER, EFFECT_FLASH, "d_smelter"),
-    Sprite(SMELTER_WRECK, EFFECT_NONE, "d_smelter_wreck"),
-    Sprite(COLOSSUS, EFFECT_FLASH, "d_colossus"),
-    Sprite(COLOSSUS_WRECK, EFFECT_NONE, "d_colossus_wreck"),
-    Sprite(ARM, EFFECT_FLASH, "d_arm"),
-    Sprite(SLAG, EFFECT_NONE, "d_slag"),
-] + [Sprite(BLAST + n, EFFECT_NONE, "d_blast%d" % n) for n in range(BLAST_FRAMES)] + [
-    Sprite(CINDER, EFFECT_ROTATED, "d_cinder"),
-    Sprite(FLAME, EFFECT_NONE, "d_flame0"),
-    Sprite(FLAME + 1, EFFECT_NONE, "d_flame1"),
-]
-for _sprite in CATALOGUE:
-    _sprite.folder = "png/sprite/" + FOLDER
+CATALOGUE = catalogues.rows(FOLDER, (
+    (DRONE, FLASH, "d_drone"), (EMBER, ROTATED, "d_ember"), (TANK, FLASH, "d_tank"), (TURRET, ROTATED, "d_turret"),
+    (MINE, FLASH, "d_mine"), (MINE_DIM, FLASH, "d_mine_dim"), (PRESS, FLASH, "d_press"), (PLATE, FLASH, "d_plate"),
+    (WORM_HEAD, ROTATED, "d_worm_head"), (WORM_LINK, ROTATED, "d_worm_link"), (SMELTER, FLASH, "d_smelter"),
+    (SMELTER_WRECK, PLAIN, "d_smelter_wreck"), (COLOSSUS, FLASH, "d_colossus"),
+    (COLOSSUS_WRECK, PLAIN, "d_colossus_wreck"), (ARM, FLASH, "d_arm"), (SLAG, PLAIN, "d_slag"),
+    (BLAST, PLAIN, "d_blast%d", BLAST_FRAMES), (CINDER, ROTATED, "d_cinder"), (FLAME, PLAIN, "d_flame%d", 2)))
 
 
 def pictures():
     """{picture name: Image} of level D's sprites."""
-    smelter, colossus = m.smelter(), m.colossus()
-    result = {
+    return catalogues.picture_set({
         "d_drone": m.drone(), "d_ember": m.ember(), "d_tank": m.tank(), "d_turret": m.turret(),
         "d_mine": m.mine(True), "d_mine_dim": m.mine(False), "d_press": m.press(), "d_plate": m.armour_plate(),
-        "d_worm_head": m.worm_head(), "d_worm_link": m.worm_link(),
-        "d_smelter": smelter, "d_smelter_wreck": hulls.darkened(smelter),
-        "d_colossus": colossus, "d_colossus_wreck": hulls.darkened(colossus), "d_arm": m.arm(),
+        "d_worm_head": m.worm_head(), "d_worm_link": m.worm_link(), "d_smelter": m.smelter(),
+        "d_colossus": m.colossus(), "d_arm": m.arm(),
         "d_slag": sprites.glow_disc(10, ["blood6", "red4", "orange6", "gold8"], "white"),
         "d_cinder": m.cinder(), "d_flame0": machines.flame(0), "d_flame1": machines.flame(1),
-    }
-    for n in range(BLAST_FRAMES):
-        result["d_blast%d" % n] = sprites.explosion(n, 48, 0xD1A5)
-    return result
+    }, ("d_smelter", "d_colossus"), catalogues.blasts("d", 0xD1A5))

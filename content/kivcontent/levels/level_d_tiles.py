@@ -8,7 +8,8 @@ composite into tiles) serve level E too.
 """
 import math
 
-from kivcontent import draw, generators, hulls, palette
+from kivcontent import draw, generators, hulls
+from kivcontent.draw import ix
 from kivcontent.hulls import Shape
 from kivcontent.levels.tileset import TILE_SIZE
 from kivcontent.png import Image
@@ -20,10 +21,6 @@ RUST = ["brown0", "brown1", "brown2", "brown3", "brown4"]
 MAGMA = ["blood4", "blood7", "red4", "orange5", "orange6", "gold7", "pale_yellow"]
 BASALT = ["warm0", "grey1", "warm1", "brown0", "warm2"]
 HAZARD = ("gold6", "warm0")
-
-
-def ix(name):
-    return palette.index(name)
 
 
 def canvas():

@@ -5,7 +5,8 @@ with level D's mask canvas; landing pads are drawn whole and cut.
 """
 import math
 
-from kivcontent import draw, generators, hulls, palette
+from kivcontent import draw, generators, hulls
+from kivcontent.draw import ix
 from kivcontent.hulls import Shape
 from kivcontent.levels.level_d_tiles import T, canvas, channel_shape, crop, reach, shifted
 from kivcontent.png import Image
@@ -16,10 +17,6 @@ SKY = ["navy1", "teal0", "steel0", "teal1", "steel1", "teal2", "steel2"]
 CLOUD = ["teal1", "ice2", "ice3", "ice4", "ice5"]
 LIME_LAMP = ["green1", "lime4", "lime6", "white"]
 HAZARD = ("lime5", "navy1")
-
-
-def ix(name):
-    return palette.index(name)
 
 
 # --- the storm sky (layer 0) -----------------------------------------------------------------------

@@ -11,13 +11,13 @@ catalogue, as the engine rebuilds only the level's brightened copies).
 """
 import math
 
-from kivcontent import draw, generators, hulls, machines, palette, sprites
+from kivcontent import catalogues, draw, generators, hulls, machines, sprites
+from kivcontent.catalogues import FLASH, PLAIN, ROTATED
+from kivcontent.draw import ix
 from kivcontent.hulls import Shape
 from kivcontent.png import Image
-from kivcontent.sprites import EFFECT_FLASH, EFFECT_NONE, EFFECT_ROTATED, Sprite
 
 FOLDER = "levelF"
-SPRITE_FOLDER = "png/sprite/levelF"
 
 LEAF = ["green0", "green1", "green2", "green3", "green4", "lime4", "lime5"]
 DARK_LEAF = ["olive0", "green0", "olive1", "green1", "olive2", "green2", "green3"]
@@ -35,42 +35,22 @@ BLOOM, BLOOM_WRECK, LEAF_GUN = 271, 272, 273
 OVERGROWTH, OVERGROWTH_WRECK, THORN_POD, SEEDLING = 274, 275, 276, 277
 SPORE, THORN, EMBER = 278, 279, 280
 BLAST = 281  # 281..284
-BLAST_FRAMES = 4
+BLAST_FRAMES = catalogues.BLAST_FRAMES
 FLAME = 285  # 285, 286
 LEAF_BIT = 287
 
-CATALOGUE = [
-    Sprite(MOTH, EFFECT_FLASH, "f_moth"),
-    Sprite(MOTH_FLAP, EFFECT_FLASH, "f_moth_flap"),
-    Sprite(POD, EFFECT_FLASH, "f_pod"),
-    Sprite(THORN_GUN, EFFECT_ROTATED, "f_thorn_gun"),
-    Sprite(BEETLE, EFFECT_FLASH, "f_beetle"),
-    Sprite(WASP, EFFECT_ROTATED, "f_wasp"),
-    Sprite(SPITTER, EFFECT_FLASH, "f_spitter"),
-    Sprite(SPITTER_OPEN, EFFECT_FLASH, "f_spitter_open"),
-    Sprite(VINE_HEAD, EFFECT_ROTATED, "f_vine_head"),
-    Sprite(VINE_SEGMENT, EFFECT_NONE, "f_vine_segment"),
-    Sprite(BLOOM, EFFECT_FLASH, "f_bloom"),
-    Sprite(BLOOM_WRECK, EFFECT_NONE, "f_bloom_wreck"),
-    Sprite(LEAF_GUN, EFFECT_FLASH, "f_leaf_gun"),
-    Sprite(OVERGROWTH, EFFECT_FLASH, "f_overgrowth"),
-    Sprite(OVERGROWTH_WRECK, EFFECT_NONE, "f_overgrowth_wreck"),
-    Sprite(THORN_POD, EFFECT_FLASH, "f_thorn_pod"),
-    Sprite(SEEDLING, EFFECT_ROTATED, "f_seedling"),
-    Sprite(SPORE, EFFECT_ROTATED, "f_spore"),  # round: its pre-turned copies look the same
-    Sprite(THORN, EFFECT_NONE, "f_thorn"),  # long: turned whole at draw time, pre-turned copies would cut it
-    Sprite(EMBER, EFFECT_ROTATED, "f_ember"),
-] + [Sprite(BLAST + n, EFFECT_NONE, "f_blast%d" % n) for n in range(BLAST_FRAMES)] + [
-    Sprite(FLAME, EFFECT_NONE, "f_flame0"),
-    Sprite(FLAME + 1, EFFECT_NONE, "f_flame1"),
-    Sprite(LEAF_BIT, EFFECT_ROTATED, "f_leaf_bit"),
-]
-for _sprite in CATALOGUE:
-    _sprite.folder = SPRITE_FOLDER
-
-
-def ix(name):
-    return palette.index(name)
+CATALOGUE = catalogues.rows(FOLDER, (
+    (MOTH, FLASH, "f_moth"), (MOTH_FLAP, FLASH, "f_moth_flap"), (POD, FLASH, "f_pod"),
+    (THORN_GUN, ROTATED, "f_thorn_gun"), (BEETLE, FLASH, "f_beetle"), (WASP, ROTATED, "f_wasp"),
+    (SPITTER, FLASH, "f_spitter"), (SPITTER_OPEN, FLASH, "f_spitter_open"), (VINE_HEAD, ROTATED, "f_vine_head"),
+    (VINE_SEGMENT, PLAIN, "f_vine_segment"), (BLOOM, FLASH, "f_bloom"), (BLOOM_WRECK, PLAIN, "f_bloom_wreck"),
+    (LEAF_GUN, FLASH, "f_leaf_gun"), (OVERGROWTH, FLASH, "f_overgrowth"),
+    (OVERGROWTH_WRECK, PLAIN, "f_overgrowth_wreck"), (THORN_POD, FLASH, "f_thorn_pod"),
+    (SEEDLING, ROTATED, "f_seedling"),
+    (SPORE, ROTATED, "f_spore"),  # round: its pre-turned copies look the same
+    (THORN, PLAIN, "f_thorn"),  # long: turned whole at draw time, pre-turned copies would cut it
+    (EMBER, ROTATED, "f_ember"), (BLAST, PLAIN, "f_blast%d", BLAST_FRAMES), (FLAME, PLAIN, "f_flame%d", 2),
+    (LEAF_BIT, ROTATED, "f_leaf_bit")))
 
 
 def leaf_shape(cx, cy, length, width, angle, w, h):
@@ -283,24 +263,17 @@ def seedling():
 
 def pictures():
     """{picture name: Image} of level F's sprites."""
-    bloom_image, boss_image = bloom(), overgrowth()
-    result = {
+    return catalogues.picture_set({
         "f_moth": moth(False), "f_moth_flap": moth(True), "f_pod": pod(), "f_thorn_gun": thorn_gun(),
         "f_beetle": beetle(), "f_wasp": wasp(), "f_spitter": spitter(False), "f_spitter_open": spitter(True),
-        "f_vine_head": vine_head(), "f_vine_segment": vine_segment(),
-        "f_bloom": bloom_image, "f_bloom_wreck": hulls.darkened(bloom_image), "f_leaf_gun": leaf_gun(),
-        "f_overgrowth": boss_image, "f_overgrowth_wreck": hulls.darkened(boss_image),
-        "f_thorn_pod": thorn_pod(), "f_seedling": seedling(),
+        "f_vine_head": vine_head(), "f_vine_segment": vine_segment(), "f_bloom": bloom(), "f_leaf_gun": leaf_gun(),
+        "f_overgrowth": overgrowth(), "f_thorn_pod": thorn_pod(), "f_seedling": seedling(),
         # Bullets in colours the lava, the basalt and the moss never show: cyan, bone white, hot pink.
         "f_spore": sprites.glow_disc(8, ["teal3", "cyan5", "cyan7", "cyan8"], "white"),
         "f_thorn": sprites.bolt(3, 10, ["ice3", "ice5", "ice7", "white"]),
         "f_ember": sprites.glow_disc(7, ["magenta4", "magenta6", "rose7", "white"], "white"),
-        "f_flame0": machines.flame(0), "f_flame1": machines.flame(1),
-        "f_leaf_bit": leaf_bit(),
-    }
-    for n in range(BLAST_FRAMES):
-        result["f_blast%d" % n] = sprites.explosion(n, 48, 0xF1A5)
-    return result
+        "f_flame0": machines.flame(0), "f_flame1": machines.flame(1), "f_leaf_bit": leaf_bit(),
+    }, ("f_bloom", "f_overgrowth"), catalogues.blasts("f", 0xF1A5))
 
 
 def leaf_bit():

@@ -12,8 +12,10 @@ These helpers serve level G's sea as well (levels/level_g_tiles.py).
 """
 import math
 
-from kivcontent import draw, generators, hulls, palette
+from kivcontent import draw, generators, hulls
+from kivcontent.draw import ix
 from kivcontent.hulls import Shape
+from kivcontent.levels.level_a_tiles import _reach, cut  # noqa: F401 (level G cuts its composites with cut)
 from kivcontent.levels.tileset import TILE_SIZE
 from kivcontent.png import Image
 
@@ -29,10 +31,6 @@ TERRACE_RIM = ["warm0", "brown0", "brown1", "brown2", "brown3", "brown4", "sand2
 CRAG = ["dusk1", "dusk2", "warm3", "dusk3", "warm4", "dusk4", "warm5", "dusk6"]
 VEIN = ["red4", "red6", "orange6", "gold7", "pale_yellow"]
 ASH = ["warm2", "warm3", "warm4", "warm5", "grey5"]
-
-
-def ix(name):
-    return palette.index(name)
 
 
 # --- masks and skeletons -------------------------------------------------------------------------
@@ -111,12 +109,6 @@ def lava_tile(mask, frame, width=10.5):
 
 
 # --- the garden terraces (layer 1) ---------------------------------------------------------------
-
-def _reach(mask):
-    north, east, south, west = mask
-    return (-REACH if west else 0, -REACH if north else 0, T - 1 + (REACH if east else 0),
-            T - 1 + (REACH if south else 0))
-
 
 def _crop(canvas):
     tile = Image(T, T)
@@ -226,19 +218,6 @@ def dome(frame):
     draw.ring(image, c, c, 33, "steel5", 1.6)
     hulls.light(image, c, c, ["gold3", "gold6", "gold8", "white"] if frame else ["gold1", "gold3", "gold5"], 4)
     return image
-
-
-def cut(image, columns, rows):
-    """The tiles of a composite picture, [row][column] from its top left."""
-    return [[_piece(image, c, r) for c in range(columns)] for r in range(rows)]
-
-
-def _piece(image, c, r):
-    tile = Image(T, T)
-    for y in range(T):
-        for x in range(T):
-            tile.set(x, y, image.get(c * T + x, r * T + y))
-    return tile
 
 
 # --- the burning crags (layer 2, solid) ---------------------------------------------------------

@@ -11,14 +11,14 @@ level's course position.
 """
 import math
 
-from kivcontent import draw, hulls, machines, palette, sprites
+from kivcontent import catalogues, draw, hulls, machines, sprites
+from kivcontent.catalogues import FLASH, PLAIN, ROTATED
+from kivcontent.draw import ix
 from kivcontent.hulls import Shape
 from kivcontent.levels.level_f_sprites import leaf_shape
 from kivcontent.png import Image
-from kivcontent.sprites import EFFECT_FLASH, EFFECT_NONE, EFFECT_ROTATED, Sprite
 
 FOLDER = "levelG"
-SPRITE_FOLDER = "png/sprite/levelG"
 
 CRIMSON = ["blood4", "red0", "red1", "red2", "red3", "red4", "red5", "red6"]
 WHITE = ["steel3", "steel5", "ice5", "ice6", "ice7", "white"]
@@ -34,45 +34,21 @@ TUG, NET_FLOAT, TURRET, RIG, RIG_WRECK, RIG_GUN = range(305, 311)
 DREADNOUGHT, DREADNOUGHT_WRECK, MAIN_TURRET, CHASER = range(311, 315)
 SHELL, TRACER, TORPEDO, SPARK = range(315, 319)
 BLAST = 319  # 319..322
-BLAST_FRAMES = 4
+BLAST_FRAMES = catalogues.BLAST_FRAMES
 FLAME = 323  # 323, 324
 SPLASH = 325
 
-CATALOGUE = [
-    Sprite(GUNBOAT, EFFECT_FLASH, "g_gunboat"),
-    Sprite(HYDROFOIL, EFFECT_FLASH, "g_hydrofoil"),
-    Sprite(SEAPLANE, EFFECT_FLASH, "g_seaplane"),
-    Sprite(GYRO, EFFECT_FLASH, "g_gyro"),
-    Sprite(GYRO_SPIN, EFFECT_FLASH, "g_gyro_spin"),
-    Sprite(MINE, EFFECT_FLASH, "g_mine"),
-    Sprite(MINE_LIT, EFFECT_FLASH, "g_mine_lit"),
-    Sprite(SUB, EFFECT_FLASH, "g_sub"),
-    Sprite(SUB_DIVING, EFFECT_FLASH, "g_sub_diving"),
-    Sprite(TUG, EFFECT_FLASH, "g_tug"),
-    Sprite(NET_FLOAT, EFFECT_NONE, "g_net_float"),
-    Sprite(TURRET, EFFECT_ROTATED, "g_turret"),
-    Sprite(RIG, EFFECT_FLASH, "g_rig"),
-    Sprite(RIG_WRECK, EFFECT_NONE, "g_rig_wreck"),
-    Sprite(RIG_GUN, EFFECT_FLASH, "g_rig_gun"),
-    Sprite(DREADNOUGHT, EFFECT_FLASH, "g_dreadnought"),
-    Sprite(DREADNOUGHT_WRECK, EFFECT_NONE, "g_dreadnought_wreck"),
-    Sprite(MAIN_TURRET, EFFECT_ROTATED, "g_main_turret"),
-    Sprite(CHASER, EFFECT_FLASH, "g_chaser"),
-    Sprite(SHELL, EFFECT_NONE, "g_shell"),
-    Sprite(TRACER, EFFECT_NONE, "g_tracer"),  # long: turned whole at draw time, pre-turned copies would cut it
-    Sprite(TORPEDO, EFFECT_NONE, "g_torpedo"),
-    Sprite(SPARK, EFFECT_NONE, "g_spark"),
-] + [Sprite(BLAST + n, EFFECT_NONE, "g_blast%d" % n) for n in range(BLAST_FRAMES)] + [
-    Sprite(FLAME, EFFECT_NONE, "g_flame0"),
-    Sprite(FLAME + 1, EFFECT_NONE, "g_flame1"),
-    Sprite(SPLASH, EFFECT_NONE, "g_splash"),
-]
-for _sprite in CATALOGUE:
-    _sprite.folder = SPRITE_FOLDER
-
-
-def ix(name):
-    return palette.index(name)
+CATALOGUE = catalogues.rows(FOLDER, (
+    (GUNBOAT, FLASH, "g_gunboat"), (HYDROFOIL, FLASH, "g_hydrofoil"), (SEAPLANE, FLASH, "g_seaplane"),
+    (GYRO, FLASH, "g_gyro"), (GYRO_SPIN, FLASH, "g_gyro_spin"), (MINE, FLASH, "g_mine"),
+    (MINE_LIT, FLASH, "g_mine_lit"), (SUB, FLASH, "g_sub"), (SUB_DIVING, FLASH, "g_sub_diving"),
+    (TUG, FLASH, "g_tug"), (NET_FLOAT, PLAIN, "g_net_float"), (TURRET, ROTATED, "g_turret"), (RIG, FLASH, "g_rig"),
+    (RIG_WRECK, PLAIN, "g_rig_wreck"), (RIG_GUN, FLASH, "g_rig_gun"), (DREADNOUGHT, FLASH, "g_dreadnought"),
+    (DREADNOUGHT_WRECK, PLAIN, "g_dreadnought_wreck"), (MAIN_TURRET, ROTATED, "g_main_turret"),
+    (CHASER, FLASH, "g_chaser"), (SHELL, PLAIN, "g_shell"),
+    (TRACER, PLAIN, "g_tracer"),  # long: turned whole at draw time, pre-turned copies would cut it
+    (TORPEDO, PLAIN, "g_torpedo"), (SPARK, PLAIN, "g_spark"), (BLAST, PLAIN, "g_blast%d", BLAST_FRAMES),
+    (FLAME, PLAIN, "g_flame%d", 2), (SPLASH, PLAIN, "g_splash")))
 
 
 def wake(image, cx, y0, y1, spread):
@@ -305,23 +281,18 @@ def splash():
 
 def pictures():
     """{picture name: Image} of level G's sprites."""
-    rig_image, boss_image = rig(), dreadnought()
-    result = {
+    return catalogues.picture_set({
         "g_gunboat": gunboat(), "g_hydrofoil": hydrofoil(), "g_seaplane": seaplane(), "g_gyro": gyro(False),
         "g_gyro_spin": gyro(True), "g_mine": mine(False), "g_mine_lit": mine(True), "g_sub": sub(False),
         "g_sub_diving": sub(True), "g_tug": tug(), "g_net_float": net_float(), "g_turret": turret(),
-        "g_rig": rig_image, "g_rig_wreck": hulls.darkened(rig_image), "g_rig_gun": rig_gun(),
-        "g_dreadnought": boss_image, "g_dreadnought_wreck": hulls.darkened(boss_image),
-        "g_main_turret": main_turret(), "g_chaser": chaser(),
+        "g_rig": rig(), "g_rig_gun": rig_gun(), "g_dreadnought": dreadnought(), "g_main_turret": main_turret(),
+        "g_chaser": chaser(),
         "g_shell": sprites.glow_disc(7, ["gold4", "gold6", "gold8", "pale_yellow"], "white"),
         "g_tracer": sprites.bolt(3, 10, ["rose5", "rose7", "white", "white"]),
         "g_torpedo": torpedo(),
         "g_spark": sprites.glow_disc(8, ["magenta4", "magenta6", "rose7", "white"], "white"),
         "g_flame0": machines.flame(0), "g_flame1": machines.flame(1), "g_splash": splash(),
-    }
-    for n in range(BLAST_FRAMES):
-        result["g_blast%d" % n] = sprites.explosion(n, 48, 0x6B1A)
-    return result
+    }, ("g_rig", "g_dreadnought"), catalogues.blasts("g", 0x6B1A))
 
 
 def torpedo():

@@ -9,7 +9,8 @@ colours.
 """
 import math
 
-from kivcontent import generators, hulls, palette
+from kivcontent import generators, hulls
+from kivcontent.draw import ix
 from kivcontent.hulls import Shape
 from kivcontent.png import Image
 
@@ -20,10 +21,6 @@ MAGMA = ["blood5", "red4", "red6", "orange6", "gold7", "pale_yellow"]
 MAGMA_LAMP = ["red4", "orange6", "gold8", "white"]
 PINK_LAMP = ["magenta3", "magenta6", "magenta8", "white"]
 GOLD = ["gold1", "gold2", "gold3", "gold4", "gold5", "gold6", "gold7"]
-
-
-def ix(name):
-    return palette.index(name)
 
 
 def glow_seams(image, shape, seed, ramp=MAGMA, threshold=0.62, width=0.05):

@@ -8,7 +8,8 @@ their ramps as arguments; level K paints its own tiles with them.
 """
 import math
 
-from kivcontent import draw, generators, palette
+from kivcontent import draw, generators
+from kivcontent.draw import ix
 from kivcontent.levels.tileset import TILE_SIZE
 from kivcontent.png import Image
 
@@ -16,10 +17,6 @@ T = TILE_SIZE
 RIM = 4  # pixels of bevel on an open side
 CORNER_CUT = 7
 RIBS, RIB_PITCH = 3, 6  # slab detail 3: ribbed plating
-
-
-def ix(name):
-    return palette.index(name)
 
 
 def space_tile(seed, base, nebula, star_colours, stars=6, strength=1.4):

@@ -8,7 +8,8 @@ station is (level_a_tiles' joined-canvas helpers): a rim only on open sides.
 """
 import math
 
-from kivcontent import draw, generators, hulls, palette
+from kivcontent import draw, generators, hulls
+from kivcontent.draw import ix
 from kivcontent.hulls import Shape
 from kivcontent.levels import level_a_tiles as station
 from kivcontent.levels.level_a_tiles import REACH, T
@@ -21,10 +22,6 @@ SHEEN_FRAMES = 3
 SHEEN_PERIOD = T  # the bands repeat every tile, so they run on across joined tiles
 SHEEN_WIDTH = 7
 GOLD = ["gold1", "gold3", "gold5", "gold6", "gold8"]
-
-
-def ix(name):
-    return palette.index(name)
 
 
 def canvas():

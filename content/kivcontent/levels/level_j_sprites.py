@@ -5,14 +5,12 @@ carry pre-rotated copies (effect 3). Pictures are drawn by level_j_machines;
 the blasts are the global fireball's drawing at twice the size, in their
 own seed.
 """
-from kivcontent import hulls, machines, sprites
+from kivcontent import catalogues, machines, sprites  # noqa: F401 (the tables name sprites.BLANK through here)
+from kivcontent.catalogues import FLASH, PLAIN, ROTATED
 from kivcontent.levels import level_j_machines as art
-from kivcontent.sprites import EFFECT_FLASH, EFFECT_NONE, EFFECT_ROTATED, Sprite
 
 FOLDER = "levelJ"
-SPRITE_FOLDER = "png/sprite/levelJ"
-BLAST_FRAMES = 4
-BLAST_SIZE = 48
+BLAST_FRAMES = catalogues.BLAST_FRAMES
 
 SLEET, SENTRY, DISH, DISH_DIM, ICICLE, TENDER, TURRET = 401, 402, 403, 404, 405, 406, 407
 WORM_HEAD, WORM_LINK = 408, 409
@@ -23,44 +21,21 @@ CHIP = 420
 FLAME = 421  # 421, 422
 ESCORT = 423
 
-CATALOGUE = [
-    Sprite(SLEET, EFFECT_FLASH, "j_sleet"),
-    Sprite(SENTRY, EFFECT_FLASH, "j_sentry"),
-    Sprite(DISH, EFFECT_FLASH, "j_dish"),
-    Sprite(DISH_DIM, EFFECT_FLASH, "j_dish_dim"),
-    Sprite(ICICLE, EFFECT_ROTATED, "j_icicle"),
-    Sprite(TENDER, EFFECT_FLASH, "j_tender"),
-    Sprite(TURRET, EFFECT_ROTATED, "j_turret"),
-    Sprite(WORM_HEAD, EFFECT_ROTATED, "j_worm_head"),
-    Sprite(WORM_LINK, EFFECT_ROTATED, "j_worm_link"),
-    Sprite(BREAKER, EFFECT_FLASH, "j_breaker"),
-    Sprite(BREAKER_WRECK, EFFECT_NONE, "j_breaker_wreck"),
-    Sprite(RELAY, EFFECT_FLASH, "j_relay"),
-    Sprite(RELAY_WRECK, EFFECT_NONE, "j_relay_wreck"),
-    Sprite(DISH_ARM, EFFECT_FLASH, "j_dish_arm"),
-    Sprite(SPARK, EFFECT_NONE, "j_spark"),
-] + [Sprite(BLAST + n, EFFECT_NONE, "j_blast%d" % n) for n in range(BLAST_FRAMES)] + [
-    Sprite(CHIP, EFFECT_ROTATED, "j_chip"),
-    Sprite(FLAME, EFFECT_NONE, "j_flame0"),
-    Sprite(FLAME + 1, EFFECT_NONE, "j_flame1"),
-    Sprite(ESCORT, EFFECT_FLASH, "j_escort"),
-]
-for _sprite in CATALOGUE:
-    _sprite.folder = SPRITE_FOLDER
+CATALOGUE = catalogues.rows(FOLDER, (
+    (SLEET, FLASH, "j_sleet"), (SENTRY, FLASH, "j_sentry"), (DISH, FLASH, "j_dish"), (DISH_DIM, FLASH, "j_dish_dim"),
+    (ICICLE, ROTATED, "j_icicle"), (TENDER, FLASH, "j_tender"), (TURRET, ROTATED, "j_turret"),
+    (WORM_HEAD, ROTATED, "j_worm_head"), (WORM_LINK, ROTATED, "j_worm_link"), (BREAKER, FLASH, "j_breaker"),
+    (BREAKER_WRECK, PLAIN, "j_breaker_wreck"), (RELAY, FLASH, "j_relay"), (RELAY_WRECK, PLAIN, "j_relay_wreck"),
+    (DISH_ARM, FLASH, "j_dish_arm"), (SPARK, PLAIN, "j_spark"), (BLAST, PLAIN, "j_blast%d", BLAST_FRAMES),
+    (CHIP, ROTATED, "j_chip"), (FLAME, PLAIN, "j_flame%d", 2), (ESCORT, FLASH, "j_escort")))
 
 
 def pictures():
     """{picture name: Image} of level J's sprites."""
-    breaker, relay = art.icebreaker(), art.relay()
-    result = {
+    return catalogues.picture_set({
         "j_sleet": art.sleet(), "j_sentry": art.sentry(), "j_dish": art.dish(True), "j_dish_dim": art.dish(False),
         "j_icicle": art.icicle(), "j_tender": art.tender(), "j_turret": art.turret(),
-        "j_worm_head": art.worm_head(), "j_worm_link": art.worm_link(),
-        "j_breaker": breaker, "j_breaker_wreck": hulls.darkened(breaker),
-        "j_relay": relay, "j_relay_wreck": hulls.darkened(relay), "j_dish_arm": art.dish_arm(),
-        "j_spark": art.spark(), "j_chip": art.ice_chip(), "j_flame0": machines.flame(0),
-        "j_flame1": machines.flame(1), "j_escort": art.escort(),
-    }
-    for n in range(BLAST_FRAMES):
-        result["j_blast%d" % n] = sprites.explosion(n, BLAST_SIZE, 0x1B1B)
-    return result
+        "j_worm_head": art.worm_head(), "j_worm_link": art.worm_link(), "j_breaker": art.icebreaker(),
+        "j_relay": art.relay(), "j_dish_arm": art.dish_arm(), "j_spark": art.spark(), "j_chip": art.ice_chip(),
+        "j_flame0": machines.flame(0), "j_flame1": machines.flame(1), "j_escort": art.escort(),
+    }, ("j_breaker", "j_relay"), catalogues.blasts("j", 0x1B1B))

@@ -8,7 +8,8 @@ relay dishes. Plates are autotiled with level I's joined-plate helper.
 """
 import math
 
-from kivcontent import draw, generators, hulls, palette
+from kivcontent import draw, generators, hulls
+from kivcontent.draw import ix
 from kivcontent.hulls import Shape
 from kivcontent.levels import level_a_tiles as station
 from kivcontent.levels.level_a_tiles import REACH, T
@@ -19,10 +20,6 @@ PLATE = ["grey1", "grey2", "steel0", "steel1", "steel2", "steel3", "steel4"]
 ICE = ["ice2", "ice3", "ice4", "ice5", "ice6", "ice7"]
 SNOW = ["ice5", "ice6", "ice7", "white"]
 SNOW_SEED = 0x5E0
-
-
-def ix(name):
-    return palette.index(name)
 
 
 def sky_tiles():
