@@ -82,8 +82,12 @@ TEST_F(ContentPack, StartUpImagesDecodeAsEightBitAtTheirSizes) {
       EXPECT_LE(image->w, rule.width);
       EXPECT_LE(image->h, rule.height);
     } else {
-      if (rule.width) EXPECT_EQ(image->w, rule.width);
-      if (rule.height) EXPECT_EQ(image->h, rule.height);
+      if (rule.width) {
+        EXPECT_EQ(image->w, rule.width);
+      }
+      if (rule.height) {
+        EXPECT_EQ(image->h, rule.height);
+      }
     }
     destroy_bitmap(image);
   }

@@ -179,8 +179,9 @@ TEST_F(LevelA, LoadsThroughTheEngineReaders) {
     const int slot = resources::frames[frame][resources::frame::sprite];
     EXPECT_NE(resources::sprites[slot], nullptr) << "record " << n;
     // Slot 0 is the blank placeholder: only a thing that touches nothing may be invisible.
-    if (resources::thingTypes[type][tdef::collisionKind] != 0)
+    if (resources::thingTypes[type][tdef::collisionKind] != 0) {
       EXPECT_NE(slot, 0) << "record " << n << ": type " << type << " would show the placeholder";
+    }
   }
   EXPECT_GT(spawns, 20);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "audio/track_title.h"
+#include "support/library_turn.h"
 #include "render/scale.h"
 #include "render/text.h"
 #include "render_fixture.h"
@@ -167,14 +168,14 @@ int pixelsDiffering(BITMAP* a, BITMAP* b) {
 // -64 in mode 5 about its centre, which lands on (400 + shake, 300).
 void libraryQuarterTurn(BITMAP* target, int mode, int effect, int shake) {
   BITMAP* picture = playFieldBitmap;
-  fixed scale = itofix(2);
+  int scale = 2;
   if (effect != scalingEffect::off) {
     scaleByTwo(playFieldBitmap, scaledPlayFieldBitmap, effect);
     picture = scaledPlayFieldBitmap;
-    scale = itofix(1);
+    scale = 1;
   }
-  const fixed angle = itofix(mode == screenMode::rotatedCcw ? 64 : -64);
-  pivot_scaled_sprite(target, picture, 400 + shake, 300, picture->w / 2, picture->h / 2, angle, scale);
+  const int turn = mode == screenMode::rotatedCcw ? 64 : -64;
+  testenv::libraryPivotScaled(target, picture, 400 + shake, 300, turn, scale);
 }
 
 TEST(PresentFrame, RotatedModesMatchTheLibrarysQuarterTurnPixelForPixel) {
