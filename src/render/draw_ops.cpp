@@ -77,7 +77,7 @@ void maskedCopy(BITMAP* target, BITMAP* sprite, int x, int y) {
     draw_sprite(target, sprite, x, y);
     return;
   }
-  // Small sprites: a plain loop over the clipped rectangle beats the library call.
+  // Small sprites: a plain loop over the clipped rectangle, at par with the library call (docs/BENCHMARKS.md).
   const int left = x < target->cl ? target->cl - x : 0;
   const int top = y < target->ct ? target->ct - y : 0;
   const int right = x + sprite->w > target->cr ? target->cr - x : sprite->w;
