@@ -10,6 +10,9 @@ import tempfile
 import time
 
 WINDOW_NAME = "KIV Torvo"
+# The play field in the doubled look of the default screen mode: 120 pixels in, 560 wide, from row 0.
+FIELD_LEFT = 120
+FIELD_WIDTH = 560
 NULL_ALSA_CONFIG = "pcm.!default { type null }\nctl.!default { type hw card 0 }\n"
 
 
@@ -308,13 +311,13 @@ def pixel(image, x, y):
     return raw[i], raw[i + 1], raw[i + 2]
 
 
-def field_pixels(shot, left=120, width=560):
+def field_pixels(shot, left=FIELD_LEFT, width=FIELD_WIDTH):
     """The RGB bytes of the play field alone (the doubled look), without the sidebars that animate beside it."""
     w, h, raw = shot
     return b"".join(raw[3 * (y * w + left):3 * (y * w + left + width)] for y in range(h))
 
 
-def field_share_equal(a, b, left=120, width=560):
+def field_share_equal(a, b, left=FIELD_LEFT, width=FIELD_WIDTH):
     """The share of play-field pixels two screenshots of the same size have alike."""
     w, h, _ = a
     pa, pb = field_pixels(a, left, width), field_pixels(b, left, width)
@@ -322,7 +325,7 @@ def field_share_equal(a, b, left=120, width=560):
     return same / (width * h)
 
 
-def field_match(shot, picture_path, left=120, at=(0, 0), step=3, tolerance=24, skip_transparent=False):
+def field_match(shot, picture_path, left=FIELD_LEFT, at=(0, 0), step=3, tolerance=24, skip_transparent=False):
     """How much of a play-field picture a doubled-mode screenshot shows at play-field point at: the share of
     sampled picture pixels found (within the tolerance) at the screen pixel of the doubled field."""
     picture = rgb_pixels(picture_path)

@@ -29,7 +29,7 @@ FIRE_SECONDS = 25  # held from the start; the still ship is then worn down witho
 
 def doubled(x, y):
     """The screen pixel of a play-field point in the doubled look (the default screen mode)."""
-    return 120 + 2 * x, 2 * y
+    return kivharness.FIELD_LEFT + 2 * x, 2 * y
 
 
 class Play(unittest.TestCase):

@@ -59,15 +59,6 @@ void key(StateWriter& w, const char* name) {
   }
 }
 
-void put(StateWriter& w, const char* name, int v) {
-  const int32_t value = v;
-  hashBytes(w, &value, sizeof value);
-  if (!w.json) return;
-  key(w, name);
-  w.out += std::to_string(v);
-  w.comma = true;
-}
-
 // A value shown in the state file but kept out of the hash: it follows what the general generator made
 // (shrapnel), and that generator is seeded from the clock, so it differs from run to run of one demo.
 void show(StateWriter& w, const char* name, int v) {
@@ -75,6 +66,12 @@ void show(StateWriter& w, const char* name, int v) {
   key(w, name);
   w.out += std::to_string(v);
   w.comma = true;
+}
+
+void put(StateWriter& w, const char* name, int v) {
+  const int32_t value = v;
+  hashBytes(w, &value, sizeof value);
+  show(w, name, v);
 }
 
 void put(StateWriter& w, const char* name, float v) {
