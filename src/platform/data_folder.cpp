@@ -22,6 +22,8 @@
 
 namespace platform {
 
+const char* const kInstalledPackFolder = KIV_BIN_TO_PACK_DIR;
+
 namespace {
 
 constexpr char kDefaultDataHome[] = "/.local/share";
@@ -85,7 +87,7 @@ bool dataFolderPath(const char* xdgDataHome, const char* home, char* out, int ou
   } else {
     return false;
   }
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  while (!base.empty() && base.back() == '/') base.pop_back();
   return copyOut(base + "/" + kDataFolderName, out, outSize);
 }
 
@@ -93,7 +95,7 @@ bool installedPackPath(const char* programPath, char* out, int outSize) {
   const char* slash = programPath ? std::strrchr(programPath, '/') : nullptr;
   if (!slash) return false;
   const std::string bin(programPath, slash - programPath);
-  return copyOut(bin + "/" + KIV_BIN_TO_PACK_DIR + "/" + kPackFileName, out, outSize);
+  return copyOut(bin + "/" + kInstalledPackFolder + "/" + kPackFileName, out, outSize);
 }
 
 void enterDataFolder() {

@@ -5,6 +5,8 @@ namespace platform {
 
 constexpr char kDataFolderName[] = "kiv";
 constexpr char kPackFileName[] = "kiv.dat";
+// The installed pack's folder relative to the program's folder ("../share/kiv").
+extern const char* const kInstalledPackFolder;
 
 // When the working folder holds no kiv.dat and the program was installed
 // (the pack lies in the data folder beside its bin folder), the game plays in
