@@ -3,6 +3,8 @@
 #include "platform/x11_desktop.h"
 
 #include <allegro.h>
+
+#if defined(ALLEGRO_WITH_XWINDOWS)
 // After allegro.h: the library's X11 display and windows.
 #include <X11/Xatom.h>
 #include <xalleg.h>
@@ -146,3 +148,19 @@ void pushScreenRect(int x, int y, int width, int height) {
 
 }  // namespace x11
 }  // namespace platform
+
+#else
+// A library without X11 (the Windows build): no desktop of ours to ask, nothing to set.
+namespace platform {
+namespace x11 {
+bool available() { return false; }
+void nameWindow(const char*, const char*) {}
+bool desktopSize(int&, int&) { return false; }
+bool workArea(int&, int&) { return false; }
+void setFullScreenState(bool) {}
+void requestFullScreenNow() {}
+void setIconProperty(const unsigned long*, int) {}
+void pushScreenRect(int, int, int, int) {}
+}  // namespace x11
+}  // namespace platform
+#endif
