@@ -1,12 +1,12 @@
 // Online boards: the board table, the server settings, the two requests and the downloaded-board parser.
 #include "scores/online.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/http.h"
+#include "scores/config_file.h"
 #include "scores/settings.h"
 #include "shell/game_state.h"
 #include "shell/random_table.h"
@@ -33,7 +33,6 @@ constexpr BoardRow kBoards[] = {
 
 // ---- Server settings ----
 
-constexpr int kSettingsLineSize = 512;
 constexpr char kServerKey[] = "server";
 constexpr char kTokenKey[] = "token";
 constexpr char kHttpScheme[] = "http://";
@@ -80,42 +79,13 @@ void setToken(const char* value) {
   std::snprintf(server.token, sizeof server.token, "%s", value);
 }
 
-char* trim(char* text) {
-  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
-  char* end = text + std::strlen(text);
-  while (end > text && std::isspace(static_cast<unsigned char>(end[-1]))) *--end = '\0';
-  return text;
-}
-
-// One "key = value" line; comments (#), blank lines and unknown keys are skipped.
-void readSettingsLine(char* line) {
-  char* text = trim(line);
-  char* equals = std::strchr(text, '=');
-  if (*text == '#' || !equals) return;
-  *equals = '\0';
-  const char* key = trim(text);
-  const char* value = trim(equals + 1);
+// One "key = value" pair of kivnet.cfg; unknown keys are skipped.
+void readServerSetting(const char* key, const char* value) {
   if (std::strcmp(key, kServerKey) == 0) setBaseUrl(value);
   if (std::strcmp(key, kTokenKey) == 0) setToken(value);
 }
 
-void readSettingsFile() {
-  FILE* file = std::fopen(kServerSettingsFileName, "r");
-  if (!file) return;
-  char line[kSettingsLineSize];
-  while (std::fgets(line, sizeof line, file)) {
-    bool whole = std::strchr(line, '\n') != nullptr || std::feof(file);
-    if (whole) {
-      readSettingsLine(line);
-      continue;
-    }
-    // An over-long line is skipped to its end.
-    int c;
-    while ((c = std::fgetc(file)) != EOF && c != '\n') {
-    }
-  }
-  std::fclose(file);
-}
+void readSettingsFile() { readConfigFile(kServerSettingsFileName, readServerSetting); }
 
 const ServerSettings& serverSettings() {
   if (!server.loaded) loadServerSettings();
