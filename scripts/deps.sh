@@ -7,11 +7,13 @@ BUILD_PACKAGES="cmake g++ make pkg-config python3 liballegro4-dev libaldmb1-dev 
 TEST_PACKAGES="libgtest-dev xvfb xdotool imagemagick x11-utils libopenmpt-dev openmpt123 sox"
 # Tests that need these skip with a message when they cannot be installed.
 OPTIONAL_PACKAGES="clang libclang-rt-14-dev wine wine64 g++-mingw-w64-x86-64"
+# The score server's tests on PostgreSQL and under gunicorn (they skip without them).
+SERVER_TEST_PACKAGES="python3-psycopg postgresql gunicorn"
 BENCH_PACKAGES="libbenchmark-dev"
 
 case "${1:-build}" in
   build) wanted="$BUILD_PACKAGES" ;;
-  test) wanted="$BUILD_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES"; optional="$OPTIONAL_PACKAGES" ;;
+  test) wanted="$BUILD_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES"; optional="$OPTIONAL_PACKAGES $SERVER_TEST_PACKAGES" ;;
   bench) wanted="$BUILD_PACKAGES $BENCH_PACKAGES" ;;
   *) echo "usage: scripts/deps.sh build|test|bench" >&2; exit 2 ;;
 esac

@@ -84,6 +84,16 @@ class Store:
                 with contextlib.suppress(Exception):
                     db.close()
 
+    def close(self):
+        """Closes the connections kept for reuse."""
+        while True:
+            try:
+                db = self.pool.get_nowait()
+            except queue.Empty:
+                return
+            with contextlib.suppress(Exception):
+                db.close()
+
     @contextlib.contextmanager
     def transaction(self, board=None):
         """A transaction that commits on success; with a board, that board is locked first."""
