@@ -29,6 +29,7 @@ MAX_OUTPUT_BYTES = 64 * 1024
 class Limits:
     """What one replay may use."""
 
+    # memory_bytes 0: no address-space limit (for sanitizer builds, which reserve terabytes).
     def __init__(self, cpu_seconds=10, memory_bytes=1 << 30, wall_seconds=20, max_demo_bytes=1 << 20,
                  max_ticks=500000, file_bytes=64 << 20):
         self.cpu_seconds = cpu_seconds
@@ -56,7 +57,8 @@ class Replayer:
 
     def command(self):
         lim = self.limits
-        return [self.prlimit, "--cpu=%d" % lim.cpu_seconds, "--as=%d" % lim.memory_bytes,
+        memory = "unlimited" if lim.memory_bytes <= 0 else str(lim.memory_bytes)
+        return [self.prlimit, "--cpu=%d" % lim.cpu_seconds, "--as=" + memory,
                 "--fsize=%d" % lim.file_bytes, "--core=0", "--nofile=64", "--",
                 self.kivreplay, "--max-ticks", str(lim.max_ticks), DEMO_FILE]
 
