@@ -8,6 +8,7 @@ import pwd
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 
 UNPRIVILEGED_USER = "postgres"
@@ -36,13 +37,12 @@ def free_port():
 
 
 class Cluster:
-    def __init__(self):
-        try:
-            import psycopg  # noqa: F401
-        except ImportError:
-            raise Unavailable("psycopg is missing (install the Debian package python3-psycopg)")
+    def __init__(self, server_python=sys.executable):
+        if subprocess.run([server_python, "-c", "import psycopg"], capture_output=True).returncode != 0:
+            raise Unavailable("%s has no psycopg (install the Debian package python3-psycopg)" % server_python)
         self.initdb = find_program("initdb")
         self.pg_ctl = find_program("pg_ctl")
+        self.psql = find_program("psql")
         self.prefix = []
         self.folder = tempfile.mkdtemp(prefix="kivpg-")
         if os.geteuid() == 0:
@@ -74,11 +74,9 @@ class Cluster:
         return "postgresql://%s@127.0.0.1:%d/%s" % (DATABASE_USER, self.port, database)
 
     def new_database(self, name):
-        """An empty database of its own for one test, and its URL."""
-        import psycopg
-
-        with psycopg.connect(self.url(), autocommit=True) as db:
-            db.execute("CREATE DATABASE %s" % name)  # the name is the test's own identifier
+        """An empty database of its own for one test (name: the test's own identifier), and its URL."""
+        subprocess.run([self.psql, "-q", "-h", "127.0.0.1", "-p", str(self.port), "-U", DATABASE_USER, "-d",
+                        "postgres", "-c", "CREATE DATABASE %s" % name], check=True, capture_output=True)
         return self.url(name)
 
     def stop(self):

@@ -20,6 +20,8 @@ BUILD_DIR = os.environ.get("KIV_BUILD_DIR", os.path.join(SOURCE_DIR, "build"))
 KIVREPLAY = os.path.join(BUILD_DIR, "tools", "kivreplay", "kivreplay")
 PACK = os.path.join(BUILD_DIR, "kiv.dat")
 TOKEN = "T0kenT0kenT0kenT0kenT0kenT0ken12"
+# The server runs on the system Python, which has the Debian packages psycopg and gunicorn.
+PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
 START_TIMEOUT_SECONDS = 20
 sys.path.insert(0, SERVER_DIR)
 from kivscores import store as kivstore  # noqa: E402
@@ -76,7 +78,7 @@ class PostgresDatabases:
     def __init__(self):
         import pgcluster
 
-        self.cluster = pgcluster.Cluster()
+        self.cluster = pgcluster.Cluster(PYTHON)
         self.count = 0
 
     def new(self):
@@ -106,11 +108,11 @@ class Server:
         if gunicorn:
             environment.update(KIV_SCORE_DATABASE=database, KIV_SCORE_KEEP=str(keep), KIV_SCORE_SUBMIT_RATE="0",
                                KIV_SCORE_READ_RATE="0")
-            command = [sys.executable, "-m", "gunicorn", "--chdir", SERVER_DIR, "--bind", "127.0.0.1:0",
+            command = [PYTHON, "-m", "gunicorn", "--chdir", SERVER_DIR, "--bind", "127.0.0.1:0",
                        "--worker-class", "gthread", "--threads", "8", "--workers", "1", "wsgi:application"]
         else:
             self.port_file = os.path.join(self.folder, "port")
-            command = [sys.executable, SERVER, "--port", "0", "--db", database, "--keep", str(keep),
+            command = [PYTHON, SERVER, "--port", "0", "--db", database, "--keep", str(keep),
                        "--port-file", self.port_file, *options]
         self.process = subprocess.Popen(command, env=environment, stdout=log, stderr=log, cwd=self.folder)
         log.close()

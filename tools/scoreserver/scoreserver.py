@@ -90,7 +90,7 @@ def add_verification_arguments(p):
     p.add_argument("--kivreplay", help="the kivreplay program (needed for hsDemo.php)")
     p.add_argument("--pack", help="the game's kiv.dat the players play with")
     p.add_argument("--workers", type=int, default=2, help="replays at once in this process (default 2)")
-    p.add_argument("--queue", type=int, default=32, help="uploads waiting for a worker (default 32)")
+    p.add_argument("--queue", type=int, default=64, help="uploads waiting for a worker (default 64)")
     p.add_argument("--claim-timeout", type=float, default=120.0,
                    help="seconds after which a job of a server that died is taken over (default 120)")
     p.add_argument("--answer-wait", type=float, default=4.0,

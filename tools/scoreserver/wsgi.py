@@ -34,7 +34,7 @@ def make_application():
     config = app.Config(token(), database=env("DATABASE", "scores.sqlite"), prefix=env("PREFIX", "/"),
                         keep=int(env("KEEP", protocol.SHOWN_PLACES)), verify=env("VERIFY") == "1",
                         kivreplay=env("KIVREPLAY"), pack=env("PACK"), workers=int(env("WORKERS", 2)),
-                        queue_limit=int(env("QUEUE", 32)), submit_rate=int(env("SUBMIT_RATE", 30)),
+                        queue_limit=int(env("QUEUE", 64)), submit_rate=int(env("SUBMIT_RATE", 30)),
                         read_rate=int(env("READ_RATE", 600)), forwarded_for=env("FORWARDED_FOR") == "1",
                         quiet=env("QUIET") == "1")
     return app.ScoreApp(config)

@@ -23,7 +23,7 @@ class Config:
     """Everything an operator sets; the command line and wsgi.py fill it in."""
 
     def __init__(self, token, database="scores.sqlite", prefix="/", keep=protocol.SHOWN_PLACES, verify=False,
-                 kivreplay=None, pack=None, workers=2, queue_limit=32, claim_timeout=120.0, answer_wait=4.0,
+                 kivreplay=None, pack=None, workers=2, queue_limit=64, claim_timeout=120.0, answer_wait=4.0,
                  limits=None, submit_rate=30, read_rate=600, forwarded_for=False, quiet=False, log=None):
         self.token = token
         self.database = database
