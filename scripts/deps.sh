@@ -14,7 +14,7 @@ BENCH_PACKAGES="libbenchmark-dev"
 case "${1:-build}" in
   build) wanted="$BUILD_PACKAGES" ;;
   test) wanted="$BUILD_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES"; optional="$OPTIONAL_PACKAGES $SERVER_TEST_PACKAGES" ;;
-  bench) wanted="$BUILD_PACKAGES $BENCH_PACKAGES" ;;
+  bench) wanted="$BUILD_PACKAGES $BENCH_PACKAGES"; optional="wrk $SERVER_TEST_PACKAGES" ;;
   *) echo "usage: scripts/deps.sh build|test|bench" >&2; exit 2 ;;
 esac
 

@@ -118,8 +118,12 @@ class Store:
         c.execute(TRIM, (s.board, s.board, self.keep))
 
     def top(self, board, count=protocol.SHOWN_PLACES):
+        return [tuple(row) for row in self.query(TOP, (board, count))]
+
+    def query(self, text, params):
+        """The rows of one read-only statement."""
         with self.transaction() as c:
-            return [tuple(row) for row in c.execute(TOP, (board, count)).fetchall()]
+            return c.execute(text, params).fetchall()
 
     def mark_verified(self, c, s):
         """The newest unverified entry of exactly this result is verified now; False when there is none."""
@@ -132,8 +136,7 @@ class Store:
         return True
 
     def count(self, board):
-        with self.transaction() as c:
-            return c.execute("SELECT COUNT(*) FROM entries WHERE board = ?", (board,)).fetchone()[0]
+        return self.query("SELECT COUNT(*) FROM entries WHERE board = ?", (board,))[0][0]
 
     # ---- the verification queue ----
 
@@ -183,8 +186,7 @@ class Store:
             return "marked" if self.mark_verified(c, job.submission) else "refused"
 
     def pending_count(self):
-        with self.transaction() as c:
-            return c.execute("SELECT COUNT(*) FROM pending").fetchone()[0]
+        return self.query("SELECT COUNT(*) FROM pending", ())[0][0]
 
     # ---- schema ----
 
@@ -271,6 +273,15 @@ class PostgresStore(Store):
 
     def connect(self):
         return self.psycopg.connect(self.url, connect_timeout=BUSY_TIMEOUT_SECONDS)
+
+    def query(self, text, params):
+        # One statement needs no transaction of its own: a single round trip in autocommit.
+        with self.connection() as db:
+            db.autocommit = True
+            try:
+                return db.execute(self.sql(text), params).fetchall()
+            finally:
+                db.autocommit = False
 
     def begin(self, db, board, schema=False):
         # psycopg opens the transaction with the first statement.
