@@ -348,8 +348,9 @@ void parseBoard(const unsigned char* data, int size, ScoreEntry rows[kShownPlace
 bool fetchOnlineScores(int board, int placed) {
   if (board == kNoBoard || !serverConfigured()) return false;
   if (placed >= 0 && placed < kShownPlaces) {
-    submitEntry(scoreTable[placed], board);
-    uploadDemo(scoreTable[placed], board);
+    // A submission the server did not answer is not followed by the demo: one
+    // time-out is enough.
+    if (submitEntry(scoreTable[placed], board)) uploadDemo(scoreTable[placed], board);
     dropGameDemo();
   }
   bool loaded = downloadBoard(board) && loadBoardFile();

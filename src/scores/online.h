@@ -46,9 +46,9 @@ bool serverConfigured();
 int onlineBoard(int mode);
 
 // Submits the placed entry (0..9; kNoPlace for none; skipped without a
-// token) and then uploads the kept game demo with it (hsDemo.php, whatever
-// the submission's answer; a server without that script answers 404 and
-// nothing changes), removes any old hso.dat, downloads the board and, only
+// token) and, when the server answered it with a 2xx status, uploads the
+// kept game demo with it (hsDemo.php; a server without that script answers
+// 404 and nothing changes), removes any old hso.dat, downloads the board and, only
 // when the whole board arrived, loads it into score table entries 0..9. True
 // when the board was loaded; the table stays as it was otherwise. Ends by
 // discarding the ticks that piled up during the transfers.

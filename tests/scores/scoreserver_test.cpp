@@ -169,12 +169,12 @@ class DemoUploadTest : public ::testing::Test {
     unsetenv(scores::kServerTokenVariable);
     scores::loadServerSettings();
   }
-  void start(std::vector<std::string> options) {
-    options.insert(options.end(), {"--port", "0", "--db", "scores.sqlite", "--quiet"});
+  void start(std::vector<std::string> options, const char* token = kToken) {
+    options.insert(options.end(), {"--port", "0", "--db", "scores.sqlite"});
     server_ = std::make_unique<testserver::ServerProcess>(
-        testserver::sourcePath("tools/scoreserver/scoreserver.py"), options, kToken);
+        testserver::sourcePath("tools/scoreserver/scoreserver.py"), options, kToken, "server.log");
     setenv(scores::kServerUrlVariable, server_->baseUrl().c_str(), 1);
-    setenv(scores::kServerTokenVariable, kToken, 1);
+    setenv(scores::kServerTokenVariable, token, 1);
     scores::loadServerSettings();
   }
   // Original, Expert, SET 1: Fire held for 1500 ticks by a ship that never
@@ -225,6 +225,18 @@ TEST_F(DemoUploadTest, AVerifyingServerKeepsTheResultItsDemoReaches) {
 
   ASSERT_TRUE(submit(28922, 1));  // no demo kept: the submission alone is not enough
   EXPECT_EQ(scoreTable[1].score, 0u);
+}
+
+TEST_F(DemoUploadTest, ARefusedSubmissionIsNotFollowedByTheDemo) {
+  start(verifyingOptions(), "WrongWrongWrongWrongWrongWrong12");
+  scores::keepGameDemo(kDemoFile);
+  ASSERT_TRUE(submit(28922, 1));
+  expectEmptyRows();
+  EXPECT_FALSE(scores::gameDemoKept());
+  server_.reset();
+  std::string log = testenv::readText("server.log");
+  EXPECT_NE(log.find("GET /hs.php 403"), std::string::npos) << log;
+  EXPECT_EQ(log.find("hsDemo.php"), std::string::npos) << log;
 }
 
 TEST_F(DemoUploadTest, AServerWithoutTheDemoScriptStoresTheSubmissionAsBefore) {
