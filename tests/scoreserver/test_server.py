@@ -216,6 +216,9 @@ class Verification(ServerTest):
         self.assertEqual(server.submit("BAD", score, level), (202, b"DEMO REQUIRED\n"))
         self.assertEqual(server.board(1) + server.board(2) + server.board(3), [])
         self.assertEqual(server.upload(demo, "YES", score, level), (200, b"OK\n"))
+        # One game counts once, however the bytes after its end differ.
+        for again in (demo, demo[: len(demo) - 500], demo[:-1] + b"\x01"):
+            self.assertEqual(server.upload(again, "TWO", score, level), (403, b"REFUSED\n"))
         self.assertEqual([(e["name"], e["score"], e["stage"], e["verified"]) for e in server.board()],
                          [("YES", score, level, True)])
         self.assertEqual(server.request("GET", "/hsGet.php?rand=3&board=1"),

@@ -181,6 +181,7 @@ class ScoreApp:
         except TimeoutError:
             return Response(202, b"QUEUED\n", note="board %d demo queued" % s.board)
         answers = {"accepted": (200, b"OK\n"), "marked": (200, b"VERIFIED\n"), "refused": (403, b"REFUSED\n"),
+                   "used": (403, b"REFUSED\n"),
                    "lost": (202, b"QUEUED\n")}
         status, text = answers[outcome]
         return Response(status, text, note="board %d demo %s" % (s.board, outcome))

@@ -5,7 +5,8 @@ lock (SQLite: the database's write lock; PostgreSQL: the board's row FOR UPDATE)
 submissions from any number of processes keep exactly the best `keep` entries and lose or double none.
 The verification queue lives in the same database: a demo is committed as a pending job before it is
 replayed, and its result is committed in the same transaction that removes the job, so a server killed
-at any moment loses no committed entry and enters no result twice.
+at any moment loses no committed entry and enters no result twice. The hash of every counted game is
+kept, so one game (the demo's bytes up to its end) counts once, under whatever name it is sent again.
 """
 
 import contextlib
@@ -32,6 +33,7 @@ SQLITE_SCHEMA = (
     "CREATE TABLE IF NOT EXISTS pending (id INTEGER PRIMARY KEY AUTOINCREMENT, board INTEGER NOT NULL, "
     "name TEXT NOT NULL, score INTEGER NOT NULL, level INTEGER NOT NULL, demo BLOB NOT NULL, "
     "mode TEXT NOT NULL, created REAL NOT NULL, claimed_by TEXT NOT NULL, claimed_at REAL NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS played (hash TEXT PRIMARY KEY, board INTEGER NOT NULL, created REAL NOT NULL)",
 )
 POSTGRES_SCHEMA = (
     "CREATE TABLE IF NOT EXISTS entries (id BIGSERIAL PRIMARY KEY, board INTEGER NOT NULL, "
@@ -42,6 +44,8 @@ POSTGRES_SCHEMA = (
     "name TEXT NOT NULL, score BIGINT NOT NULL, level INTEGER NOT NULL, demo BYTEA NOT NULL, "
     "mode TEXT NOT NULL, created DOUBLE PRECISION NOT NULL, claimed_by TEXT NOT NULL, "
     "claimed_at DOUBLE PRECISION NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS played (hash TEXT PRIMARY KEY, board INTEGER NOT NULL, "
+    "created DOUBLE PRECISION NOT NULL)",
 )
 # Columns added to a database made by an earlier server, which had none of them.
 ADDED_ENTRY_COLUMNS = (("verified", "INTEGER NOT NULL DEFAULT 0"), ("created", "%s NOT NULL DEFAULT 0"))
@@ -171,19 +175,26 @@ class Store:
                     taken.append(Job(*row))
         return taken
 
-    def finish(self, job, accepted, verifying):
+    def finish(self, job, verdict, verifying):
         """Removes the job and, when its replay reached the result, enters or marks it, all in one transaction.
-        Returns "accepted", "marked", "refused", or "lost" when another worker had taken the job over."""
-        with self.transaction(job.submission.board) as c:
+        Returns "accepted", "marked", "refused", "used" (that game was counted before), or "lost" when
+        another worker had taken the job over."""
+        s = job.submission
+        with self.transaction(s.board) as c:
             c.execute("DELETE FROM pending WHERE id = ? AND claimed_by = ?", (job.id, job.worker))
             if c.rowcount != 1:
                 return "lost"
-            if not accepted:
+            if not verdict.accepted:
                 return "refused"
+            if c.execute("SELECT 1 FROM played WHERE hash = ?", (verdict.played,)).fetchone():
+                return "used"
             if verifying:
-                self.insert_entry(c, job.submission, True)
-                return "accepted"
-            return "marked" if self.mark_verified(c, job.submission) else "refused"
+                self.insert_entry(c, s, True)
+            elif not self.mark_verified(c, s):
+                return "refused"
+            c.execute("INSERT INTO played (hash, board, created) VALUES (?, ?, ?)", (verdict.played, s.board,
+                                                                                      time.time()))
+            return "accepted" if verifying else "marked"
 
     def pending_count(self):
         return self.query("SELECT COUNT(*) FROM pending", ())[0][0]

@@ -7,6 +7,7 @@ whole when its wall-clock limit passes; its one JSON line is the only thing read
 """
 
 import concurrent.futures
+import hashlib
 import json
 import os
 import shutil
@@ -41,9 +42,13 @@ class Limits:
 
 
 class Verdict:
-    def __init__(self, accepted, reason):
+    """accepted with `played`: the SHA-256 of the header and the control bytes the replay used, which the
+    store keeps so one game counts once, whatever bytes follow its end."""
+
+    def __init__(self, accepted, reason, played=None):
         self.accepted = accepted
         self.reason = reason
+        self.played = played
 
 
 class Replayer:
@@ -74,7 +79,7 @@ class Replayer:
         state = self.replay(demo)
         if isinstance(state, Verdict):
             return state
-        return judge(submission, state)
+        return judge(submission, state, demo)
 
     def replay(self, demo):
         """kivreplay's end state as a dict, or a refusing Verdict."""
@@ -113,12 +118,13 @@ def kill_session(process):
     process.communicate()
 
 
-def judge(submission, state):
+def judge(submission, state, demo):
     """Accepted only for a game that ended with exactly the submitted score at the submitted stage."""
     try:
         end = state["end"]
         score = int(state["score"]) & SCORE_MASK
         level = int(state["position"]) + 1
+        ticks = int(state["ticks"])
     except (KeyError, TypeError, ValueError):
         return Verdict(False, "replay failed")
     if end not in ACCEPTED_ENDS:
@@ -127,7 +133,8 @@ def judge(submission, state):
         return Verdict(False, "score not reached")
     if level != submission.level:
         return Verdict(False, "stage not reached")
-    return Verdict(True, "verified")
+    played = hashlib.sha256(demo[: protocol.DEMO_HEADER_SIZE + ticks]).hexdigest()
+    return Verdict(True, "verified", played)
 
 
 class Busy(Exception):
@@ -175,7 +182,7 @@ class Pool:
             if not self.store.claim(job.id, job.worker):
                 return "lost"
             verdict = self.replayer.check(job.submission, job.demo)
-            outcome = self.store.finish(job, verdict.accepted, job.verifying)
+            outcome = self.store.finish(job, verdict, job.verifying)
             self.log("verification of job %d on board %d: %s (%s)" % (job.id, job.submission.board, outcome,
                                                                       verdict.reason))
             return outcome
