@@ -146,6 +146,21 @@ class Boards(ServerTest):
         self.assertEqual(store.count(1), KEEP)
 
 
+    def test_a_database_of_the_earlier_server_keeps_its_entries(self):
+        if BACKEND != "sqlite":
+            self.skipTest("the earlier server stored its boards in SQLite only")
+        import sqlite3
+
+        with sqlite3.connect(self.database) as db:
+            db.executescript("CREATE TABLE entries (id INTEGER PRIMARY KEY AUTOINCREMENT, board INTEGER NOT NULL, "
+                             "name TEXT NOT NULL, score INTEGER NOT NULL, level INTEGER NOT NULL);"
+                             "INSERT INTO entries (board, name, score, level) VALUES (1, 'OLD', 4321, 3);")
+        server = self.server()
+        self.assertEqual(server.submit("NEW", 1234, 1), (200, b"OK\n"))
+        self.assertEqual([(e["name"], e["score"], e["stage"], e["verified"]) for e in server.board()],
+                         [("OLD", 4321, 3, False), ("NEW", 1234, 1, False)])
+
+
 class Durability(ServerTest):
     def test_a_killed_server_restarts_with_every_committed_entry(self):
         server = self.server("--submit-rate", "0", keep=100000)
