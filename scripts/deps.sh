@@ -57,6 +57,11 @@ fi
 if [ -n "$missing_optional" ]; then
   echo "deps: installing optional$missing_optional" >&2
   # shellcheck disable=SC2086
-  $as_root apt-get install -y -qq --no-install-recommends $missing_optional >/dev/null ||
-    echo "deps: optional packages not installed; their tests will skip" >&2
+  if ! $as_root apt-get install -y -qq --no-install-recommends $missing_optional >/dev/null; then
+    # One package that cannot be installed does not keep the others out.
+    for pkg in $missing_optional; do
+      $as_root apt-get install -y -qq --no-install-recommends "$pkg" >/dev/null ||
+        echo "deps: optional package $pkg not installed; its tests will skip" >&2
+    done
+  fi
 fi
