@@ -64,7 +64,8 @@ def verification_figures():
     rows = []
     replayer = verify.Replayer(h.KIVREPLAY, h.PACK, limits)
     submission = protocol.Submission(1, "BEN", state["score"], state["position"] + 1)
-    rows.append(("game over on stage 1 (%d ticks)" % state["ticks"],) + verification_cpu(replayer, submission, game_over))
+    label = "game over on stage 1 (%d ticks)" % state["ticks"]
+    rows.append((label,) + verification_cpu(replayer, submission, game_over))
     whole = weave_demo.weave(60000)
     whole_replayer = WholeSetReplayer(h.KIVREPLAY, h.PACK, limits)
     whole_state = whole_replayer.replay(whole)
@@ -153,7 +154,8 @@ def main():
         print("  %-45s %.3f / %.3f" % (what, low, median))
     print("hsGet.php under gunicorn (%d connections, %d s):" % (CONNECTIONS, LOAD_SECONDS))
     for backend, workers, rate, tool in board_figures():
-        print("  %-10s %d worker%s  %8.0f requests/s (%s)" % (backend, workers, "s" if workers > 1 else " ", rate, tool))
+        plural = "s" if workers > 1 else " "
+        print("  %-10s %d worker%s  %8.0f requests/s (%s)" % (backend, workers, plural, rate, tool))
 
 
 if __name__ == "__main__":

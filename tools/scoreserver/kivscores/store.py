@@ -12,7 +12,6 @@ kept, so one game (the demo's bytes up to its end) counts once, under whatever n
 import contextlib
 import queue
 import sqlite3
-import threading
 import time
 import urllib.parse
 
