@@ -118,7 +118,12 @@ class Boards(ServerTest):
     def test_fifty_uploads_at_once_are_each_verified_exactly_once(self):
         genuine = GenuineDemos.get(CLIENTS // 2)
         options = h.verifying_options("--workers", "2", "--queue", "32")
-        servers = [self.server(*options, keep=KEEP), self.server(*options, keep=KEEP)]
+        servers = [self.server(*options, keep=KEEP)]
+        if importlib.util.find_spec("gunicorn") is not None:
+            servers.append(self.server(gunicorn=True, keep=KEEP, env={
+                "KIV_SCORE_VERIFY": "1", "KIV_SCORE_KIVREPLAY": h.KIVREPLAY, "KIV_SCORE_PACK": h.PACK}))
+        else:
+            servers.append(self.server(*options, keep=KEEP))
         uploads = []
         for n, (demo, score, level) in enumerate(genuine):
             uploads.append((n, demo, score, level, True))

@@ -100,6 +100,8 @@ class ScoreApp:
 
     def __call__(self, environ, start_response):
         started = time.monotonic()
+        if self.replayer is not None and self.pool_pid != os.getpid():
+            self.verification_pool()  # a pre-forked worker's first request starts its pool and sweeper
         method = environ.get("REQUEST_METHOD", "")
         path = environ.get("SCRIPT_NAME", "") + environ.get("PATH_INFO", "")
         client = self.client_of(environ)
