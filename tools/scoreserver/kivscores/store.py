@@ -10,6 +10,7 @@ kept, so one game (the demo's bytes up to its end) counts once, under whatever n
 """
 
 import contextlib
+import os
 import queue
 import sqlite3
 import time
@@ -64,6 +65,8 @@ class Store:
     def __init__(self, keep):
         self.keep = keep
         self.pool = queue.LifoQueue()
+        self.pid = os.getpid()
+        self.inherited = []  # a forked child's copies of its parent's connections: never used, never closed
 
     # ---- connections ----
 
@@ -72,6 +75,10 @@ class Store:
 
     @contextlib.contextmanager
     def connection(self):
+        if self.pid != os.getpid():  # forked (gunicorn --preload): the parent's connections stay the parent's
+            self.inherited.append(self.pool)
+            self.pool = queue.LifoQueue()
+            self.pid = os.getpid()
         try:
             db = self.pool.get_nowait()
         except queue.Empty:
