@@ -347,6 +347,8 @@ void restoreWorstCase() {
   copyArray(shell::randomCursors, s.cursors);
   things::placement = s.placement;
   things::scanLimit = s.scanLimit;
+  things::liveSlotBound = things::kMaxThings - 1;  // the tables were copied in: nothing is known of them
+  things::liveParticleBound = things::kMaxParticles - 1;
   things::particleScanLimit = s.particleScanLimit;
   things::bossThing = s.bossThing;
   levels::levelTickCounter = s.levelTickCounter;

@@ -76,7 +76,7 @@ int emit(int type, float vx, float vy) {
 int copyOf(int first) {
   int slot = things::allocateThingQuiet();
   if (slot < 0) return -1;
-  things::things[slot] = things::things[first];
+  things::copyThing(slot, first);
   return slot;
 }
 

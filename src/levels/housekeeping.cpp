@@ -1,6 +1,9 @@
 // levelHousekeeping: the per-tick level steps in their fixed order, ending with the slowdown check.
 #include "levels/housekeeping.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "audio/samples.h"
 #include "frontend/stage_tally.h"
 #include "levels/catalogue.h"
@@ -32,22 +35,37 @@ bool emitterMayRun() {
          levelBannerCountdown <= kBannerEnd && bossPhaseFlag == 0;
 }
 
-void updateScanLimits() {
-  int limit = kEmptyThingScanLimit;
-  for (int s = things::kMaxThings - 1; s >= kFirstScannedSlot; --s) {
+// The checked build proves the live bounds: no slot above them is in use.
+void checkLiveBounds() {
+  for (int s = things::kMaxThings - 1; s > things::liveSlotBound; --s) {
     if (things::isLive(s)) {
-      limit = s + kThingScanMargin;
-      break;
+      std::fprintf(stderr, "kiv: thing slot %d is live above its bound %d\n", s, things::liveSlotBound);
+      std::abort();
     }
   }
+  for (int p = things::kMaxParticles - 1; p > things::liveParticleBound; --p) {
+    if (things::particles[p].shape != things::kFreeParticle) {
+      std::fprintf(stderr, "kiv: particle %d is in use above its bound %d\n", p, things::liveParticleBound);
+      std::abort();
+    }
+  }
+}
+
+// The searches run from the top down and stop at the first slot in use; they start at the tables' live
+// bounds, above which every slot is known to be free, and leave the bounds at what they found.
+void updateScanLimits() {
+  if constexpr (KIV_CHECKED_INVARIANTS) checkLiveBounds();
+  int limit = kEmptyThingScanLimit;
+  int s = things::liveSlotBound;
+  while (s >= kFirstScannedSlot && !things::isLive(s)) --s;
+  things::liveSlotBound = s;
+  if (s >= kFirstScannedSlot) limit = s + kThingScanMargin;
   things::scanLimit = limit < things::kMaxThings ? limit : things::kMaxThings;
   int particles = kEmptyParticleScanLimit;
-  for (int p = things::kMaxParticles - 1; p >= kFirstScannedSlot; --p) {
-    if (things::particles[p].shape != things::kFreeParticle) {
-      particles = p + kParticleScanMargin;
-      break;
-    }
-  }
+  int p = things::liveParticleBound;
+  while (p >= kFirstScannedSlot && things::particles[p].shape == things::kFreeParticle) --p;
+  things::liveParticleBound = p;
+  if (p >= kFirstScannedSlot) particles = p + kParticleScanMargin;
   things::particleScanLimit = particles < things::kMaxParticles ? particles : things::kMaxParticles;
 }
 

@@ -40,7 +40,7 @@ struct Copy {
 int copyOf(const Volley& v, int bullet) {
   int slot = allocateThingQuiet();
   if (slot == kNoSlot || slot == v.slot || slot == bullet) return kNoSlot;
-  things[slot] = things[bullet];
+  copyThing(slot, bullet);
   for (int& ring : things[slot].circles) ring = kNoSlot;
   shell::drawOrderDirty = 1;
   return slot;

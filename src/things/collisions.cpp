@@ -73,7 +73,7 @@ void hitFrameAndMove(int slot) {
   int frame = things[slot].acts[tact::hitFrame];
   if (frame > 0) {
     setFrame(slot, frame);
-    things[slot].state = state::hit;
+    setLiveState(slot, state::hit);
   }
   int move = things[slot].acts[tact::hitMove];
   if (move > 0 && isLive(slot)) setMovePattern(slot, move);
@@ -146,7 +146,7 @@ void contactDamage(int slot) {
   int frame = t.acts[tact::hitFrame];
   if (frame > 0) {
     setFrame(slot, frame);
-    things[slot].state = state::hit;
+    setLiveState(slot, state::hit);
   }
 }
 
@@ -178,7 +178,7 @@ void captureForSphere(int t) {
   const Thing& target = things[t];
   if (target.maxHp > kSphereTargetHp && target.y + target.boxBottom >= 0) {
     things[sphere].leader = t;
-    things[sphere].state = kSphereHolding;
+    setLiveState(sphere, kSphereHolding);
   }
 }
 

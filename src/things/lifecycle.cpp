@@ -160,7 +160,7 @@ void enterDeath(int slot) {
     t.state = state::free;
     return;
   }
-  t.state = state::dying;
+  setLiveState(slot, state::dying);
   t.fireDelay = kForever;
   t.moveDelay = kForever;
   if (t.def[tdef::fallOnDeath] == 1) t.vy = levels::scrollSpeed;

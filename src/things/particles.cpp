@@ -14,6 +14,7 @@ namespace things {
 
 Particle particles[kMaxParticles];
 int particleScanLimit = kInitialParticleScanLimit;
+int liveParticleBound = kMaxParticles - 1;
 int shrapnelFactor = 0;
 
 namespace {
@@ -143,6 +144,7 @@ bool burstRow(int x, int y, int z, const int32_t* s, const Owner& o) {
     int slot = findFreeParticle(search);
     if (slot < 0) return false;
     fill(particles[slot], s, x, y, z, m, shape, life, gravity);
+    if (slot > liveParticleBound) liveParticleBound = slot;
     search = slot;
   }
   return true;
@@ -159,6 +161,7 @@ void setShrapnelAmount() { shrapnelFactor = shrapnelFactorFor(scores::settings.e
 
 void freeAllParticles() {
   for (Particle& p : particles) p.shape = kFreeParticle;
+  liveParticleBound = kMaxParticles - 1;
 }
 
 void burstShrapnel(int x, int y, int z, int row, int owner) {

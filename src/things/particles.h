@@ -28,6 +28,8 @@ struct Particle {
 extern Particle particles[kMaxParticles];
 // Leading particle records the per-tick step visits; recomputed by the level's housekeeping.
 extern int particleScanLimit;
+// Every particle record above this one is free (the thing table's live-slot bound, for particles).
+extern int liveParticleBound;
 // From the explosions setting: -10, -6, 0, 2, 4, 6.
 extern int shrapnelFactor;
 

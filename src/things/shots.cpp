@@ -131,7 +131,7 @@ void playFiringFrame(int slot) {
   int frame = t.acts[tact::firingFrame];
   if (frame <= 0 || t.state == state::firing) return;
   setFrame(slot, frame);
-  things[slot].state = state::firing;
+  setLiveState(slot, state::firing);
 }
 
 void triggerGroup(int slot, int g) {

@@ -77,7 +77,7 @@ void spawnThing(int slot, float x, float y, float z, float vx, float vy, float v
   t.vx = vx;
   t.vy = vy;
   t.vz = vz;
-  t.state = state;
+  setLiveState(slot, state);
   t.flip = flip;
   bindType(t, type);
   t.hp = t.maxHp = hitPointsAtSpawn(hp);

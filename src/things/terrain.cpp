@@ -96,7 +96,7 @@ void strike(int slot, const levels::Layer& L, int index) {
     int frame = t.acts[tact::hitFrame];
     if (frame > 0) {
       setFrame(slot, frame);
-      things[slot].state = state::hit;
+      setLiveState(slot, state::hit);
     }
     int move = things[slot].acts[tact::hitMove];
     if (move > 0 && isLive(slot)) setMovePattern(slot, move);

@@ -9,6 +9,7 @@ namespace things {
 
 Thing things[kMaxThings];
 int scanLimit = kInitialScanLimit;
+int liveSlotBound = kMaxThings - 1;
 int bossThing = kNoSlot;
 RotationResult rotationResult;
 
@@ -29,6 +30,7 @@ RotationResult eightWays(int k, float s, float d) {
 
 void freeAllThings() {
   for (Thing& t : things) t.state = state::free;
+  liveSlotBound = kMaxThings - 1;
 }
 
 void bindType(Thing& t, int type) {

@@ -90,6 +90,10 @@ extern Thing things[kMaxThings];
 
 // Leading slots the per-tick passes visit; recomputed by the level's housekeeping.
 extern int scanLimit;
+// Every slot above this one is free: spawnThing raises it, the scan-limit search lowers it to the highest
+// slot it found in use, and freeing the table or copying one in makes it the top slot again (unknown), so
+// the search starts where a thing can be instead of walking the whole table every tick.
+extern int liveSlotBound;
 // The thing whose hit points the HUD gauge shows (-1 none).
 extern int bossThing;
 
@@ -100,6 +104,17 @@ struct RotationResult {
 extern RotationResult rotationResult;
 
 inline bool isLive(int slot) { return things[slot].state != state::free; }
+// Gives a slot a state other than free, keeping liveSlotBound above it: a state written into a slot that was
+// freed earlier in the tick makes that slot live again.
+inline void setLiveState(int slot, int liveState) {
+  things[slot].state = liveState;
+  if (slot > liveSlotBound) liveSlotBound = slot;
+}
+// A whole copy of one slot's record into another, keeping liveSlotBound above the copy.
+inline void copyThing(int to, int from) {
+  things[to] = things[from];
+  if (to > liveSlotBound) liveSlotBound = to;
+}
 inline bool validSlot(int slot) { return slot >= 0 && slot < kMaxThings; }
 
 // The eight directions of splinters, bonuses and the Chain emitter's rings:
