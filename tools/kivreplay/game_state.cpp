@@ -104,13 +104,15 @@ void end(StateWriter& w, char bracket) {
 }
 
 // The Thing record's fields, all but its two table pointers (the type names them).
-#define KIV_THING_FLOATS(F)                                                                           \
-  F(x)                                                                                                \
-  F(y) F(z) F(vx) F(vy) F(vz) F(ax) F(ay) F(az) F(targetX) F(targetY) F(targetZ) F(maxSpeed) F(angle) \
-      F(spin) F(spinAccel) F(hp) F(maxHp) F(patternTurn) F(fireRemainder)
+#define KIV_THING_FLOATS(F)                                                                              \
+  F(x)                                                                                                   \
+  F(y)                                                                                                   \
+  F(z) F(vx) F(vy) F(vz) F(ax) F(ay) F(az) F(targetX) F(targetY) F(targetZ) F(maxSpeed) F(angle) F(spin) \
+      F(spinAccel) F(hp) F(maxHp) F(patternTurn) F(fireRemainder)
 #define KIV_THING_INTS(F)                                                                                   \
   F(state)                                                                                                  \
-  F(type) F(sprite) F(drawOffsetX) F(drawOffsetY) F(boxLeft) F(boxTop) F(boxRight) F(boxBottom) F(boxWidth) \
+  F(type)                                                                                                   \
+  F(sprite) F(drawOffsetX) F(drawOffsetY) F(boxLeft) F(boxTop) F(boxRight) F(boxBottom) F(boxWidth)         \
       F(boxHeight) F(depth) F(halfWidth) F(halfHeight) F(lifeTimer) F(frameTimer) F(frameDuration) F(frame) \
           F(nextFrame) F(fireTimer) F(fireDelay) F(firePattern) F(fireRepeats) F(queuedPattern)             \
               F(reloadDelay) F(basePattern) F(patternSpin) F(moveTimer) F(moveDelay) F(nextMove) F(leader)  \
@@ -305,6 +307,7 @@ void writeLevel(StateWriter& w) {
   put(w, "emitter_angle", levels::emitterAngle);
   put(w, "emitter_direction", levels::emitterDirection);
   put(w, "emitter_phase", levels::emitterPhaseCounter);
+  put(w, "screen_shake", levels::screenShakeAmplitude);
   writeLayers(w);
   writeTimedEvents(w);
   end(w, '}');
