@@ -55,6 +55,10 @@ CASES.update({
                                                                  mode=5)},
     "random-set-1": {"levels": list(kivruns.SETS[0]), "demo": lambda: random_demo(RANDOM_TICKS, 12, mode=3)},
     "repro-levelA-score-attack": {"levels": [0], "file": REPRO_DEMO},
+    # The same demo watched after two others in one session of the game: nothing of them may carry over.
+    "repro-after-two-demos": {"levels": [0, 1, 2, 5, 7], "file": REPRO_DEMO,
+                              "before": [lambda: weave(20000, seed=8, course=0, mode=5),
+                                         lambda: random_demo(8000, 22, position=1, score_attack=1, mode=4)]},
     # Recorded through the game: the header sets the run up, the bytes are pressed as keys.
     "recorded-levelD-death": {"levels": [3], "record": lambda: weave(STAGE_DEMO_TICKS, seed=9, position=3,
                                                                      score_attack=1, mode=6, skill=6)},
@@ -93,9 +97,10 @@ class Runner:
         return self.run(name, lambda where, trace: [self.kivreplay, "--dir", where, "--trace", trace, *options,
                                                     demo])
 
-    def loop(self, name, demo, options, batch="1"):
+    def loop(self, name, demo, options, batch="1", before=()):
+        watched = [item for path in before for item in ("--before", path)]
         return self.run(name, lambda where, trace: [self.kivloop, "--dir", where, "--trace", trace,
-                                                    "--batch", batch, *options, "--play", demo])
+                                                    "--batch", batch, *options, *watched, "--play", demo])
 
     def record(self, name, controls, out, options):
         return self.run(name, lambda where, trace: [self.kivloop, "--dir", where, "--trace", trace, *options,
@@ -141,8 +146,13 @@ def check(case, runner):
             f.write(spec["demo"]())
     reference = runner.replay("kivreplay", demo, options)
     print(f"kivreplay: {reference[-1]} ({len(reference) - 1} state lines)")
-    runs = [("game loop, every frame", runner.loop("loop", demo, options)),
-            ("game loop, frames skipped", runner.loop("slow", demo, options, SLOW_MACHINE))]
+    before = []
+    for n, make in enumerate(spec.get("before", [])):
+        before.append(os.path.join(runner.work, f"before{n}.dmo"))
+        with open(before[-1], "wb") as f:
+            f.write(make())
+    runs = [("game loop, every frame", runner.loop("loop", demo, options, before=before)),
+            ("game loop, frames skipped", runner.loop("slow", demo, options, SLOW_MACHINE, before))]
     if recorded is not None:
         runs.append(("recording run", recorded))
     for name, lines in runs:

@@ -30,11 +30,13 @@ namespace {
 constexpr int kBadArgumentExit = 2;
 constexpr int kDemoHeaderSize = 1 + input::kDemoHeaderFields;
 constexpr char kUsage[] =
-    "usage: kivloop --dir DIR --trace FILE [--batch N[,N...]] [--invulnerable] (--play DEMO | --record OUT "
-    "CONTROLS), absolute paths\n";
+    "usage: kivloop --dir DIR --trace FILE [--batch N[,N...]] [--invulnerable] [--before DEMO]... (--play "
+    "DEMO | "
+    "--record OUT CONTROLS), absolute paths\n";
 
 struct Arguments {
   std::string dir, trace, play, record, controls;
+  std::vector<std::string> before;
   std::vector<int> batch;
   bool invulnerable;
 };
@@ -68,6 +70,8 @@ Arguments parse(int argc, char** argv) {
       a.trace = argv[++i];
     } else if (arg == "--batch" && hasValue) {
       a.batch = batchPattern(argv[++i]);
+    } else if (arg == "--before" && hasValue) {
+      a.before.push_back(argv[++i]);
     } else if (arg == "--invulnerable") {
       a.invulnerable = true;
     } else if (arg == "--play" && hasValue) {
@@ -175,6 +179,17 @@ void record(const Arguments& a) {
   frontend::runScreens(frontend::Screen::game, inTheRun);
 }
 
+bool beforeTheTitle(frontend::Screen next) { return next != frontend::Screen::title; }
+
+// A demo watched before, as a player watches one after another: played, then the way back to the front end
+// up to the title screen, in the same process; untraced.
+void watchBefore(const std::string& demo) {
+  input::demoPlaybackRequested = true;
+  std::snprintf(input::demoPlayName, sizeof input::demoPlayName, "%s", demo.c_str());
+  const frontend::Screen after = frontend::runScreens(frontend::Screen::playDemo, inTheRun);
+  frontend::runScreens(after, beforeTheTitle);
+}
+
 void play(const Arguments& a) {
   input::demoPlaybackRequested = true;
   std::snprintf(input::demoPlayName, sizeof input::demoPlayName, "%s", a.play.c_str());
@@ -194,6 +209,7 @@ int main(int argc, char** argv) {
   openWindow();
   // As kivreplay --invulnerable: the ship takes its hits but is never destroyed.
   player::neverDestroyed = a.invulnerable;
+  for (const std::string& demo : a.before) watchBefore(demo);
   if (a.play.empty()) {
     record(a);
   } else {
