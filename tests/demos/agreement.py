@@ -55,6 +55,18 @@ CASES.update({
                                                                  mode=5)},
     "random-set-1": {"levels": list(kivruns.SETS[0]), "demo": lambda: random_demo(RANDOM_TICKS, 12, mode=3)},
     "repro-levelA-score-attack": {"levels": [0], "file": REPRO_DEMO},
+    # What the header does not carry, set otherwise for the game loop than for kivreplay: the most shrapnel,
+    # another control method, the rotated and the unscaled screen modes with their shake, and every extra on
+    # (simulate lag, music info, score tags).
+    "own-settings-rotated": {"levels": [4], "invulnerable": True,
+                             "demo": lambda: weave(STAGE_DEMO_TICKS, seed=17, position=4, score_attack=1, mode=1),
+                             "loop_files": {"kivopt.dat": kivruns.settings_file(explosions=5, control=3, screen=4,
+                                                                                scaling=1),
+                                            "kivext.dat": kivruns.encode_fields([1, 1, 1])}},
+    "own-settings-unscaled": {"levels": [8], "invulnerable": True,
+                              "demo": lambda: weave(STAGE_DEMO_TICKS, seed=19, position=8, score_attack=1, mode=2),
+                              "loop_files": {"kivopt.dat": kivruns.settings_file(explosions=0, control=2, screen=3),
+                                             "kivext.dat": kivruns.encode_fields([0, 0, 0])}},
     # The same demo watched after two others in one session of the game: nothing of them may carry over.
     "repro-after-two-demos": {"levels": [0, 1, 2, 5, 7], "file": REPRO_DEMO,
                               "before": [lambda: weave(20000, seed=8, course=0, mode=5),
@@ -75,16 +87,19 @@ class Runner:
         self.pack = os.path.join(os.path.abspath(build_dir), "kiv.dat")
         self.work = work
 
-    def folder(self, name):
-        """A folder of the run's own with the pack, as the game's working folder."""
+    def folder(self, name, files):
+        """A folder of the run's own with the pack and the files given, as the game's working folder."""
         path = os.path.join(self.work, name)
         os.makedirs(path)
         os.symlink(self.pack, os.path.join(path, "kiv.dat"))
+        for file_name, data in files.items():
+            with open(os.path.join(path, file_name), "wb") as f:
+                f.write(data)
         return path
 
-    def run(self, name, command):
+    def run(self, name, command, files=None):
         """Runs the command in a new folder; returns the trace lines, or fails with the output."""
-        where = self.folder(name)
+        where = self.folder(name, files or {})
         trace = os.path.join(self.work, name + ".trace")
         done = subprocess.run(command(where, trace), cwd=where, capture_output=True, timeout=RUN_TIMEOUT)
         output = (done.stdout + done.stderr).decode("latin-1")
@@ -97,10 +112,10 @@ class Runner:
         return self.run(name, lambda where, trace: [self.kivreplay, "--dir", where, "--trace", trace, *options,
                                                     demo])
 
-    def loop(self, name, demo, options, batch="1", before=()):
+    def loop(self, name, demo, options, batch="1", before=(), files=None):
         watched = [item for path in before for item in ("--before", path)]
         return self.run(name, lambda where, trace: [self.kivloop, "--dir", where, "--trace", trace,
-                                                    "--batch", batch, *options, *watched, "--play", demo])
+                                                    "--batch", batch, *options, *watched, "--play", demo], files)
 
     def record(self, name, controls, out, options):
         return self.run(name, lambda where, trace: [self.kivloop, "--dir", where, "--trace", trace, *options,
@@ -151,8 +166,9 @@ def check(case, runner):
         before.append(os.path.join(runner.work, f"before{n}.dmo"))
         with open(before[-1], "wb") as f:
             f.write(make())
-    runs = [("game loop, every frame", runner.loop("loop", demo, options, before=before)),
-            ("game loop, frames skipped", runner.loop("slow", demo, options, SLOW_MACHINE, before))]
+    files = spec.get("loop_files")
+    runs = [("game loop, every frame", runner.loop("loop", demo, options, before=before, files=files)),
+            ("game loop, frames skipped", runner.loop("slow", demo, options, SLOW_MACHINE, before, files))]
     if recorded is not None:
         runs.append(("recording run", recorded))
     for name, lines in runs:
