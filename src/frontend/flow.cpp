@@ -1,6 +1,8 @@
 // The screen state machine: one entry function per screen, run until the screen asks for another.
 #include "frontend/flow.h"
 
+#include <cstdlib>
+
 #include "frontend/control_config.h"
 #include "frontend/credits.h"
 #include "frontend/extras.h"
@@ -82,14 +84,20 @@ void goTo(Screen next) { requested = next; }
 bool leaving() { return requested != Screen::none; }
 Screen requestedScreen() { return requested; }
 
-void runFrontEnd(Screen first) {
+Screen runScreens(Screen first, bool (*keepGoing)(Screen next)) {
   Screen current = first;
   for (;;) {
     requested = Screen::none;
     runScreen(current);
     // A screen that ends without naming the next one goes back to the title.
     current = requested == Screen::none ? Screen::title : requested;
+    if (keepGoing && !keepGoing(current)) return current;
   }
+}
+
+void runFrontEnd(Screen first) {
+  runScreens(first, nullptr);
+  std::abort();  // not reached: with nothing to refuse a screen, the screens run until shut down
 }
 
 }  // namespace frontend

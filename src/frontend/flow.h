@@ -34,4 +34,9 @@ Screen requestedScreen();
 // Runs screens from first until the program ends.
 [[noreturn]] void runFrontEnd(Screen first);
 
+// Runs screens from first for as long as keepGoing accepts the next one, and
+// returns the one it refused (not entered): the way headless drivers play a
+// run through the screens the game itself goes through.
+Screen runScreens(Screen first, bool (*keepGoing)(Screen next));
+
 }  // namespace frontend

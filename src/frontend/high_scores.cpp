@@ -10,9 +10,9 @@
 #include "frontend/runs.h"
 #include "frontend/value_names.h"
 #include "input/controls.h"
+#include "levels/housekeeping.h"
 #include "render/bitmaps.h"
 #include "render/colour_tables.h"
-#include "render/present.h"
 #include "render/text.h"
 #include "resources/system_images.h"
 #include "scores/highscores.h"
@@ -76,7 +76,7 @@ void prepareHighScores() {
   h.board = scores::onlineBoard(scores::kCurrentGameMode);
   h.view = scores::OnlineView::kOffered;
   h.placed = scores::kNoPlace;
-  render::screenShakeAmplitude = 0.0f;
+  levels::screenShakeAmplitude = 0.0f;
   if (!h.entryMode) scores::sortScoreTable(scores::kShownPlaces);
   for (int i = 0; i < kRowOffsets; ++i) h.rowOffsets[i] = kFirstRowOffset + kRowOffsetStep * i;
 }

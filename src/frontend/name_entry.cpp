@@ -10,6 +10,7 @@
 #include "frontend/menu.h"
 #include "input/controls.h"
 #include "input/demo.h"
+#include "levels/housekeeping.h"
 #include "platform/system.h"
 #include "render/bitmaps.h"
 #include "render/colour_tables.h"
@@ -170,7 +171,7 @@ bool nameEntryControls() {
 }
 
 const char* fileNameEntry(const char* prompt, int kind) {
-  render::screenShakeAmplitude = 0.0f;
+  levels::screenShakeAmplitude = 0.0f;
   clear_keybuf();
   nameEntry.name[0] = '\0';
   nameEntry.slot = 1;

@@ -6,10 +6,10 @@
 #include "audio/music.h"
 #include "frontend/menu.h"
 #include "input/demo.h"
+#include "levels/housekeeping.h"
 #include "player/lives.h"
 #include "render/colour_tables.h"
 #include "render/display.h"
-#include "render/present.h"
 #include "render/sidebars.h"
 #include "scores/highscores.h"
 #include "scores/settings.h"
@@ -29,7 +29,7 @@ Screen frontEndDestination() {
 void returnToFrontEnd() {
   shell::setCourseOrder();
   scores::saveScoreTables();
-  render::screenShakeAmplitude = 0.0f;
+  levels::screenShakeAmplitude = 0.0f;
   if (render::exclusiveDisplay == 1) render::applyGamePalette();
   color_map = &render::trans128;
   render::installSidebarPicture(kMenuSidebarPath);

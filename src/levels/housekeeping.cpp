@@ -11,7 +11,6 @@
 #include "levels/game_mode.h"
 #include "levels/script.h"
 #include "player/ship.h"
-#include "render/present.h"
 #include "scores/settings.h"
 #include "shell/timing.h"
 #include "things/particles.h"
@@ -23,6 +22,7 @@ int levelTickCounter = 0;
 int levelBannerCountdown = kBannerStart;
 int bannerBlinkCounter = 0;
 int levelEndState = levelEnd::playing;
+float screenShakeAmplitude = 0.0f;
 
 namespace {
 
@@ -89,7 +89,7 @@ bool runBanner() {
 }
 
 void decayShake() {
-  float& shake = render::screenShakeAmplitude;
+  float& shake = screenShakeAmplitude;
   if (shake <= 0) return;
   shake -= kShakeDecay;
   if (!(shake > 0)) shake = 0.0f;

@@ -29,6 +29,10 @@ extern int levelTickCounter;
 extern int levelBannerCountdown;
 extern int bannerBlinkCounter;
 extern int levelEndState;
+// Play-field pixels of screen shake: game state, raised by the level script
+// and by explosion pieces, decayed here, reset at every level load; the
+// presentation only reads it.
+extern float screenShakeAmplitude;
 
 // The fourth step of every unpaused tick.
 void levelHousekeeping();

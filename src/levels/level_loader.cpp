@@ -21,7 +21,6 @@
 #include "render/bitmaps.h"
 #include "render/colour_tables.h"
 #include "render/display.h"
-#include "render/present.h"
 #include "render/sidebars.h"
 #include "resources/archive.h"
 #include "resources/catalogues.h"
@@ -89,7 +88,7 @@ void resetLevelState(int index) {
   shell::logicTickCounter = 0;
   levelEndState = levelEnd::playing;
   resetScriptState();
-  render::screenShakeAmplitude = 0.0f;
+  screenShakeAmplitude = 0.0f;
   shotSpreadAngle = shotSpreadAngleFor(index);
   things::bossThing = things::kNoSlot;
   things::ceaseFireTimer = 0;

@@ -16,7 +16,6 @@
 #include "player/lives.h"
 #include "player/play_def.h"
 #include "player/weapons.h"
-#include "render/present.h"
 #include "resources/catalogues.h"
 #include "resources/tables.h"
 #include "shell/game_state.h"
@@ -137,7 +136,7 @@ void repeatScript(const int32_t* r) {
 }
 
 void shake(const int32_t* r) {
-  float& amplitude = render::screenShakeAmplitude;
+  float& amplitude = screenShakeAmplitude;
   if (r[scr::c2] == 0) {
     amplitude += r[scr::c1];
   } else {

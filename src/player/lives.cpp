@@ -292,6 +292,8 @@ void freeAttachedEffects() { freeShieldWaves(); }
 void resetLivesForNewGame() {
   lives = shell::scoreAttackFlag == 1 || shell::bossRushFlag == 1 ? kExtraRunLives : kNormalLives;
   continues = 0;
+  // Set on entering the end-of-game wait and read only there; cleared so no game carries the last one's.
+  continueDigit = continueSubCount = 0;
   deaths = 0;
   hitTimer = 0;
   multiplierFlipCounter = 0;

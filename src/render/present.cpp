@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "audio/track_title.h"
+#include "levels/housekeeping.h"
 #include "platform/scaled_screen.h"
 #include "render/bitmaps.h"
 #include "render/colour_tables.h"
@@ -21,8 +22,6 @@
 #include "shell/random_table.h"
 
 namespace render {
-
-float screenShakeAmplitude = 0.0f;
 
 namespace {
 
@@ -86,7 +85,7 @@ void presentDoubled(int shake) {
 void presentUnscaled(int shake) {
   const int x = fieldOffsetX;
   const int y = fieldOffsetY;
-  if (screenShakeAmplitude >= 1.0f) {
+  if (levels::screenShakeAmplitude >= 1.0f) {
     rectfill(screen, x, y + shake - kShakeClearAbove, x + kPlayFieldWidth - 1, y + shake + kShakeClearBelow,
              colour::fill);
   }
@@ -235,10 +234,10 @@ void presentRotated(int mode, int shake) {
 }  // namespace
 
 int screenShakeOffset(int mode) {
-  if (!(screenShakeAmplitude >= 1.0f)) return 0;
+  if (!(levels::screenShakeAmplitude >= 1.0f)) return 0;
   // A level script can add to the shake without end: past this the offset
   // arithmetic below would overflow.
-  const int e = static_cast<int>(std::min(screenShakeAmplitude, kLargestShake));
+  const int e = static_cast<int>(std::min(levels::screenShakeAmplitude, kLargestShake));
   // Drawing has a cursor of its own, so replays never depend on frames drawn.
   const int r = shell::nextRandomValue(shell::kPresentationCursor);
   const int offset = (r % e) * 2 - e;

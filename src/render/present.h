@@ -8,8 +8,6 @@ constexpr int kTrackTitleX = 0;
 constexpr int kTrackTitleY = 292;
 constexpr int kTrackTitleVariant = 192;
 
-// Play-field pixels of shake; the level logic raises and lowers it.
-extern float screenShakeAmplitude;
 
 // The horizontal (rotated modes) or vertical shake offset in screen pixels
 // for the shake amplitude; 0 below 1. Draws from the presentation cursor.

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "audio/music.h"
+#include "platform/system.h"
 #include "render/bitmaps.h"
 #include "render/colour_tables.h"
 #include "render/display.h"
@@ -101,6 +102,8 @@ void closingWipe(int step) {
     } else if (shell::redrawFlag) {
       presentFrame();
       shell::redrawFlag = 0;
+    } else if (platform::headless()) {
+      shell::pendingTicks = 1;  // no timer: the next tick at once, after its frame
     } else {
       std::this_thread::yield();
     }

@@ -28,6 +28,11 @@ constexpr int kKeyPollMs = 16;
 constexpr int kBossRunCourseLength = 16;
 constexpr int kBossRunStartKeys = 10;
 
+void (*tickObserver)() = nullptr;
+int (*headlessBatch)() = nullptr;
+
+int headlessPass() { return headlessBatch ? headlessBatch() : 1; }
+
 void waitForKeyRelease(int code) {
   // Headless runs have no keyboard to wait for: the key counts as released.
   if (platform::headless()) {
@@ -131,12 +136,19 @@ void processLogicTick() {
   pendingTicks = pendingTicks - 1;
   audio::pollMusic();
   redrawFlag = 1;
+  if (tickObserver) tickObserver();
 }
+
+void setTickObserver(void (*observer)()) { tickObserver = observer; }
+
+void setHeadlessBatch(int (*batch)()) { headlessBatch = batch; }
 
 void runGameLoop() {
   resetTickCounters();
   for (;;) {
-    if (platform::headless() && pendingTicks == 0) pendingTicks = 1;
+    // A tick that reset the counters (the level script's music) leaves -1
+    // behind: on a timer that is a wait of one tick; headless, the next pass.
+    if (platform::headless() && pendingTicks <= 0) pendingTicks = headlessPass();
     while (pendingTicks > 0) {
       processLogicTick();
       if (frontend::leaving()) return;

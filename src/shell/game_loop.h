@@ -20,4 +20,14 @@ void restartLevel();
 // One logic tick of the game loop (exposed for headless drivers).
 void processLogicTick();
 
+// Called at the end of every logic tick that ran (not one that left at its
+// system keys), in the game loop and in every headless driver alike; null:
+// none. Headless drivers use it to watch the game tick by tick.
+void setTickObserver(void (*observer)());
+
+// The ticks a headless pass of the game loop runs before it draws its frame,
+// asked once per pass (null: one, a frame for every tick); a driver returns
+// more to play a machine too slow to draw every tick.
+void setHeadlessBatch(int (*batch)());
+
 }  // namespace shell

@@ -5,10 +5,10 @@
 
 #include "audio/samples.h"
 #include "levels/game_mode.h"
+#include "levels/housekeeping.h"
 #include "levels/script.h"
 #include "levels/timed_events.h"
 #include "player/play_def.h"
-#include "render/present.h"
 #include "resources/tables.h"
 #include "shell/random_table.h"
 #include "things/circles.h"
@@ -221,7 +221,7 @@ void finishPiece(int slot, const int32_t* a, const Piece& p, int parent, int& pi
   if (move < 0) things[slot].flip = 1;
   int ring = a[xdef::circleOrShake];
   if (ring > 0) attachCircles(ring, slot);
-  if (ring < 0) render::screenShakeAmplitude = static_cast<float>(-ring);
+  if (ring < 0) levels::screenShakeAmplitude = static_cast<float>(-ring);
   Thing& u = things[slot];
   int frames = a[xdef::frameSpread];
   if (frames > 0 && u.frameDuration != kForever) u.frameDuration += draw() % frames;

@@ -32,11 +32,13 @@ def directory_of(archive):
 
 def packed(entries):
     """An archive of (name, bytes) entries, written by kivpack itself."""
-    with tempfile.TemporaryDirectory() as folder:
+    with tempfile.TemporaryDirectory() as work:
+        folder = os.path.join(work, "pack")
+        os.mkdir(folder)
         for name, data in entries.items():
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(data)
-        out = os.path.join(folder, "out.dat")
+        out = os.path.join(work, "out.dat")  # beside the folder: kivpack refuses to pack into it
         subprocess.run([KIVPACK, "build", folder, out], check=True, capture_output=True)
         return read_bytes(out)
 

@@ -50,15 +50,15 @@ TEST(Housekeeping, TheFlyOutRaisesTheShipAndTheLastTickSkipsTheLaterSteps) {
   fixture::resetWorld();
   levels::levelEndState = levels::levelEnd::cleared;
   levels::levelBannerCountdown = levels::kBannerStart;
-  render::screenShakeAmplitude = 50.0f;
+  levels::screenShakeAmplitude = 50.0f;
   for (int t = 0; t < 171; ++t) levels::levelHousekeeping();
   EXPECT_FLOAT_EQ(player::shipY, player::kStartY - 3.0f * 171);
   EXPECT_EQ(player::shipTilt, 20);
   audio::setSampleCooldown(4, 2);
-  float shake = render::screenShakeAmplitude;
+  float shake = levels::screenShakeAmplitude;
   levels::levelHousekeeping();
   EXPECT_EQ(levels::levelBannerCountdown, levels::kBannerEnd);
-  EXPECT_FLOAT_EQ(render::screenShakeAmplitude, shake) << "the tally took over before the shake decayed";
+  EXPECT_FLOAT_EQ(levels::screenShakeAmplitude, shake) << "the tally took over before the shake decayed";
   EXPECT_EQ(audio::sampleCooldowns[4], 2);
   audio::setSampleCooldown(4, 0);
 }
@@ -74,11 +74,11 @@ TEST(Housekeeping, TheWindDownReturnsToPlayWhenTheBannerEnds) {
 
 TEST(Housekeeping, ShakeDecaysToExactlyZero) {
   fixture::resetWorld();
-  render::screenShakeAmplitude = 0.1f;
+  levels::screenShakeAmplitude = 0.1f;
   levels::levelHousekeeping();
-  EXPECT_FLOAT_EQ(render::screenShakeAmplitude, 0.1f - 0.06f);
+  EXPECT_FLOAT_EQ(levels::screenShakeAmplitude, 0.1f - 0.06f);
   levels::levelHousekeeping();
-  EXPECT_EQ(render::screenShakeAmplitude, 0.0f);
+  EXPECT_EQ(levels::screenShakeAmplitude, 0.0f);
 }
 
 TEST(Housekeeping, ScanLimitsFollowTheHighestSlotInUse) {

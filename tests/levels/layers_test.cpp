@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/housekeeping.h"
 #include "levels/script.h"
 #include "levels/script_record.h"
 #include "levels/tile_animation.h"
@@ -28,7 +29,7 @@ void countingRecord(int n) {
   levels::levelScriptTable[n][scr::opcode] = op::screenShake;
   levels::levelScriptTable[n][scr::c1] = 1;
 }
-int runsCounted() { return static_cast<int>(render::screenShakeAmplitude); }
+int runsCounted() { return static_cast<int>(levels::screenShakeAmplitude); }
 
 void loadMap(const std::string& map) {
   testenv::writeArchive("kiv.dat", {{"levelAmap0.dat", map}});

@@ -36,7 +36,7 @@ void set(int n, std::vector<std::pair<int, int>> cells) {
 void counting(int n, int next = 0) {
   set(n, {{scr::opcode, op::screenShake}, {scr::c1, 1}, {scr::next, next}});
 }
-int runs() { return static_cast<int>(render::screenShakeAmplitude); }
+int runs() { return static_cast<int>(levels::screenShakeAmplitude); }
 
 constexpr int kType = 3;
 

@@ -1,6 +1,7 @@
 // A screen shake a level script has raised without end still gives a defined offset.
 #include <gtest/gtest.h>
 
+#include "levels/housekeeping.h"
 #include "render/present.h"
 #include "shell/random_table.h"
 
@@ -11,12 +12,12 @@ TEST(ScreenShakeInput, AnAmplitudeBeyondTheIntegersStaysDefined) {
   for (float amplitude : {3.0e9f, 1.0e30f}) {
     shell::randomTable[1] = -7;
     shell::resetRandomCursors();
-    render::screenShakeAmplitude = amplitude;
+    levels::screenShakeAmplitude = amplitude;
     const int offset = render::screenShakeOffset(0);
     EXPECT_LT(offset, 0);
     EXPECT_GE(offset, -4 * (1 << 28));
   }
-  render::screenShakeAmplitude = 0.0f;
+  levels::screenShakeAmplitude = 0.0f;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "levels/housekeeping.h"
 #include "platform/display.h"
 #include "render/bitmaps.h"
 #include "render/colour_tables.h"
@@ -62,7 +63,7 @@ class FakeDisplay {
     render::createBitmaps();
     scores::defaultSettings();
     scores::defaultExtras();
-    render::screenShakeAmplitude = 0.0f;
+    levels::screenShakeAmplitude = 0.0f;
     render::sidebar = {0.0f, 300.0f, 24.0f, 0, 0, 0};
     shell::resetRandomCursors();
   }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "levels/housekeeping.h"
 #include "levels/timed_events.h"
 #include "player/play_def.h"
 #include "render/present.h"
@@ -90,7 +91,7 @@ TEST(SpawnExplosion, SpreadsTurnsAndPieceSettings) {
   EXPECT_FLOAT_EQ(a.maxHp, 0.25f);
   EXPECT_EQ(a.group, 3);
   EXPECT_FLOAT_EQ(a.angle, 3.0f);
-  EXPECT_FLOAT_EQ(render::screenShakeAmplitude, 9.0f);
+  EXPECT_FLOAT_EQ(levels::screenShakeAmplitude, 9.0f);
 }
 
 TEST(SpawnExplosion, ThinningKeepsOnePieceInFourAtMedium) {

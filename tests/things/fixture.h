@@ -92,7 +92,7 @@ inline void resetWorld() {
   levels::bannerBlinkCounter = 0;
   levels::levelEndState = levels::levelEnd::playing;
   levels::resetChainEmitter();
-  render::screenShakeAmplitude = 0.0f;
+  levels::screenShakeAmplitude = 0.0f;
   scores::settings.skill = 5;
   scores::settings.gameMode = 0;
   scores::settings.explosions = 2;

@@ -21,7 +21,8 @@ int fail(const std::string& error) {
 int build(const char* dir, const char* out) {
   std::vector<kivpack::PackEntry> entries;
   std::string error;
-  if (!kivpack::collectDirectory(dir, entries, error)) return fail(error);
+  if (!kivpack::outputOutsideFolder(dir, out, error)) return fail(error);
+  if (!kivpack::collectDirectory(dir, entries, error, kivpack::archiveCapacity(out))) return fail(error);
   if (!kivpack::writeFile(out, kivpack::buildArchive(entries), error)) return fail(error);
   return 0;
 }
@@ -30,12 +31,14 @@ int list(const char* archive) {
   std::vector<kivpack::ListedItem> items;
   std::string error;
   if (!kivpack::listArchive(archive, items, error)) return fail(error);
-  for (const auto& item : items) std::printf("%s\t%ld\n", item.name.c_str(), item.offset);
+  for (const auto& item : items)
+    std::printf("%s\t%ld\n", kivpack::printableName(item.name).c_str(), item.offset);
   return 0;
 }
 
 int extract(const char* archive, const char* name, const char* out) {
-  if (std::strlen(name) > 31) return fail(std::string("entry name '") + name + "' is longer than 31 characters");
+  if (std::strlen(name) > 31)
+    return fail(std::string("entry name '") + name + "' is longer than 31 characters");
   std::string data;
   std::string error;
   if (!kivpack::extractEntry(archive, name, data, error)) return fail(error);

@@ -32,7 +32,7 @@ bool readArchiveDirectory(const std::string& path, OpenFile& in, std::vector<res
   items.resize(kMaxListedItems);
   resources::DirectoryResult result = resources::readDirectory(in.file, items.data(), kMaxListedItems);
   if (result.status == resources::DirectoryStatus::nameTooLong) {
-    error = path + ": entry name '" + result.longName + "' is longer than 31 characters";
+    error = path + ": entry name '" + printableName(result.longName) + "' is longer than 31 characters";
     return false;
   }
   if (result.status == resources::DirectoryStatus::noTerminator) {
@@ -41,6 +41,19 @@ bool readArchiveDirectory(const std::string& path, OpenFile& in, std::vector<res
   }
   items.resize(result.count);
   return true;
+}
+
+constexpr char kPatchArchiveName[] = "patch.dat";
+constexpr unsigned char kDelete = 0x7f;
+
+bool isControl(unsigned char c) { return c < 0x20 || c == kDelete; }
+
+// The first problem of a collected folder, or empty.
+std::string entryProblem(const PackEntry& entry, const std::string& path) {
+  if (isBinaryEntry(entry.data) || textReadsBack(entry.data)) return "";
+  return "text file " + path +
+         " would not read back whole: it holds \"{->:\" (the end-of-text mark) or a \"{\" in its last three "
+         "bytes";
 }
 
 long fileSizeOf(FILE* file) {
@@ -66,7 +79,68 @@ std::string buildArchive(const std::vector<PackEntry>& entries) {
   return directory + resources::kDirectoryEnd + body;
 }
 
-bool collectDirectory(const std::string& dir, std::vector<PackEntry>& entries, std::string& error) {
+std::string nameProblem(const std::string& name) {
+  if (name.size() > static_cast<size_t>(resources::kMaxNameLength)) return "is longer than 31 characters";
+  if (name.find(resources::kItemEnd) != std::string::npos)
+    return "holds a ']', which ends a name in the directory";
+  if (name.find('\\') != std::string::npos)
+    return "holds a backslash; the game looks up only what follows it";
+  for (unsigned char c : name) {
+    if (isControl(c)) return "holds a control character";
+  }
+  return "";
+}
+
+bool textReadsBack(const std::string& text) {
+  const size_t n = text.size();
+  const size_t group = resources::kEndOfTextMarkerLength;
+  for (size_t i = 0; i < n;) {
+    if (text[i] != '{') {
+      ++i;
+      continue;
+    }
+    // The reader takes a "{" with its next three bytes, the marker's own among them when too near the end.
+    if (i + group > n || text.compare(i, group, resources::kEndOfTextMarker) == 0) return false;
+    i += group;
+  }
+  return true;
+}
+
+int archiveCapacity(const std::string& path) {
+  return fs::path(path).filename() == kPatchArchiveName ? resources::kMaxPatchEntries
+                                                        : resources::kMaxMainEntries;
+}
+
+bool outputOutsideFolder(const std::string& dir, const std::string& out, std::string& error) {
+  std::error_code ec;
+  const fs::path folder = fs::canonical(dir, ec);
+  if (ec) return true;  // a missing or unreadable folder fails later with its own message
+  const fs::path file = fs::weakly_canonical(fs::absolute(out), ec);
+  if (ec) return true;
+  const fs::path relative = file.lexically_relative(folder);
+  if (relative.empty() || *relative.begin() == "..") return true;
+  error = "the output " + out + " lies inside the folder being packed (" + dir + ")";
+  return false;
+}
+
+std::string printableName(const std::string& name) {
+  std::string out;
+  for (unsigned char c : name) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (isControl(c)) {
+      char text[8];
+      std::snprintf(text, sizeof text, "\\x%02x", c);
+      out += text;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+bool collectDirectory(const std::string& dir, std::vector<PackEntry>& entries, std::string& error,
+                      int capacity) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
     error = "not a directory: " + dir;
@@ -78,8 +152,9 @@ bool collectDirectory(const std::string& dir, std::vector<PackEntry>& entries, s
     if (!it->is_regular_file()) continue;
     std::string name = it->path().filename().string();
     std::string path = it->path().string();
-    if (name.size() > static_cast<size_t>(resources::kMaxNameLength)) {
-      error = "file name '" + name + "' is longer than 31 characters: " + path;
+    const std::string problem = nameProblem(name);
+    if (!problem.empty()) {
+      error = "file name '" + printableName(name) + "' " + problem + ": " + printableName(path);
       return false;
     }
     auto [found, inserted] = pathOfName.emplace(name, path);
@@ -94,10 +169,17 @@ bool collectDirectory(const std::string& dir, std::vector<PackEntry>& entries, s
     error = "cannot read directory " + dir + ": " + ec.message();
     return false;
   }
+  if (pathOfName.size() > static_cast<size_t>(capacity)) {
+    error = dir + " holds " + std::to_string(pathOfName.size()) + " files; an archive holds at most " +
+            std::to_string(capacity);
+    return false;
+  }
   entries.clear();
   for (const auto& [name, path] : pathOfName) {
     PackEntry entry{name, {}};
     if (!readFile(path, entry.data, error)) return false;
+    error = entryProblem(entry, path);
+    if (!error.empty()) return false;
     entries.push_back(std::move(entry));
   }
   return true;

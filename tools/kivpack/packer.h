@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/archive.h"
+
 namespace kivpack {
 
 struct PackEntry {
@@ -23,10 +25,37 @@ bool isBinaryEntry(const std::string& data);
 // directory, "*", then every entry, text entries followed by "{->:".
 std::string buildArchive(const std::vector<PackEntry>& entries);
 
-// Every regular file below dir under its bare name, sorted by name. Fails on
-// two files with the same bare name (naming both) or a name of 32 or more
-// characters.
-bool collectDirectory(const std::string& dir, std::vector<PackEntry>& entries, std::string& error);
+// Every regular file below dir under its bare name, sorted by name, for an
+// archive that reads back exactly as the folder is. Fails, saying why, on two
+// files with the same bare name (naming both), a name the directory cannot
+// hold as it is (see nameProblem), more files than the archive's reader holds
+// (capacity), or a text file that would not read back whole (see
+// textReadsBack).
+bool collectDirectory(const std::string& dir, std::vector<PackEntry>& entries, std::string& error,
+                      int capacity = resources::kMaxMainEntries);
+
+// What keeps a name from being stored as it is, or empty: 32 or more
+// characters, a "]" (it ends the name in the directory), a control character,
+// or a backslash (the game looks up only what follows it).
+std::string nameProblem(const std::string& name);
+
+// True when a text entry followed by its end-of-text marker reads back as
+// exactly this text: no "{" whose three followers are "->:" (the text would
+// end there) and no "{" among the last three bytes (it would take in the
+// marker, and the reader would run on into the next entry).
+bool textReadsBack(const std::string& text);
+
+// The entries a reader of the archive at this path holds: 512 for patch.dat,
+// 2048 for any other name (the main archive's table).
+int archiveCapacity(const std::string& path);
+
+// Fails when the output file would lie inside the folder being packed (the
+// next build would pack the archive into itself).
+bool outputOutsideFolder(const std::string& dir, const std::string& out, std::string& error);
+
+// A name as a terminal line shows it: control characters and backslashes
+// written as \xNN and \\, everything else as it is.
+std::string printableName(const std::string& name);
 
 bool writeFile(const std::string& path, const std::string& data, std::string& error);
 bool readFile(const std::string& path, std::string& data, std::string& error);

@@ -59,8 +59,9 @@ void key(StateWriter& w, const char* name) {
   }
 }
 
-// A value shown in the state file but kept out of the hash: it follows what the general generator made
-// (shrapnel), and that generator is seeded from the clock, so it differs from run to run of one demo.
+// A value shown in the state file but kept out of the hash: one that follows what the general generator made
+// (shrapnel; that generator is seeded from the clock, so it differs from run to run of one demo), or one
+// that carries over from an earlier game and only changes a drawing.
 void show(StateWriter& w, const char* name, int v) {
   if (!w.json) return;
   key(w, name);
@@ -104,18 +105,22 @@ void end(StateWriter& w, char bracket) {
 }
 
 // The Thing record's fields, all but its two table pointers (the type names them).
-#define KIV_THING_FLOATS(F)                                                                           \
-  F(x)                                                                                                \
-  F(y) F(z) F(vx) F(vy) F(vz) F(ax) F(ay) F(az) F(targetX) F(targetY) F(targetZ) F(maxSpeed) F(angle) \
-      F(spin) F(spinAccel) F(hp) F(maxHp) F(patternTurn) F(fireRemainder)
+#define KIV_THING_FLOATS(F)                                                                         \
+  F(x)                                                                                              \
+  F(y)                                                                                              \
+  F(z)                                                                                              \
+  F(vx) F(vy) F(vz) F(ax) F(ay) F(az) F(targetX) F(targetY) F(targetZ) F(maxSpeed) F(angle) F(spin) \
+      F(spinAccel) F(hp) F(maxHp) F(patternTurn) F(fireRemainder)
 #define KIV_THING_INTS(F)                                                                                   \
   F(state)                                                                                                  \
-  F(type) F(sprite) F(drawOffsetX) F(drawOffsetY) F(boxLeft) F(boxTop) F(boxRight) F(boxBottom) F(boxWidth) \
-      F(boxHeight) F(depth) F(halfWidth) F(halfHeight) F(lifeTimer) F(frameTimer) F(frameDuration) F(frame) \
-          F(nextFrame) F(fireTimer) F(fireDelay) F(firePattern) F(fireRepeats) F(queuedPattern)             \
-              F(reloadDelay) F(basePattern) F(patternSpin) F(moveTimer) F(moveDelay) F(nextMove) F(leader)  \
-                  F(linkPrev) F(linkNext) F(linkRow) F(stageLinkRow) F(ownLinkRow) F(linkMode) F(linkIndex) \
-                      F(anchor) F(weaponCounter) F(triggerMove) F(triggerSize) F(group) F(flip) F(flash)    \
+  F(type)                                                                                                   \
+  F(sprite)                                                                                                 \
+  F(drawOffsetX) F(drawOffsetY) F(boxLeft) F(boxTop) F(boxRight) F(boxBottom) F(boxWidth) F(boxHeight)      \
+      F(depth) F(halfWidth) F(halfHeight) F(lifeTimer) F(frameTimer) F(frameDuration) F(frame) F(nextFrame) \
+          F(fireTimer) F(fireDelay) F(firePattern) F(fireRepeats) F(queuedPattern) F(reloadDelay)           \
+              F(basePattern) F(patternSpin) F(moveTimer) F(moveDelay) F(nextMove) F(leader) F(linkPrev)     \
+                  F(linkNext) F(linkRow) F(stageLinkRow) F(ownLinkRow) F(linkMode) F(linkIndex) F(anchor)   \
+                      F(weaponCounter) F(triggerMove) F(triggerSize) F(group) F(flip) F(flash)              \
                           F(flashCounter) F(layer) F(shootable) F(terrainExplosion) F(deathScript)          \
                               F(damageStage) F(rotateVelocity)
 
@@ -171,7 +176,8 @@ void writeShip(StateWriter& w) {
   put(w, "hit_timer", hitTimer);
   put(w, "invulnerability_timer", invulnerabilityTimer);
   put(w, "shadow_layer", shipShadowLayer);
-  put(w, "marker_counter", markerCounter);
+  // The core marker's colour phase runs on from game to game and only colours a drawing: shown, not hashed.
+  show(w, "marker_counter", markerCounter);
   end(w, '}');
 }
 
@@ -305,6 +311,7 @@ void writeLevel(StateWriter& w) {
   put(w, "emitter_angle", levels::emitterAngle);
   put(w, "emitter_direction", levels::emitterDirection);
   put(w, "emitter_phase", levels::emitterPhaseCounter);
+  put(w, "screen_shake", levels::screenShakeAmplitude);
   writeLayers(w);
   writeTimedEvents(w);
   end(w, '}');

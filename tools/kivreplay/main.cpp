@@ -17,6 +17,7 @@
 #include "replay.h"
 #include "resources/archive.h"
 #include "shell/game_state.h"
+#include "trace.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr int kOutputErrorExit = 1;
 constexpr int kDefaultEvery = 60;
 constexpr char kUsage[] =
     "usage: kivreplay [--dir DIR] [--max-ticks N] [--state FILE] [--frames DIR [--every K]] [--invulnerable] "
-    "[--peaks] DEMO\n";
+    "[--peaks] [--trace FILE] DEMO\n";
 
 struct Arguments {
   std::string dir;
@@ -55,7 +56,7 @@ std::string fromStartDir(const std::string& path) {
 }
 
 Arguments parse(int argc, char** argv) {
-  Arguments a{"", "", {"", -1, "", kDefaultEvery, false, false}};
+  Arguments a{"", "", {"", -1, "", kDefaultEvery, false, false, ""}};
   bool everyGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -73,6 +74,8 @@ Arguments parse(int argc, char** argv) {
       everyGiven = true;
     } else if (arg == "--invulnerable") {
       a.replay.invulnerable = true;
+    } else if (arg == "--trace" && hasValue) {
+      a.replay.trace = argv[++i];
     } else if (arg == "--peaks") {
       a.replay.peaks = true;
     } else if (!arg.empty() && arg[0] != '-' && a.replay.demo.empty()) {
@@ -86,6 +89,7 @@ Arguments parse(int argc, char** argv) {
   a.replay.demo = fromStartDir(a.replay.demo);
   a.state = fromStartDir(a.state);
   a.replay.framesDir = fromStartDir(a.replay.framesDir);
+  a.replay.trace = fromStartDir(a.replay.trace);
   return a;
 }
 
@@ -115,7 +119,9 @@ int main(int argc, char** argv) {
   const Arguments a = parse(argc, argv);
   prepareDirectories(a);
   kivreplay::startHeadless();
+  if (!a.replay.trace.empty()) kivreplay::startTrace(a.replay.trace, kivreplay::kTraceEvery);
   const kivreplay::ReplayResult r = kivreplay::replay(a.replay);
+  kivreplay::finishTrace(kivreplay::runEndName(r.end));
   resources::deleteTempFile();
   if (!a.state.empty()) writeStateFile(a.state);
   std::printf(

@@ -15,7 +15,8 @@ struct ReplayOptions {
   std::string framesDir;  // empty: no frames
   int every;              // every K-th drawn frame is saved
   bool invulnerable;
-  bool peaks;  // count the records in use after every tick (costs a walk of both tables)
+  bool peaks;         // count the records in use after every tick (costs a walk of both tables)
+  std::string trace;  // empty: no agreement trace
 };
 
 struct ReplayResult {
