@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 
 #include "audio/sound_device.h"
@@ -21,7 +23,6 @@ int playThroughAllegro(const SAMPLE* sample, int volume, int pan, int frequency,
 
 SamplePlayer samplePlayer = playThroughAllegro;
 
-int clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
 
 bool validSlot(int slot) { return slot >= 0 && slot < resources::kMaxSamples; }
 
@@ -32,7 +33,7 @@ int playWithReduction(int slot, int pan, int reduction) {
   int jitter = std::rand() % kVolumeJitter;
   int volume = scores::settings.soundVolume - jitter - reduction + kVolumeJitterCentre;
   int voice =
-      samplePlayer(sample, clamp(volume, 0, kMaxSoundVolume), clamp(pan, 0, kMaxPan), kNormalFrequency, 0);
+      samplePlayer(sample, std::clamp(volume, 0, kMaxSoundVolume), std::clamp(pan, 0, kMaxPan), kNormalFrequency, 0);
   sampleCooldowns[slot] = kReplayCooldown;
   return voice;
 }

@@ -134,8 +134,6 @@ void setExtra(int item) {
   playMoveSound();
 }
 
-bool inside(int v, int low, int high) { return low <= v && v <= high; }
-
 void moveCursor(int direction) {
   int& k = extrasState.cursor;
   k = (k + direction + kExtrasItems) % kExtrasItems;

@@ -50,7 +50,6 @@ constexpr int kListRight = 164;
 constexpr int kListTop = 40;
 constexpr int kListBottom = 236;
 
-bool strictlyInside(int v, int low, int high) { return low < v && v < high; }
 
 void placeOnCursor() { placeFieldPointer(kPointerX, kPointerY + kRowStep * levelSelectState.cursor); }
 

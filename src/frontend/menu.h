@@ -38,6 +38,9 @@ void placeFieldPointer(int x, int y);
 // The pointer in play-field coordinates.
 int pointerFieldX();
 int pointerFieldY();
+// The screens' hit tests: v in [low, high], and v in (low, high).
+inline bool inside(int v, int low, int high) { return low <= v && v <= high; }
+inline bool strictlyInside(int v, int low, int high) { return low < v && v < high; }
 
 // The control state and the mouse as the menus test them.
 bool controlHeld(int control);

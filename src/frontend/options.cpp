@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "audio/music.h"
 #include "frontend/flow.h"
 #include "frontend/menu.h"
@@ -76,7 +78,6 @@ constexpr int kPointerX = 2;
 constexpr int kPointerAboveRows = -8;
 constexpr int kPaletteRefresh = 120;
 
-int clampTo(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
 
 bool setIfChanged(int& field, int value) {
   const bool changed = field != value;
@@ -91,7 +92,7 @@ int steppedControlMethod(int method, int direction) {
 }
 
 int steppedGameMode(int mode, int direction) {
-  const int next = clampTo(mode + direction, gameMode::original, gameMode::death);
+  const int next = std::clamp(mode + direction, gameMode::original, gameMode::death);
   if (next == gameMode::sludge || next == gameMode::maniac)
     return direction > 0 ? gameMode::massacre : gameMode::original;
   return next;
@@ -193,8 +194,6 @@ void keyboardStep() {
   }
 }
 
-bool inside(int v, int low, int high) { return low <= v && v <= high; }
-
 void mouseStep() {
   if (!mouseButton1()) return;
   const int x = pointerFieldX();
@@ -248,27 +247,27 @@ bool changeOption(int row, int direction) {
   scores::Settings& s = scores::settings;
   switch (row) {
     case optionRow::sound:
-      return setIfChanged(s.soundVolume, clampTo(s.soundVolume + direction * kVolumeStep, 0, kMaxVolume));
+      return setIfChanged(s.soundVolume, std::clamp(s.soundVolume + direction * kVolumeStep, 0, kMaxVolume));
     case optionRow::music:
       if (direction > 0) raiseMusicVolume();
-      return setIfChanged(s.musicVolume, clampTo(s.musicVolume + direction * kVolumeStep, 0, kMaxVolume));
+      return setIfChanged(s.musicVolume, std::clamp(s.musicVolume + direction * kVolumeStep, 0, kMaxVolume));
     case optionRow::control:
       return setIfChanged(s.controlMethod, steppedControlMethod(s.controlMethod, direction));
     case optionRow::skill:
-      return setIfChanged(s.skill, clampTo(s.skill + direction, scores::kMinSkill, scores::kMaxSkill));
+      return setIfChanged(s.skill, std::clamp(s.skill + direction, scores::kMinSkill, scores::kMaxSkill));
     case optionRow::gameMode:
       return setIfChanged(s.gameMode, steppedGameMode(s.gameMode, direction));
     case optionRow::shipSpeed:
-      return setIfChanged(s.shipSpeed, clampTo(s.shipSpeed + direction, 0, 2));
+      return setIfChanged(s.shipSpeed, std::clamp(s.shipSpeed + direction, 0, 2));
     case optionRow::explosions:
-      return setIfChanged(s.explosions, clampTo(s.explosions + direction, 0, 5));
+      return setIfChanged(s.explosions, std::clamp(s.explosions + direction, 0, 5));
     case optionRow::screen:
       return setIfChanged(optionsState.pendingMode,
-                          clampTo(optionsState.pendingMode + direction, 0, render::kScreenModeCount - 1));
+                          std::clamp(optionsState.pendingMode + direction, 0, render::kScreenModeCount - 1));
     case optionRow::effect:
       // The effect row steps the other way round.
       return setIfChanged(s.scalingEffect,
-                          clampTo(s.scalingEffect - direction, 0, render::kScalingEffectCount - 1));
+                          std::clamp(s.scalingEffect - direction, 0, render::kScalingEffectCount - 1));
     default:
       return false;
   }
@@ -307,7 +306,7 @@ void drawOptions() {
   for (int row = 0; row < kOptionRows; ++row) {
     const OptionRowLayout& r = kRows[row];
     if (r.arrows && resources::systemImages.button)
-      draw_sprite(field, resources::systemImages.button, 244, r.y);
+      draw_sprite(field, resources::systemImages.button, kFirstArrowLeft, r.y);
     render::drawText(field, r.label, kLabelX, r.y, normal);
     if (row == optionRow::sound) drawVolumeBar(r.y, scores::settings.soundVolume);
     if (row == optionRow::music) drawVolumeBar(r.y, scores::settings.musicVolume);

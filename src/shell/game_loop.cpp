@@ -25,7 +25,6 @@ namespace shell {
 namespace {
 
 constexpr int kKeyPollMs = 16;
-constexpr int kBossRunCourseLength = 16;
 constexpr int kBossRunStartKeys = 10;
 
 void (*tickObserver)() = nullptr;
