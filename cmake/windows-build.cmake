@@ -40,7 +40,8 @@ set_source_files_properties(${KIV_GAME_RC} PROPERTIES OBJECT_DEPENDS ${KIV_GAME_
 # A GUI program through the library's Windows entry: no console window.
 add_executable(kiv WIN32 ${CMAKE_SOURCE_DIR}/src/main.cpp ${KIV_GAME_RC})
 target_link_libraries(kiv PRIVATE kivcore)
-target_link_options(kiv PRIVATE -Wl,--no-insert-timestamp)
+# Linked stripped: stripping afterwards would write a new time stamp over the one set below.
+target_link_options(kiv PRIVATE -s -Wl,--no-insert-timestamp)
 
 # The link time stamp colorfix registers, written into the header and checked against colorfix's value.
 set(KIV_STAMP_TOOL ${CMAKE_SOURCE_DIR}/cmake/pe_stamp.py)
