@@ -37,10 +37,14 @@ class Display:
 
 
 class Game:
-    """kiv started in its own folder with kiv.dat; message boxes go to a log file."""
+    """kiv started in its own folder with kiv.dat; message boxes go to a log file. program is the command
+    that starts the game (default: the build's kiv; ["wine", ".../kiv.exe"] for the Windows edition),
+    extra_env more environment for it."""
 
-    def __init__(self, display, build_dir, archive=True, settings=None, sound=True, files=None):
+    def __init__(self, display, build_dir, archive=True, settings=None, sound=True, files=None, program=None,
+                 extra_env=None):
         self.build_dir = build_dir
+        self.program = program or [os.path.join(build_dir, "kiv")]
         self.dir = tempfile.mkdtemp(prefix="kive2e-")
         if archive:
             shutil.copy(os.path.join(build_dir, "kiv.dat"), self.dir)
@@ -58,6 +62,7 @@ class Game:
         env["ALSA_CONFIG_PATH"] = alsa
         if not sound:
             env["AUDIODEV"] = "/nonexistent"
+        env.update(extra_env or {})
         self.display = display
         self.env = env
         self.window = None
@@ -67,7 +72,7 @@ class Game:
         if getattr(self, "process", None) is not None and self.process.stdout:
             self.process.stdout.close()
         self.started = time.monotonic()
-        self.process = subprocess.Popen([os.path.join(self.build_dir, "kiv")], cwd=self.dir, env=self.env,
+        self.process = subprocess.Popen(self.program, cwd=self.dir, env=self.env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.window = None
 

@@ -1,0 +1,321 @@
+"""The Windows edition under wine, in one fresh prefix with one wineserver for the whole batch: the same game
+as the Linux build (a table of demos gives the same kivreplay line from both builds, and a demo recorded by
+either build plays the same on the other), kiv.exe from the zip on Xvfb (window, intro, title, Esc, the
+score file, the missing archive), its icon resource, and the damaged-file start-ups of the end-to-end suite.
+
+Exits 77 (skip) with a message when wine, Xvfb or the Windows build is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
+sys.path.insert(0, os.path.join(SOURCE, "tests", "content"))
+import kivharness  # noqa: E402
+import kivruns  # noqa: E402
+import random_demo  # noqa: E402
+import test_damaged_files as damaged  # noqa: E402
+import weave_demo  # noqa: E402
+import wineprefix  # noqa: E402
+
+SKIP = 77
+BUILD = os.path.abspath(os.environ.get("KIV_BUILD_DIR", os.path.join(SOURCE, "build")))
+WINDOWS_BUILD = os.path.abspath(os.environ.get("KIV_WINDOWS_BUILD_DIR", os.path.join(SOURCE, "build-windows")))
+ZIP = os.path.join(WINDOWS_BUILD, "kiv-windows.zip")
+KIVREPLAY = os.path.join(BUILD, "tools", "kivreplay", "kivreplay")
+KIVREPLAY_EXE = os.path.join(WINDOWS_BUILD, "tools", "kivreplay", "kivreplay.exe")
+ZIP_FILES = {"kiv.exe", "kiv.dat", "blankfix.exe", "colorfix.exe", "README.txt"}
+REPLAY_SECONDS = 120
+WINDOW_SECONDS = 60      # kiv.exe's first window under wine, on a loaded machine
+DRAWN_SECONDS = 30       # from the window to a drawn picture
+SCORE_FILE = "kivhi3_0_0.dat"
+MISSING_ARCHIVE = "Ack!  Error 202: Unable to open datafile kiv.dat\n\n"
+ICON_RESOURCE = "--type=14 --name=101 "  # wrestool's line of the icon group 101
+# A picture counts as drawn when it is neither the black of a window not yet drawn nor the white of an
+# empty DirectDraw window.
+DRAWN_MEAN = (0.01, 0.9)
+# The title screen's play field, compared between the builds: the share of sampled pixels alike.
+FIELD_MATCH = 0.9
+FRAME_SEARCH = (24, 48)  # how far right and down the client area may sit in wine's window
+SAMPLE_STEP = 4
+# Demo lengths in ticks: long enough for an invulnerable run to clear its stage (a stage lasts two to four
+# minutes), a set or the boss run; random play long enough to lose every life.
+STAGE_TICKS = 2 * 4 * 60 * 60
+SHORT_TICKS = 3600
+SET_TICKS = 5 * 4 * 60 * 60
+BOSS_RUN_TICKS = 8 * 4 * 60 * 60
+RANDOM_TICKS = 20000
+
+prefix = None
+display = None
+game_dir = None
+
+
+def setUpModule():
+    global prefix, display, game_dir
+    display = kivharness.Display()
+    prefix = wineprefix.WinePrefix(display.name)
+    game_dir = tempfile.mkdtemp(prefix="kivzip-")
+    with zipfile.ZipFile(ZIP) as z:
+        z.extractall(game_dir)
+
+
+def tearDownModule():
+    if prefix:
+        prefix.close()
+    if display:
+        display.close()
+    if game_dir:
+        shutil.rmtree(game_dir, ignore_errors=True)
+
+
+def wine_env():
+    """What a game under wine needs beyond the harness's own environment."""
+    return {k: prefix.env[k] for k in ("WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES")}
+
+
+def windows_game(**kwargs):
+    """kiv.exe from the unpacked zip, run in a folder of its own as the harness runs kiv."""
+    return kivharness.Game(display, game_dir, program=["wine", os.path.join(game_dir, "kiv.exe")],
+                           extra_env=wine_env(), **kwargs)
+
+
+# --- the demo table ----------------------------------------------------------------------------------
+
+def demo_table():
+    """(name, demo bytes, kivreplay options): every stage alone in several modes and skills, both sets, the
+    boss run, and random play."""
+    cases = []
+    modes = (0, 3, 4, 5, 6)
+    for level in range(len(kivruns.LEVEL_LETTERS)):
+        mode = modes[level % len(modes)]
+        skill = kivruns.SKILLS[level % len(kivruns.SKILLS)]
+        # Every other stage without invulnerability and shorter, so deaths and continues play too.
+        invulnerable = level % 2 == 0
+        options = ("--invulnerable",) if invulnerable else ()
+        ticks = STAGE_TICKS if invulnerable else SHORT_TICKS
+        demo = weave_demo.weave(ticks, seed=level + 1, position=level, skill=skill, score_attack=1, mode=mode)
+        cases.append(("stage %s mode %d skill %d" % (kivruns.LEVEL_LETTERS[level], mode, skill), demo, options))
+    for course in (0, 1):
+        demo = weave_demo.weave(SET_TICKS, seed=20 + course, course=course, skill=5 - course)
+        cases.append(("set %d" % (course + 1), demo, ("--invulnerable",)))
+    cases.append(("boss run", weave_demo.weave(BOSS_RUN_TICKS, seed=30, boss_run=1, skill=6), ("--invulnerable",)))
+    for n, mode in enumerate(range(len(kivruns.MODE_NAMES))):
+        demo = random_demo.random_demo(RANDOM_TICKS, seed=40 + n, mode=mode, skill=kivruns.SKILLS[n % 4])
+        cases.append(("random mode %d" % mode, demo, ()))
+    return cases
+
+
+def write_run_folder(demo):
+    """A folder with the built kiv.dat and the demo; returns (folder, demo path)."""
+    work = tempfile.mkdtemp(prefix="kivcross-")
+    shutil.copy(os.path.join(BUILD, "kiv.dat"), work)
+    path = os.path.join(work, "run.dmo")
+    with open(path, "wb") as f:
+        f.write(demo)
+    return work, path
+
+
+def replay_both(demo, options=()):
+    """The last line kivreplay prints on Linux and kivreplay.exe under wine, each in a folder of its own."""
+    lines = []
+    for command in ([KIVREPLAY], ["wine", KIVREPLAY_EXE]):
+        work, path = write_run_folder(demo)
+        try:
+            code, out, err = wineprefix.run_to_files(command + ["--dir", work, *options, path], prefix.env,
+                                                     REPLAY_SECONDS)
+            out = out.replace("\r\n", "\n").strip().splitlines()
+            lines.append((code, out[-1] if out else "", err[-400:]))
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+    return lines
+
+
+class CrossBuildDemos(unittest.TestCase):
+    def assert_alike(self, name, demo, options=()):
+        (linux_exit, linux, linux_err), (wine_exit, windows, wine_err) = replay_both(demo, options)
+        self.assertEqual(linux_exit, 0, "%s on Linux: %s" % (name, linux_err))
+        self.assertEqual(wine_exit, 0, "%s under wine: %s" % (name, wine_err))
+        self.assertTrue(linux.startswith('{"ticks":'), linux)
+        self.assertEqual(windows, linux, name)
+        return linux
+
+    def test_every_demo_of_the_table_gives_one_result_line_on_both_builds(self):
+        cases = demo_table()
+        self.assertGreaterEqual(len(cases), 20)
+        ends = set()
+        for name, demo, options in cases:
+            with self.subTest(name):
+                line = self.assert_alike(name, demo, options)
+                ends.add(line.split('"end":"')[1].split('"')[0])
+        # The table reaches the ways a run can end.
+        self.assertLessEqual({"demo-end", "game-over", "set-complete"}, ends)
+
+    def record(self, game):
+        """Records a short game through the front end (Extras, Record a Demo, as the player would) and returns
+        the demo's bytes."""
+        game.wait_window()
+        game.keys("Down", "Down", "Return")  # extras
+        time.sleep(0.6)
+        game.keys("Down", "Up", "Return")  # Record a Demo
+        time.sleep(0.8)
+        game.keys("r", "u", "n", "Return")
+        time.sleep(1.0)
+        game.keys("Return", "Return", "Return")
+        time.sleep(1.0)
+        game.keys("z", "z")
+        time.sleep(1.5)
+        game.keys("Left", "Left", "Right", "z", "Up", pause=0.4)
+        time.sleep(2.0)
+        game.key("Escape")  # ends the recording and the run
+        demo = kivharness.read_bytes(game.wait_file("run.dmo", timeout=20))
+        self.assertEqual(demo[:1], b"7")
+        self.assertGreater(len(demo), 11 + 3 * 60, "fewer ticks recorded than were played")
+        return demo
+
+    def test_a_demo_recorded_by_either_build_plays_the_same_on_both(self):
+        for name, start in (("recorded on Linux", self.linux_game), ("recorded under wine", windows_game)):
+            with self.subTest(name):
+                game = start()
+                try:
+                    demo = self.record(game)
+                finally:
+                    game.close()
+                line = self.assert_alike(name, demo)
+                self.assertIn('"ticks":%d,' % (len(demo) - 11), line)
+
+    @staticmethod
+    def linux_game():
+        return kivharness.Game(display, BUILD)
+
+
+# --- kiv.exe on the screen ----------------------------------------------------------------------------
+
+def window_shot(game):
+    """The game window's pixels as the X server shows them (what wine drew, frame and all)."""
+    path = os.path.join(game.dir, "window.png")
+    subprocess.run(["import", "-window", str(game.window), path], env=game.env, check=True, capture_output=True,
+                   timeout=20)
+    return kivharness.rgb_pixels(path)
+
+
+def wait_drawn(game, timeout=DRAWN_SECONDS):
+    """Waits until the window shows a picture; returns its mean brightness."""
+    deadline = time.monotonic() + timeout
+    mean = game.window_mean()
+    while time.monotonic() < deadline and not DRAWN_MEAN[0] < mean < DRAWN_MEAN[1]:
+        time.sleep(0.2)
+        mean = game.window_mean()
+    return mean
+
+
+def field_alike(linux, windows, dx, dy):
+    """The share of sampled play-field pixels of the Linux window found in the Windows one at (dx, dy)."""
+    same = total = 0
+    for y in range(0, 600, SAMPLE_STEP):
+        for x in range(kivharness.FIELD_LEFT, kivharness.FIELD_LEFT + kivharness.FIELD_WIDTH, SAMPLE_STEP):
+            if x + dx >= windows[0] or y + dy >= windows[1]:
+                continue
+            total += 1
+            same += kivharness.pixel(linux, x, y) == kivharness.pixel(windows, x + dx, y + dy)
+    return same / total if total else 0.0
+
+
+def best_field_match(linux, windows):
+    """The best share over the places wine's frame may put the client area."""
+    return max(field_alike(linux, windows, dx, dy) for dx in range(FRAME_SEARCH[0]) for dy in range(FRAME_SEARCH[1]))
+
+
+class GameUnderWine(unittest.TestCase):
+    def start_both(self):
+        games = (kivharness.Game(display, BUILD), windows_game())
+        for g in games:
+            self.addCleanup(g.close)
+        return games
+
+    def test_window_intro_title_escape_and_the_default_score_file(self):
+        linux, windows = self.start_both()
+        windows.find_window(WINDOW_SECONDS)
+        self.assertTrue(DRAWN_MEAN[0] < wait_drawn(windows) < DRAWN_MEAN[1], "the intro is not drawn under wine")
+        windows.skip_intro()
+        linux.wait_window()
+        time.sleep(1.5)  # both titles settle
+        share = best_field_match(window_shot(linux), window_shot(windows))
+        self.assertGreater(share, FIELD_MATCH, "the title's play field differs between the builds")
+        windows.key("Escape")
+        self.assertEqual(windows.wait_exit(30), 0)
+        self.assertEqual(windows.messages(), "")
+        self.assertFalse(os.path.exists(windows.path("kiv.tmp")))
+        data, entries = kivharness.read_score_file(windows.path(SCORE_FILE))
+        self.assertEqual(len(data), 292)
+        self.assertEqual(entries, kivharness.read_score_file(linux.wait_file(SCORE_FILE))[1])
+        self.assertEqual({e[0] for e in entries}, {"KIV"})
+
+    def test_a_folder_without_kiv_dat_gives_error_202(self):
+        game = windows_game(archive=False)
+        self.addCleanup(game.close)
+        self.assertEqual(game.wait_exit(WINDOW_SECONDS), 0)
+        self.assertEqual(game.messages(), MISSING_ARCHIVE)
+        self.assertEqual(sorted(set(os.listdir(game.dir)) - damaged.HARNESS_FILES), [])
+
+    def test_the_packed_game_holds_icon_resource_101(self):
+        listing = subprocess.run(["wrestool", "-l", os.path.join(game_dir, "kiv.exe")], capture_output=True,
+                                 text=True, check=True).stdout
+        self.assertIn(ICON_RESOURCE, listing)
+        with zipfile.ZipFile(ZIP) as z:
+            self.assertEqual(set(z.namelist()), ZIP_FILES)
+
+
+class DamagedFilesUnderWine(damaged.DamagedFiles):
+    """The end-to-end suite's damaged-file start-ups, with kiv.exe under wine: the same numbered boxes."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.display = display
+        cls.archive = kivharness.read_bytes(os.path.join(BUILD, "kiv.dat"))
+
+    @classmethod
+    def tearDownClass(cls):
+        pass
+
+    def start(self, **kwargs):
+        game = windows_game(**kwargs)
+        game.find_window = lambda timeout=WINDOW_SECONDS, find=game.find_window: find(max(timeout, WINDOW_SECONDS))
+        wait_exit = game.wait_exit
+        game.wait_exit = lambda timeout=WINDOW_SECONDS: wait_exit(max(timeout, WINDOW_SECONDS))
+        self.addCleanup(game.close)
+        return game
+
+    def quit_from_title(self, game):
+        """Esc once the title runs: under wine the first picture comes later than on Linux."""
+        wait_drawn(game)
+        game.skip_intro()
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.messages(), "")
+
+
+def main():
+    missing = wineprefix.missing_tools() + [t for t in ("import", "convert", "wrestool") if not shutil.which(t)]
+    if missing:
+        print("SKIP: %s not installed: the Windows edition was not run under wine" % ", ".join(missing))
+        return SKIP
+    for path, what in ((ZIP, "scripts/windows.sh"), (KIVREPLAY_EXE, "scripts/windows.sh"),
+                       (KIVREPLAY, "scripts/build.sh build")):
+        if not os.path.exists(path):
+            print("SKIP: %s is missing (built by %s, which needs mingw-w64)" % (path, what))
+            return SKIP
+    result = unittest.main(exit=False, argv=[sys.argv[0]] + sys.argv[1:], verbosity=2).result
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
