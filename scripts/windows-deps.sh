@@ -2,7 +2,7 @@
 # Fetches the Debian sources of Allegro 4.4, DUMB, libpng and zlib and cross-builds them for 64-bit
 # Windows as static libraries into a cached prefix; prints the prefix on its last line.
 #
-# Usage: scripts/windows-deps.sh
+# Usage: scripts/windows-deps.sh   (exits 77 when the sources cannot be fetched)
 # The prefix is $KIV_WINDOWS_PREFIX, or ~/.cache/kiv-windows/<key> where the key is a hash of this
 # script, the toolchain file and the compiler's version: a second run with the same key finds the
 # finished prefix and fetches and builds nothing. The system's apt configuration is not touched: apt
@@ -18,6 +18,7 @@ readonly MIRROR=${KIV_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 readonly KEYRING=/usr/share/keyrings/debian-archive-keyring.gpg
 readonly JOBS=${KIV_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
 readonly DONE_MARK=.kiv-complete
+readonly SKIP=77
 
 for tool in $TRIPLET-gcc $TRIPLET-g++ $TRIPLET-ar cmake make apt-get sha256sum tar; do
   command -v "$tool" >/dev/null 2>&1 || { echo "windows-deps: $tool is not installed" >&2; exit 1; }
@@ -54,16 +55,17 @@ apt_private() {
     -o APT::Sandbox::User=root "$@"
 }
 
+# A source that cannot be fetched (no network, no such package) is a skip: exit 77 with the reason.
 fetch_sources() {
   echo "windows-deps: fetching $PACKAGES" >&2
-  apt_private -qq update >&2
+  apt_private -qq update >&2 || { echo "windows-deps: SKIP: apt cannot read $MIRROR" >&2; exit $SKIP; }
   cd "$work/src"
   local pkg
   for pkg in $PACKAGES; do
     # The Debian patch tarballs are not needed and may be missing from the mirror; the .dsc and the
     # upstream tarball must arrive, and are checked below.
     apt_private source --download-only "$pkg" >&2 || true
-    ls "$pkg"_*.dsc >/dev/null 2>&1 || { echo "windows-deps: no source package $pkg" >&2; exit 1; }
+    ls "$pkg"_*.dsc >/dev/null 2>&1 || { echo "windows-deps: SKIP: source package $pkg not fetched" >&2; exit $SKIP; }
   done
   cd "$ROOT"
 }

@@ -3,7 +3,7 @@
 # kiv.dat, blankfix.exe, colorfix.exe and README.txt. kiv.dat comes from the Linux build in build/
 # (built first when missing); the libraries from scripts/windows-deps.sh's cached prefix.
 # Usage: scripts/windows.sh
-# Exits 77 with a message when mingw-w64 is not installed.
+# Exits 77 with a message when mingw-w64 is not installed or the library sources cannot be fetched.
 set -eu
 cd "$(dirname "$0")/.."
 readonly SKIP=77
@@ -18,7 +18,10 @@ for tool in x86_64-w64-mingw32-g++ x86_64-w64-mingw32-windres zip; do
   fi
 done
 [ -f build/kiv.dat ] || scripts/build.sh build
-prefix=$(scripts/windows-deps.sh | tail -n 1)
+status=0
+deps_out=$(scripts/windows-deps.sh) || status=$?
+[ "$status" = 0 ] || exit "$status"
+prefix=$(printf '%s\n' "$deps_out" | tail -n 1)
 cmake -S . -B "$OUT" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DKIV_WINDOWS_PREFIX="$prefix" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$OUT" -j "${KIV_JOBS:-$(nproc)}"

@@ -44,7 +44,13 @@ ICON_RESOURCE = "--type=14 --name=101 "  # wrestool's line of the icon group 101
 DRAWN_MEAN = (0.01, 0.9)
 # The title screen's play field, compared between the builds: the share of sampled pixels alike.
 FIELD_MATCH = 0.9
+# Wine's own frame around an unmanaged window (measured with wine 8): a border on every side and the
+# caption above; the comparison allows a pixel or two either way.
+FRAME_BORDER = 3
+FRAME_TOP = 22
 FRAME_SLACK = range(-2, 3)
+CLOSE_ATTEMPTS = 3
+CLOSE_SECONDS = 10
 # The intro plays to its end by itself (keys do not reach the game under wine on Xvfb, see below).
 TITLE_SECONDS = 90
 SAMPLE_STEP = 4
@@ -91,6 +97,22 @@ class WindowsGame(kivharness.Game):
     def __init__(self, **kwargs):
         super().__init__(display, game_dir, program=["wine", os.path.join(game_dir, "kiv.exe")],
                          extra_env=wine_env(), **kwargs)
+
+    def window_size(self):
+        """The client area's size: the X window holds wine's own frame around it."""
+        width, height = super().window_size()
+        return width - 2 * FRAME_BORDER, height - FRAME_TOP - FRAME_BORDER
+
+    def close_window(self):
+        """The close request, sent again while the game has not ended (a request that comes while wine is
+        still setting the window up is not passed on)."""
+        for _ in range(CLOSE_ATTEMPTS):
+            super().close_window()
+            try:
+                self.process.wait(timeout=CLOSE_SECONDS)
+                return
+            except subprocess.TimeoutExpired:
+                pass
 
     def key(self, name, hold=0.15):
         """Wine reads the keyboard through the X input focus, not from events sent to its window: the key
@@ -242,10 +264,8 @@ def field_alike(linux, windows, dx, dy):
 
 
 def client_offset(windows):
-    """Where the 800x600 client area sits in wine's framed window: equal borders left, right and below,
-    the caption above."""
-    border = (windows[0] - 800) // 2
-    return border, windows[1] - 600 - border
+    """Where the client area sits in wine's framed window."""
+    return FRAME_BORDER, FRAME_TOP
 
 
 def best_field_match(linux, windows):
