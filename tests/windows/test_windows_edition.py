@@ -32,6 +32,8 @@ WINDOWS_BUILD = os.path.abspath(os.environ.get("KIV_WINDOWS_BUILD_DIR", os.path.
 ZIP = os.path.join(WINDOWS_BUILD, "kiv-windows.zip")
 KIVREPLAY = os.path.join(BUILD, "tools", "kivreplay", "kivreplay")
 KIVREPLAY_EXE = os.path.join(WINDOWS_BUILD, "tools", "kivreplay", "kivreplay.exe")
+PE_STAMP = os.path.join(SOURCE, "cmake", "pe_stamp.py")
+EDITION_STAMPS = os.path.join(SOURCE, "tools", "patchers", "edition_stamps.h")
 ZIP_FILES = {"kiv.exe", "kiv.dat", "blankfix.exe", "colorfix.exe", "README.txt"}
 REPLAY_SECONDS = 120
 WINDOW_SECONDS = 60      # kiv.exe's first window under wine, on a loaded machine
@@ -114,13 +116,15 @@ class WindowsGame(kivharness.Game):
             except subprocess.TimeoutExpired:
                 pass
 
+    def skip_intro(self, timeout=DRAWN_SECONDS):
+        """Waits for the first picture; the intro then plays on (no keys, see key)."""
+        wait_drawn(self, timeout)
+
     def key(self, name, hold=0.15):
-        """Wine reads the keyboard through the X input focus, not from events sent to its window: the key
-        goes in through XTEST once the window has the focus."""
-        self.xdotool("windowfocus", "--sync", self.window)
-        self.xdotool("keydown", name)
-        time.sleep(hold)
-        self.xdotool("keyup", name)
+        """Keys cannot be given to kiv.exe here: its DirectInput keyboard takes keys only from the foreground
+        window, and with no window manager on Xvfb wine never makes it one; moving the X input focus to it
+        (xdotool windowfocus) leaves the game unable to end on the close request."""
+        raise unittest.SkipTest("keys do not reach kiv.exe under wine on Xvfb (%s)" % name)
 
 
 windows_game = WindowsGame
@@ -329,6 +333,26 @@ class GameUnderWine(unittest.TestCase):
         self.assertIn(ICON_RESOURCE, listing)
         with zipfile.ZipFile(ZIP) as z:
             self.assertEqual(set(z.namelist()), ZIP_FILES)
+
+
+class PackedStamps(unittest.TestCase):
+    """colorfix's ID values are the packed executables' link time stamps, and the check catches a change."""
+
+    def stamp_check(self, exe):
+        return subprocess.run([sys.executable, PE_STAMP, "check", exe, EDITION_STAMPS, "kMainEditionStamp"],
+                              capture_output=True, text=True)
+
+    def test_the_packed_game_carries_colorfix_id_and_another_stamp_fails(self):
+        exe = os.path.join(game_dir, "kiv.exe")
+        self.assertEqual(self.stamp_check(exe).returncode, 0)
+        with tempfile.TemporaryDirectory() as work:
+            changed = os.path.join(work, "kiv.exe")
+            shutil.copy(exe, changed)
+            subprocess.run([sys.executable, PE_STAMP, "stamp", changed, EDITION_STAMPS, "kGrellEditionStamp"],
+                           capture_output=True, check=False)
+            check = self.stamp_check(changed)
+            self.assertEqual(check.returncode, 1)
+            self.assertIn("differs from colorfix's 0x5A786B42", check.stderr)
 
 
 class DamagedFilesUnderWine(damaged.DamagedFiles):
