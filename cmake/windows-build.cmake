@@ -54,3 +54,7 @@ add_subdirectory(${CMAKE_SOURCE_DIR}/tools/kivreplay ${CMAKE_BINARY_DIR}/tools/k
 add_subdirectory(${CMAKE_SOURCE_DIR}/tools/patchers ${CMAKE_BINARY_DIR}/tools/patchers)
 add_subdirectory(${CMAKE_SOURCE_DIR}/tools/blankfix ${CMAKE_BINARY_DIR}/tools/blankfix)
 add_subdirectory(${CMAKE_SOURCE_DIR}/tools/colorfix ${CMAKE_BINARY_DIR}/tools/colorfix)
+
+# The web client alone, for the tests of its Windows side under wine.
+add_executable(kivhttpget ${CMAKE_SOURCE_DIR}/tests/windows/http_get.cpp)
+target_link_libraries(kivhttpget PRIVATE kivcore)

@@ -10,9 +10,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 import zipfile
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
@@ -32,6 +34,7 @@ WINDOWS_BUILD = os.path.abspath(os.environ.get("KIV_WINDOWS_BUILD_DIR", os.path.
 ZIP = os.path.join(WINDOWS_BUILD, "kiv-windows.zip")
 KIVREPLAY = os.path.join(BUILD, "tools", "kivreplay", "kivreplay")
 KIVREPLAY_EXE = os.path.join(WINDOWS_BUILD, "tools", "kivreplay", "kivreplay.exe")
+HTTPGET_EXE = os.path.join(WINDOWS_BUILD, "kivhttpget.exe")
 PE_STAMP = os.path.join(SOURCE, "cmake", "pe_stamp.py")
 EDITION_STAMPS = os.path.join(SOURCE, "tools", "patchers", "edition_stamps.h")
 ZIP_FILES = {"kiv.exe", "kiv.dat", "blankfix.exe", "colorfix.exe", "README.txt"}
@@ -335,6 +338,98 @@ class GameUnderWine(unittest.TestCase):
             self.assertEqual(set(z.namelist()), ZIP_FILES)
 
 
+# --- the online boards' web client on Windows ------------------------------------------------------
+
+BOARD = b"ABC 560\n3\n" * 10
+# Longer than the client's whole-request limit (5 s), shorter than a test should wait.
+SLOW_SECONDS = 8
+HTTP_SECONDS = 60
+
+
+class BoardServer(BaseHTTPRequestHandler):
+    """A real HTTP server on 127.0.0.1 whose paths each answer one way."""
+
+    def do_GET(self):
+        path = self.path.split("?")[0]
+        if path == "/board":
+            self.answer(200, BOARD)
+        elif path == "/missing":
+            self.answer(404, b"no such board")
+        elif path == "/moved":
+            self.send_response(302)
+            self.send_header("Location", "/board")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif path == "/cut":
+            # Announces more than it sends, then closes: an incomplete body.
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(BOARD) * 2))
+            self.end_headers()
+            self.wfile.write(BOARD)
+            self.wfile.flush()
+            self.close_connection = True
+        elif path == "/slow":
+            time.sleep(SLOW_SECONDS)
+            self.answer(200, BOARD)
+        elif path == "/huge":
+            self.answer(200, b"x" * (2 << 20))
+        else:
+            self.answer(500, b"")
+
+    def answer(self, status, body):
+        self.send_response(status)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
+class WebClientUnderWine(unittest.TestCase):
+    """kiv.exe's transfers go through WinINet with the Linux client's rules: only a complete 2xx body is kept,
+    in the named file; on any failure the old file stays as it was and nothing else is left."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = ThreadingHTTPServer(("127.0.0.1", 0), BoardServer)
+        cls.thread = threading.Thread(target=cls.server.serve_forever, daemon=True)
+        cls.thread.start()
+        cls.base = "http://127.0.0.1:%d" % cls.server.server_address[1]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.shutdown()
+        cls.server.server_close()
+
+    def get(self, path, old=None):
+        """Runs one download into hso.dat of a fresh folder (holding `old` first when given); returns the
+        printed result and the folder's files with their bytes."""
+        work = tempfile.mkdtemp(prefix="kivhttp-")
+        self.addCleanup(shutil.rmtree, work, True)
+        if old is not None:
+            with open(os.path.join(work, "hso.dat"), "wb") as f:
+                f.write(old)
+        started = time.monotonic()
+        _, out, _ = wineprefix.run_to_files(["wine", HTTPGET_EXE, self.base + path, "hso.dat"], prefix.env,
+                                            HTTP_SECONDS, cwd=work)
+        files = {name: kivharness.read_bytes(os.path.join(work, name)) for name in os.listdir(work)}
+        return out.strip(), files, time.monotonic() - started
+
+    def test_a_complete_answer_is_kept_and_every_failure_leaves_the_old_file(self):
+        result, files, _ = self.get("/board?rand=1&board=1", old=b"old board")
+        self.assertEqual((result, files), ("ok", {"hso.dat": BOARD}))
+        for path in ("/missing", "/moved", "/cut", "/huge", "/slow"):
+            with self.subTest(path):
+                result, files, seconds = self.get(path, old=b"old board")
+                self.assertEqual((result, files), ("failed", {"hso.dat": b"old board"}))
+                if path == "/slow":
+                    self.assertLess(seconds, SLOW_SECONDS, "the request outlived its time limit")
+        with self.subTest("nothing listens"):
+            self.base = "http://127.0.0.1:1"
+            self.assertEqual(self.get("/board")[:2], ("failed", {}))
+
+
 class PackedStamps(unittest.TestCase):
     """colorfix's ID values are the packed executables' link time stamps, and the check catches a change."""
 
@@ -388,7 +483,7 @@ def main():
     if missing:
         print("SKIP: %s not installed: the Windows edition was not run under wine" % ", ".join(missing))
         return SKIP
-    for path, what in ((ZIP, "scripts/windows.sh"), (KIVREPLAY_EXE, "scripts/windows.sh"),
+    for path, what in ((ZIP, "scripts/windows.sh"), (KIVREPLAY_EXE, "scripts/windows.sh"), (HTTPGET_EXE, "scripts/windows.sh"),
                        (KIVREPLAY, "scripts/build.sh build")):
         if not os.path.exists(path):
             print("SKIP: %s is missing (built by %s, which needs mingw-w64)" % (path, what))

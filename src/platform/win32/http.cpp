@@ -70,12 +70,13 @@ bool splitUrl(const char* url, UrlParts& parts) {
   return true;
 }
 
-void setTimeouts(HINTERNET session) {
+// On every handle: some WinINet versions read the limits from the handle the call is made on.
+void setTimeouts(HINTERNET handle) {
   DWORD connect = kHttpConnectTimeoutMs;
   DWORD transfer = kHttpTransferTimeoutMs;
-  InternetSetOptionA(session, INTERNET_OPTION_CONNECT_TIMEOUT, &connect, sizeof connect);
-  InternetSetOptionA(session, INTERNET_OPTION_SEND_TIMEOUT, &transfer, sizeof transfer);
-  InternetSetOptionA(session, INTERNET_OPTION_RECEIVE_TIMEOUT, &transfer, sizeof transfer);
+  InternetSetOptionA(handle, INTERNET_OPTION_CONNECT_TIMEOUT, &connect, sizeof connect);
+  InternetSetOptionA(handle, INTERNET_OPTION_SEND_TIMEOUT, &transfer, sizeof transfer);
+  InternetSetOptionA(handle, INTERNET_OPTION_RECEIVE_TIMEOUT, &transfer, sizeof transfer);
 }
 
 bool successStatus(HINTERNET request) {
@@ -123,9 +124,11 @@ bool transfer(const Request& r, FILE* file) {
   Handle connection{
       InternetConnectA(session.h, parts.host, parts.port, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0)};
   if (!connection.h) return false;
+  setTimeouts(connection.h);
   const DWORD flags = kRequestFlags | (parts.secure ? INTERNET_FLAG_SECURE : 0);
   Handle request{HttpOpenRequestA(connection.h, r.method, parts.path, nullptr, nullptr, nullptr, flags, 0)};
   if (!request.h) return false;
+  setTimeouts(request.h);
   if (!HttpSendRequestA(request.h, nullptr, 0, const_cast<void*>(r.body), r.bodyBytes)) return false;
   if (GetTickCount64() > deadline || !successStatus(request.h)) return false;
   return readBody(request.h, file, deadline);
