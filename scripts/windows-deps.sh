@@ -34,6 +34,11 @@ if [ -f "$prefix/$DONE_MARK" ]; then
   echo "$prefix"
   exit 0
 fi
+# Never build over a folder this script did not finish: it may be someone else's.
+if [ -e "$prefix" ] && [ -n "$(ls -A "$prefix" 2>/dev/null)" ]; then
+  echo "windows-deps: $prefix exists but is no finished prefix of this script; remove it or choose another" >&2
+  exit 1
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kiv-windows-deps.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -148,7 +153,7 @@ build_libpng
 build_allegro
 build_dumb
 touch "$staging/$DONE_MARK"
-rm -rf "$prefix"
+rmdir "$prefix" 2>/dev/null || true
 mv "$staging" "$prefix"
 echo "windows-deps: built in $(($(date +%s) - start)) s" >&2
 echo "$prefix"
