@@ -49,10 +49,7 @@ ICON_RESOURCE = "--type=14 --name=101 "  # wrestool's line of the icon group 101
 DRAWN_MEAN = (0.01, 0.9)
 # The title screen's play field, compared between the builds: the share of sampled pixels alike.
 FIELD_MATCH = 0.9
-# Wine's own frame around an unmanaged window (measured with wine 8): a border on every side and the
-# caption above; the comparison allows a pixel or two either way.
-FRAME_BORDER = 3
-FRAME_TOP = 22
+# The comparison allows a pixel or two either way of the client area's place.
 FRAME_SLACK = range(-2, 3)
 CLOSE_ATTEMPTS = 3
 CLOSE_SECONDS = 10
@@ -103,11 +100,6 @@ class WindowsGame(kivharness.Game):
         super().__init__(display, game_dir, program=["wine", os.path.join(game_dir, "kiv.exe")],
                          extra_env=wine_env(), **kwargs)
 
-    def window_size(self):
-        """The client area's size: the X window holds wine's own frame around it."""
-        width, height = super().window_size()
-        return width - 2 * FRAME_BORDER, height - FRAME_TOP - FRAME_BORDER
-
     def close_window(self):
         """The close request, sent again while the game has not ended (a request that comes while wine is
         still setting the window up is not passed on)."""
@@ -124,9 +116,10 @@ class WindowsGame(kivharness.Game):
         wait_drawn(self, timeout)
 
     def key(self, name, hold=0.15):
-        """Keys cannot be given to kiv.exe here: its DirectInput keyboard takes keys only from the foreground
-        window, and with no window manager on Xvfb wine never makes it one; moving the X input focus to it
-        (xdotool windowfocus) leaves the game unable to end on the close request."""
+        """Keys cannot be given to kiv.exe here: typed through XTEST after xdotool windowfocus, or sent to its
+        window, they never reach the library's DirectInput keyboard under wine on Xvfb (also with wine's own
+        window frames, Managed=N, or its virtual desktop), and after windowfocus the game no longer ends on
+        the close request."""
         raise unittest.SkipTest("keys do not reach kiv.exe under wine on Xvfb (%s)" % name)
 
 
@@ -271,8 +264,10 @@ def field_alike(linux, windows, dx, dy):
 
 
 def client_offset(windows):
-    """Where the client area sits in wine's framed window."""
-    return FRAME_BORDER, FRAME_TOP
+    """Where the 800x600 client area sits in the X window: with no window manager wine's X window is the
+    client area itself; where wine draws a frame of its own, equal borders and the caption above."""
+    border = (windows[0] - 800) // 2
+    return border, windows[1] - 600 - border
 
 
 def best_field_match(linux, windows):

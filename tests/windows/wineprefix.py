@@ -7,7 +7,6 @@ import tempfile
 BOOT_SECONDS = 240
 # No .NET or Gecko installers at boot, no menu entries: the tests need none of them.
 DLL_OVERRIDES = "mscoree,mshtml,winemenubuilder.exe=d"
-X11_DRIVER_KEY = "HKCU\\Software\\Wine\\X11 Driver"
 
 
 def missing_tools():
@@ -48,9 +47,6 @@ class WinePrefix:
             self.server = subprocess.Popen(["wineserver", "-f", "-p"], env=self.env, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)
             self.run(["wine", "winecfg", "-v", "win10"], timeout=60)
-            # Windows that wine frames and activates itself: with no window manager on the display, a managed
-            # window never becomes the foreground window, and DirectInput gives keys only to that one.
-            self.run(["wine", "reg", "add", X11_DRIVER_KEY, "/v", "Managed", "/d", "N", "/f"], timeout=60)
         except BaseException:
             self.close()
             raise
