@@ -6,7 +6,7 @@ set -eu
 BUILD_PACKAGES="cmake g++ make pkg-config python3 liballegro4-dev libaldmb1-dev libdumb1-dev libpng-dev zlib1g-dev libcurl4-openssl-dev libx11-dev"
 TEST_PACKAGES="libgtest-dev xvfb xdotool imagemagick x11-utils libopenmpt-dev openmpt123 sox desktop-file-utils appstream"
 # Tests that need these skip with a message when they cannot be installed.
-OPTIONAL_PACKAGES="clang libclang-rt-14-dev wine wine64 g++-mingw-w64-x86-64"
+OPTIONAL_PACKAGES="clang libclang-rt-14-dev wine wine64 g++-mingw-w64-x86-64 zip icoutils debian-archive-keyring"
 # The score server's tests on PostgreSQL and under gunicorn (they skip without them).
 SERVER_TEST_PACKAGES="python3-psycopg postgresql gunicorn"
 BENCH_PACKAGES="libbenchmark-dev"

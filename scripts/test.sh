@@ -6,6 +6,10 @@ set -eu
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 scripts/build.sh build
+# The Windows edition (build-windows/ and its zip) for the wine tests; skipped without mingw-w64.
+status=0
+scripts/windows.sh || status=$?
+[ "$status" = 0 ] || [ "$status" = 77 ] || exit "$status"
 (cd build && ctest --output-on-failure -j "$(nproc)")
 
 # The sanitizer build: any report fails its test. The end-to-end and wine suites run in the plain build

@@ -12,6 +12,7 @@
 #include "render/frame_inputs.h"
 #include "render/frame_parts.h"
 #include "render/hud.h"
+#include "shell/trig.h"
 #include "things/draw_order.h"
 #include "things/particles.h"
 #include "things/thing.h"
@@ -63,8 +64,8 @@ bool turnsDrawings(float angle) {
 
 void rotateOffset(float x, float y, float angle, float* rx, float* ry) {
   const double radians = static_cast<double>(angle) * kRotationRadiansPerStep;
-  const double c = std::cos(radians);
-  const double s = std::sin(radians);
+  const double c = shell::cosDouble(radians);
+  const double s = shell::sinDouble(radians);
   *rx = static_cast<float>(c * x - s * y);
   *ry = static_cast<float>(c * y + s * x);
 }

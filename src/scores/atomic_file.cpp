@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/files.h"
+
 namespace scores {
 
 bool writeFileAtomically(const char* name, const void* data, int size) {
@@ -14,7 +16,7 @@ bool writeFileAtomically(const char* name, const void* data, int size) {
   bool ok = std::fwrite(data, 1, size, file) == static_cast<size_t>(size);
   ok = (std::fflush(file) == 0) && ok;
   ok = (std::fclose(file) == 0) && ok;
-  if (ok) ok = std::rename(temp, name) == 0;
+  if (ok) ok = platform::replaceFile(temp, name);
   if (!ok) std::remove(temp);
   return ok;
 }

@@ -9,6 +9,7 @@
 #include "resources/sprites.h"
 #include "resources/tables.h"
 #include "shell/timing.h"
+#include "shell/trig.h"
 #include "things/movement.h"
 #include "things/shot_def.h"
 #include "things/shots.h"
@@ -321,7 +322,7 @@ float headingTowards(const Thing& bullet, float px, float py) {
   float dx = px - bullet.x;
   float dy = py - bullet.y;
   float d = std::sqrt(dx * dx + dy * dy);
-  float a = static_cast<float>(std::asin(d == 0.0f ? dy : dy / d)) * kBearingScale;
+  float a = shell::asinFloat(d == 0.0f ? dy : dy / d) * kBearingScale;
   // The side is taken from the ship, whatever the point: kept as the game has always turned its bullets.
   return player::shipX >= bullet.x ? a - kQuarterTurn : kQuarterTurn - a;
 }

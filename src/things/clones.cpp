@@ -6,6 +6,7 @@
 #include "levels/catalogue.h"
 #include "levels/game_mode.h"
 #include "shell/timing.h"
+#include "shell/trig.h"
 #include "things/bullets.h"
 #include "things/frames.h"
 #include "things/shot_def.h"
@@ -213,8 +214,8 @@ bool reshapedFamily(const Volley& v, int bullet, int slot, Thing& k, int code) {
       slowY(k, -0.4f, truncatedVy(bullet));
       return true;
     case 982:
-      k.vx = std::sin(k.vx) * kWave;
-      k.vy = std::cos(k.vy) * kWave;
+      k.vx = shell::sinFloat(k.vx) * kWave;
+      k.vy = shell::cosFloat(k.vy) * kWave;
       return true;
     case 984:
       slowY(k, -0.6f, truncatedVy(bullet));

@@ -9,6 +9,7 @@
 #include "player/ship.h"
 #include "resources/tables.h"
 #include "shell/random_table.h"
+#include "shell/trig.h"
 #include "things/circles.h"
 #include "things/explosions.h"
 #include "things/lifecycle.h"
@@ -214,7 +215,7 @@ void aim(Thing& t, int code, float turn) {
   float dx = tx - cx;
   float dy = ty - cy;
   float d = std::sqrt(dx * dx + dy * dy);
-  float a = static_cast<float>(std::asin(d == 0.0f ? dy : dy / d)) * kBearingScale;
+  float a = shell::asinFloat(d == 0.0f ? dy : dy / d) * kBearingScale;
   float bearing = tx > cx ? a - kQuarterTurn : kQuarterTurn - a;
   if (bearing < 0 && (code == mcode::aimWrapAll || (code == mcode::aimWrapAbove && ty <= t.y))) {
     bearing += kFullTurn;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "resources/tables.h"
+#include "shell/trig.h"
 
 namespace things {
 
@@ -43,8 +44,8 @@ void bindType(Thing& t, int type) {
 
 void rotateVector(float x, float y, float angle) {
   long double a = static_cast<long double>(angle) * kRadiansPerStep;
-  long double c = std::cos(a);
-  long double s = std::sin(a);
+  long double c = shell::cosLong(a);
+  long double s = shell::sinLong(a);
   rotationResult.x = static_cast<float>(c * x - s * y);
   rotationResult.y = static_cast<float>(c * y + s * x);
 }

@@ -38,13 +38,15 @@ class Display:
 
 
 class Game:
-    """kiv started in its own folder with kiv.dat; message boxes go to a log file. program replaces the
-    build's kiv (an installed one) and env_changes adds to its environment."""
+    """kiv started in its own folder with kiv.dat; message boxes go to a log file. program is the command
+    that starts the game (default: the build's kiv; ["wine", ".../kiv.exe"] for the Windows edition),
+    extra_env more environment for it."""
 
     def __init__(self, display, build_dir, archive=True, settings=None, sound=True, files=None, program=None,
-                 env_changes=None):
+                 extra_env=None):
         self.build_dir = build_dir
-        self.program = program or os.path.join(build_dir, "kiv")
+        program = program or os.path.join(build_dir, "kiv")
+        self.program = [program] if isinstance(program, str) else program
         self.dir = tempfile.mkdtemp(prefix="kive2e-")
         if archive:
             shutil.copy(os.path.join(build_dir, "kiv.dat"), self.dir)
@@ -62,7 +64,7 @@ class Game:
         env["ALSA_CONFIG_PATH"] = alsa
         if not sound:
             env["AUDIODEV"] = "/nonexistent"
-        env.update(env_changes or {})
+        env.update(extra_env or {})
         self.display = display
         self.env = env
         self.window = None
@@ -72,7 +74,7 @@ class Game:
         if getattr(self, "process", None) is not None and self.process.stdout:
             self.process.stdout.close()
         self.started = time.monotonic()
-        self.process = subprocess.Popen([self.program], cwd=self.dir, env=self.env,
+        self.process = subprocess.Popen(self.program, cwd=self.dir, env=self.env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.window = None
 

@@ -75,7 +75,7 @@ class Installed(unittest.TestCase):
         env = {"HOME": os.path.join(user, "home"), "XDG_DATA_HOME": os.path.join(user, "data")}
         os.makedirs(env["HOME"])
         game = kivharness.Game(display, BUILD, archive=False, program=os.path.join(self.prefix, "bin", "kiv"),
-                               env_changes=env)
+                               extra_env=env)
         self.addCleanup(game.close)
         game.find_window()
         self.assertIn('"kivtorvo", "KivTorvo"', game.xprop("WM_CLASS"))

@@ -56,7 +56,7 @@ class StartUp(unittest.TestCase):
 
     def test_screen_mode_3_opens_a_400x300_window_at_scale_1(self):
         # Without a chosen scale it would be doubled: 800x600 fits the 1024x768 screen.
-        game = self.start(settings=settings_with_mode(3), env_changes={"KIV_SCALE": "1"})
+        game = self.start(settings=settings_with_mode(3), extra_env={"KIV_SCALE": "1"})
         game.wait_window()
         self.assertEqual(game.window_size(), (400, 300))
         game.key("Escape")

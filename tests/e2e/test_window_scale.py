@@ -78,7 +78,7 @@ class WindowScale(unittest.TestCase):
             with self.subTest(config=config, variable=variable, mode=mode):
                 env = {} if variable is None else {"KIV_SCALE": variable}
                 game = self.start_on(display, settings=kivharness.with_fields(screen=mode),
-                                     files={"kiv.cfg": config}, env_changes=env)
+                                     files={"kiv.cfg": config}, extra_env=env)
                 self.assertEqual(game.window_size(), window)
                 game.key("Escape")
                 self.assertEqual(game.wait_exit(), 0)

@@ -1,8 +1,10 @@
 #!/bin/bash
 # Runs blankfix.exe and colorfix.exe under wine on Xvfb, answers their boxes, checks exit codes and registry.
 #
-# Usage: patchers_wine.sh BLANKFIX_EXE COLORFIX_EXE
-# An empty path means mingw-w64 was not found when the build was configured. Exits 77 (skip) when
+# Usage: patchers_wine.sh BLANKFIX_EXE COLORFIX_EXE [GAME_ZIP]
+# An empty path means mingw-w64 was not found when the build was configured. With GAME_ZIP (the Windows
+# edition's zip) the tools are the zip's, run in the unpacked game folder beside kiv.exe, and the main
+# edition's ID must equal the link time stamp in the packed kiv.exe's PE header. Exits 77 (skip) when
 # wine or mingw-w64 is missing, 1 when any check fails, 0 when all pass. Every wait has a time-out.
 set -u -o pipefail
 
@@ -23,6 +25,12 @@ readonly GRELL_KEY="$DDRAW_KEY\\kiv grell torvo"
 
 blankfix=${1:-}
 colorfix=${2:-}
+game_zip=${3:-}
+if [ -n "$game_zip" ] && [ ! -f "$game_zip" ]; then
+  echo "SKIP: $game_zip is missing (scripts/windows.sh builds it; it needs mingw-w64)"
+  exit $SKIP
+fi
+[ -n "$game_zip" ] && game_zip=$(realpath "$game_zip")
 # Only the fresh prefix made below is ever used, shut down or removed.
 unset WINEPREFIX
 
@@ -233,9 +241,6 @@ layer_values_for() {
   printf '%s\n' "$directory\\kiv.exe    REG_SZ    ~ WIN7RTM" "$directory\\kivGrell.exe    REG_SZ    ~ WIN7RTM"
 }
 
-readonly MAIN_VALUES="Name    REG_SZ    kiv.exe
-ID    REG_BINARY    426B785A
-Flags    REG_BINARY    00080000"
 readonly GRELL_VALUES="Name    REG_SZ    kivgrell.exe
 ID    REG_BINARY    3F6B785A
 Flags    REG_BINARY    00080000"
@@ -245,6 +250,21 @@ Flags    REG_BINARY    00080000"
 game="$work/games/KIV Torvo"
 elsewhere="$work/games/Elsewhere"
 mkdir -p "$game" "$elsewhere"
+if [ -n "$game_zip" ]; then
+  python3 -m zipfile -e "$game_zip" "$game" || { echo "FAIL: cannot unpack $game_zip"; exit 1; }
+  blankfix="$game/blankfix.exe"
+  colorfix="$game/colorfix.exe"
+fi
+# The ID as reg prints it: the stamp's four bytes, little-endian, in hexadecimal.
+main_id=426B785A
+if [ -n "$game_zip" ]; then
+  stamp=$(python3 "$(dirname "$0")/../../cmake/pe_stamp.py" read "$game/kiv.exe" | cut -d' ' -f1)
+  main_id=$(printf '%s' "${stamp#0x}" | sed 's/\(..\)\(..\)\(..\)\(..\)/\4\3\2\1/')
+  echo "kiv.exe's link time stamp: $stamp"
+fi
+readonly MAIN_VALUES="Name    REG_SZ    kiv.exe
+ID    REG_BINARY    $main_id
+Flags    REG_BINARY    00080000"
 
 start_display
 start_prefix

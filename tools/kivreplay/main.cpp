@@ -47,9 +47,19 @@ long long number(const char* text, long long lowest) {
   return v;
 }
 
+#ifdef _WIN32
+bool isAbsolute(const std::string& path) {
+  return path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':');
+}
+int makeDirectory(const char* path) { return mkdir(path); }
+#else
+bool isAbsolute(const std::string& path) { return path[0] == '/'; }
+int makeDirectory(const char* path) { return mkdir(path, 0777); }
+#endif
+
 // Paths given on the command line are taken from where kivreplay was started.
 std::string fromStartDir(const std::string& path) {
-  if (path.empty() || path[0] == '/') return path;
+  if (path.empty() || isAbsolute(path)) return path;
   char cwd[4096];
   if (!getcwd(cwd, sizeof cwd)) usage();
   return std::string(cwd) + "/" + path;
@@ -94,7 +104,8 @@ Arguments parse(int argc, char** argv) {
 }
 
 void prepareDirectories(const Arguments& a) {
-  if (!a.replay.framesDir.empty() && mkdir(a.replay.framesDir.c_str(), 0777) != 0 && errno != EEXIST) usage();
+  if (!a.replay.framesDir.empty() && makeDirectory(a.replay.framesDir.c_str()) != 0 && errno != EEXIST)
+    usage();
   if (!a.dir.empty() && chdir(a.dir.c_str()) != 0) usage();
 }
 

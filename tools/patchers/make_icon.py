@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the registry tools' 32x32 application icons and writes them as .ico files.
+"""Draws the 32x32 application icons of the game and the registry tools and writes them as .ico files.
 
-Usage: make_icon.py blank|color OUT.ico
+Usage: make_icon.py blank|color|game OUT.ico
 
-Both icons show a small monitor on its stand; blankfix's screen wakes from black to lit,
-colorfix's screen shows colour bars. Python 3 standard library only; the output is
+The tools' icons show a small monitor on its stand; blankfix's screen wakes from black to lit,
+colorfix's screen shows colour bars. The game's icon is a ship flying up with its engine lit. Python 3 standard library only; the output is
 byte-for-byte reproducible.
 """
 
@@ -65,12 +65,36 @@ def pixel(x, y, screen):
     return TRANSPARENT
 
 
-def ico_bytes(screen):
+HULL = (170, 180, 196, 255)
+HULL_EDGE = (40, 46, 60, 255)
+COCKPIT = (64, 170, 230, 255)
+FLAME = (250, 160, 40, 255)
+SHIP_NOSE = 2      # the row of the ship's tip
+SHIP_TAIL = 25     # the row of its wings' back edge
+SHIP_CENTRE = 15.5
+FLAME_ROWS = (26, 30)
+COCKPIT_ROWS = (9, 14)
+
+
+def ship(x, y):
+    """A delta-winged ship pointing up, widening one pixel each side per row."""
+    half_width = (y - SHIP_NOSE) * 0.55
+    offset = abs(x - SHIP_CENTRE)
+    if SHIP_NOSE <= y <= SHIP_TAIL and offset <= half_width + 0.5:
+        if COCKPIT_ROWS[0] <= y <= COCKPIT_ROWS[1] and offset <= 1.5:
+            return COCKPIT
+        return HULL_EDGE if offset > half_width - 1 or y == SHIP_TAIL else HULL
+    if FLAME_ROWS[0] <= y <= FLAME_ROWS[1] and offset <= 2.5 - (y - FLAME_ROWS[0]) * 0.5:
+        return FLAME
+    return TRANSPARENT
+
+
+def ico_bytes(pixel_at):
     """One 32-bit image: directory, entry, bitmap header, BGRA rows bottom-up, AND mask."""
     rows = []
     for y in reversed(range(SIZE)):
         for x in range(SIZE):
-            r, g, b, a = pixel(x, y, screen)
+            r, g, b, a = pixel_at(x, y)
             rows.append(bytes((b, g, r, a)))
     colours = b"".join(rows)
     # All-zero AND mask: the alpha channel alone decides transparency.
@@ -85,15 +109,19 @@ def ico_bytes(screen):
     return directory + entry + image
 
 
-SCREENS = {"blank": blank_screen, "color": colour_screen}
+DRAWINGS = {
+    "blank": lambda x, y: pixel(x, y, blank_screen),
+    "color": lambda x, y: pixel(x, y, colour_screen),
+    "game": ship,
+}
 
 
 def main(argv):
-    if len(argv) != 3 or argv[1] not in SCREENS:
-        sys.stderr.write("usage: make_icon.py blank|color OUT.ico\n")
+    if len(argv) != 3 or argv[1] not in DRAWINGS:
+        sys.stderr.write("usage: make_icon.py blank|color|game OUT.ico\n")
         return 2
     with open(argv[2], "wb") as out:
-        out.write(ico_bytes(SCREENS[argv[1]]))
+        out.write(ico_bytes(DRAWINGS[argv[1]]))
     return 0
 
 

@@ -1,0 +1,76 @@
+// Graphics mode, window title and icon, and the display callbacks, on Allegro's Windows drivers.
+#include "platform/display.h"
+
+#include <allegro.h>
+// After allegro.h: the game window the library manages, for its icon.
+#include <winalleg.h>
+
+#include "platform/system.h"
+
+namespace platform {
+namespace {
+
+constexpr int kColourDepth = 8;
+// The game's icon in its own executable's resources.
+constexpr int kIconResource = 101;
+
+GraphicsModeHook graphicsModeHook = nullptr;
+
+int cardFor(DisplayDriver driver) {
+  switch (driver) {
+    case DisplayDriver::fullScreen:
+      return GFX_AUTODETECT_FULLSCREEN;
+    case DisplayDriver::windowed:
+      return GFX_AUTODETECT_WINDOWED;
+    default:
+      return GFX_AUTODETECT;
+  }
+}
+
+}  // namespace
+
+void setGraphicsModeHook(GraphicsModeHook hook) { graphicsModeHook = hook; }
+
+int setGraphicsMode(DisplayDriver driver, int width, int height) {
+  set_color_depth(kColourDepth);
+  if (graphicsModeHook) return graphicsModeHook(driver, width, height);
+  if (headless() || system_driver == nullptr) return -1;
+  return set_gfx_mode(cardFor(driver), width, height, 0, 0) == 0 ? 0 : -1;
+}
+
+int displayWidth() {
+  if (gfx_driver) return SCREEN_W;
+  return screen ? screen->w : 0;
+}
+
+int displayHeight() {
+  if (gfx_driver) return SCREEN_H;
+  return screen ? screen->h : 0;
+}
+
+const char* displayDriverName() { return gfx_driver && gfx_driver->name ? gfx_driver->name : ""; }
+
+const char* displayError() { return allegro_error; }
+
+void setWindowTitle(const char* title) {
+  if (system_driver) set_window_title(title);
+}
+
+void installDisplayCallbacks(void (*switchIn)(), void (*closeButton)()) {
+  if (system_driver == nullptr) return;
+  set_display_switch_mode(SWITCH_BACKGROUND);
+  set_display_switch_callback(SWITCH_IN, switchIn);
+  set_close_button_callback(closeButton);
+}
+
+// Windows takes the icon from the executable's resources, not from the archive's image.
+void setWindowIcon(BITMAP*, const RGB*) {
+  if (system_driver == nullptr || headless()) return;
+  HWND window = win_get_window();
+  HICON icon = LoadIcon(GetModuleHandle(nullptr), MAKEINTRESOURCE(kIconResource));
+  if (!window || !icon) return;
+  SendMessage(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessage(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
+}  // namespace platform
