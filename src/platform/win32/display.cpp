@@ -31,6 +31,10 @@ int cardFor(DisplayDriver driver) {
 
 void setGraphicsModeHook(GraphicsModeHook hook) { graphicsModeHook = hook; }
 
+// The Windows edition keeps the library's own window and full-screen modes at their sizes (the registry
+// tools exist for those full screens): a window scale is not applied here.
+void setRequestedWindowScale(int) {}
+
 int setGraphicsMode(DisplayDriver driver, int width, int height) {
   set_color_depth(kColourDepth);
   if (graphicsModeHook) return graphicsModeHook(driver, width, height);
