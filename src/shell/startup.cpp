@@ -13,6 +13,7 @@
 #include "frontend/flow.h"
 #include "input/controls.h"
 #include "platform/display.h"
+#include "platform/system.h"
 #include "resources/archive.h"
 #include "resources/catalogues.h"
 #include "resources/definitions.h"
@@ -40,6 +41,7 @@ namespace {
 // the standard error stream and the process ends with exit code 1 (the library's timer would otherwise be
 // installed on a system that never started).
 constexpr int kSystemStartAttempts = 5;
+constexpr int kHeadlessColourDepth = 8;
 constexpr int kSystemStartRetryMs = 200;
 
 void startLibrary() {
@@ -102,19 +104,41 @@ void initialiseGameData() {
   resources::loadDefinitionTables();
 }
 
-void startUp() {
-  installDevices();
+namespace {
+
+// The joystick probe, the settings files and sound, in their order.
+void readSettingsAndStartSound() {
   scores::settings.controlMethod = scores::controlMethod::keyboard;
   int detected = input::joystickSetUp();
   readSettingsFiles(detected);
   audio::startSound();
-  if (render::setDisplayMode(render::fallbackPolicy::fallBack, scores::settings.screenMode) != 0)
-    fatalError(fatal::graphicsMode, platform::displayError());
+}
+
+void openArchives() {
   resources::openMainArchive();
   resources::openPatchArchive();
+}
+
+}  // namespace
+
+void startUp() {
+  installDevices();
+  readSettingsAndStartSound();
+  if (render::setDisplayMode(render::fallbackPolicy::fallBack, scores::settings.screenMode) != 0)
+    fatalError(fatal::graphicsMode, platform::displayError());
+  openArchives();
   render::applyWindowIcon();
   initialiseGameData();
   frontend::runFrontEnd(frontend::Screen::intro);
+}
+
+void startUpHeadless() {
+  platform::setHeadless(true);
+  install_allegro(SYSTEM_NONE, &errno, atexit);
+  set_color_depth(kHeadlessColourDepth);
+  readSettingsAndStartSound();
+  openArchives();
+  initialiseGameData();
 }
 
 }  // namespace shell

@@ -7,6 +7,10 @@ namespace shell {
 // loads the game data and hands control to the front end. Never returns.
 [[noreturn]] void startUp();
 
+// The same start-up without a display, devices or sound (the library's system is SYSTEM_NONE), up to the
+// loaded game data: the path of kivreplay and of every headless run of the game's loop.
+void startUpHeadless();
+
 // Loads the tables the game needs before the first screen.
 void initialiseGameData();
 

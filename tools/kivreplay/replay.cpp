@@ -126,18 +126,9 @@ const char* runEndName(RunEnd end) {
 }
 
 void startHeadless() {
-  platform::setHeadless(true);
   platform::setMessageHook(captureMessage);
   platform::setExitHook(leaveOnFatalError);
-  install_allegro(SYSTEM_NONE, &errno, atexit);
-  set_color_depth(8);
-  scores::defaultSettings();
-  scores::loadSettings();
-  scores::defaultExtras();
-  scores::loadExtras();
-  resources::openMainArchive();
-  resources::openPatchArchive();
-  shell::initialiseGameData();
+  shell::startUpHeadless();
 }
 
 ReplayResult replay(const ReplayOptions& options) {
