@@ -10,6 +10,12 @@
 #include "frontend/flow.h"
 #include "input/controls.h"
 #include "platform/display.h"
+#include "platform/files.h"
+#include "render/bitmaps.h"
+#include "render/colour_tables.h"
+#include "render/display.h"
+#include "render/sidebars.h"
+#include "render/text.h"
 #include "resources/archive.h"
 #include "resources/catalogues.h"
 #include "resources/definitions.h"
@@ -17,11 +23,6 @@
 #include "resources/sound_catalogue.h"
 #include "resources/sprites.h"
 #include "resources/system_images.h"
-#include "render/bitmaps.h"
-#include "render/colour_tables.h"
-#include "render/display.h"
-#include "render/sidebars.h"
-#include "render/text.h"
 #include "scores/highscores.h"
 #include "scores/settings.h"
 #include "shell/errors.h"
@@ -32,8 +33,17 @@
 namespace shell {
 namespace {
 
+// SIGTERM and SIGINT ask the game to quit, as the close button does, so it
+// leaves through shut down. The library's own handlers shut it down from
+// inside the signal, which can end in an abort.
+void installQuitSignals() {
+  static const char* removeOnSecondSignal[] = {resources::tempFileName(), nullptr};
+  platform::installQuitSignals(&quitRequested, removeOnSecondSignal);
+}
+
 void installDevices() {
   install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+  installQuitSignals();
   install_timer();
   install_keyboard();
   install_mouse();
@@ -64,7 +74,8 @@ void initialiseGameData() {
   seedGeneralGenerator();
   loadRandomTable();
   render::switchInRedraw = 0;
-  quitRequested = 0;
+  // A quit signal that came during start-up still ends the game at its first tick.
+  quitRequested = platform::quitSignalReceived() ? 1 : 0;
   scores::extras.simulateLag = 1;
   resources::registerPngFileType();
   scores::readScoreTables();

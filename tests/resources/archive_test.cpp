@@ -1,12 +1,16 @@
 // The archive: directory grammar, look-up by bare name, text-entry extraction, the patch archive, errors.
-#include <gtest/gtest.h>
+#include "resources/archive.h"
 
 #include <allegro.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
-#include "resources/archive.h"
 #include "resources/png.h"
 #include "support/test_env.h"
 
@@ -62,7 +66,8 @@ TEST(ArchiveDirectory, NameLengthLimitIs31) {
   resources::closeMainArchive();
   testenv::writeText("kiv.dat", "[" + tooLong + "]0]*x");
   EXPECT_EQ(testenv::expectExit([] { resources::openMainArchive(); }), 0);
-  EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 203: File name '" + tooLong + "' is too long (max 32 chars)\n\n");
+  EXPECT_EQ(testenv::lastMessage(),
+            "Ack!  Error 203: File name '" + tooLong + "' is too long (max 32 chars)\n\n");
 }
 
 TEST(ArchiveDirectory, DamagedOrMissingMainArchiveIsError202) {
@@ -119,12 +124,11 @@ TEST(TextEntry, EndOfTextMarkerRules) {
     const char* stored;
     const char* extracted;
   } const cases[] = {
-      {"abc{->:rest", "abc"},
-      {"a{xyzb{->:", "a{xyzb"},      // "{" and three other bytes are copied
+      {"abc{->:rest", "abc"},       {"a{xyzb{->:", "a{xyzb"},  // "{" and three other bytes are copied
       {"a{{->:b{->:", "a{{->:b"},    // the second "{" sits among the first one's followers
-      {"{-{->:", "{-{->:"},           // so does this one; the entry then runs to the end
-      {"tail{-", "tail{-"},           // a "{" cut short by the end of the file
-      {"last entry", "last entry"},   // the last entry may end at the end of the file
+      {"{-{->:", "{-{->:"},          // so does this one; the entry then runs to the end
+      {"tail{-", "tail{-"},          // a "{" cut short by the end of the file
+      {"last entry", "last entry"},  // the last entry may end at the end of the file
   };
   for (const Case& c : cases) {
     testenv::WorkDir dir;
@@ -134,14 +138,75 @@ TEST(TextEntry, EndOfTextMarkerRules) {
   }
 }
 
-TEST(TextEntry, TextModeReadsKivTmpAndDefinitionsComeFromTheMainArchive) {
+TEST(TextEntry, TextModeReadsTheTempFileAndDefinitionsComeFromTheMainArchive) {
   testenv::WorkDir dir;
   testenv::writeArchive("kiv.dat", {{"tdef.def", "main"}});
   testenv::writeArchive("patch.dat", {{"tdef.def", "patch"}});
   resources::openMainArchive();
   resources::openPatchArchive();
   EXPECT_EQ(extract("data/tdef.def"), "main");
-  EXPECT_EQ(testenv::readText("kiv.tmp"), "main");
+  EXPECT_EQ(testenv::readText(resources::tempFileName()), "main");
+}
+
+// The temp file is this process's own: created exclusively under a name with
+// the process number, past names another run left behind, and removed at the end.
+TEST(TempFile, IsCreatedExclusivelyPastNamesInUseAndRemovedByShutDownPaths) {
+  testenv::WorkDir dir;
+  resources::deleteTempFile();  // a fresh process in this folder
+  char taken[resources::kTempFileNameSize];
+  std::snprintf(taken, sizeof taken, "kiv-%d.tmp", static_cast<int>(getpid()));
+  testenv::writeText(taken, "another run's copy");
+  testenv::writeText("kiv.tmp", "an old run's copy");
+  testenv::writeArchive("kiv.dat", {{"a.txt", "mine"}});
+  resources::openMainArchive();
+  EXPECT_EQ(extract("a.txt"), "mine");
+  EXPECT_STRNE(resources::tempFileName(), taken);
+  EXPECT_EQ(testenv::readText(taken), "another run's copy");
+  EXPECT_EQ(testenv::readText("kiv.tmp"), "an old run's copy");
+  resources::deleteTempFile();
+  EXPECT_FALSE(testenv::fileExists(resources::tempFileName()));
+  EXPECT_TRUE(testenv::fileExists(taken));
+}
+
+TEST(TempFile, NoNameLeftToCreateIsError24) {
+  testenv::WorkDir dir;
+  resources::deleteTempFile();
+  for (int attempt = 0; attempt < resources::kMaxTempFileTries; ++attempt) {
+    char name[resources::kTempFileNameSize];
+    if (attempt == 0) {
+      std::snprintf(name, sizeof name, "kiv-%d.tmp", static_cast<int>(getpid()));
+    } else {
+      std::snprintf(name, sizeof name, "kiv-%d-%d.tmp", static_cast<int>(getpid()), attempt);
+    }
+    ASSERT_EQ(mkdir(name, 0700), 0) << name;
+  }
+  testenv::writeArchive("kiv.dat", {{"a.txt", "x"}});
+  resources::openMainArchive();
+  EXPECT_EQ(testenv::expectExit([] { resources::openTextEntry("a.txt", "r"); }), 0);
+  EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 24: Couldn't write temp data file\n\n");
+  EXPECT_FALSE(mainArchive.present);
+}
+
+// A file-size limit fails writes the way a full disk does: a copy cut short
+// is error 24, never half a table.
+TEST(TempFile, AShortWriteIsError24) {
+  for (rlim_t limit : {rlim_t{0}, rlim_t{100}, rlim_t{4096}}) {
+    testenv::WorkDir dir;
+    testenv::writeArchive("kiv.dat", {{"big.txt", std::string(5000, 'x')}, {"small.txt", "ok"}});
+    resources::openMainArchive();
+    EXPECT_EQ(extract("small.txt"), "ok");
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    int code = testenv::expectExit([] { resources::openTextEntry("big.txt", "r"); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(code, 0) << limit;
+    EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 24: Couldn't write temp data file\n\n") << limit;
+  }
 }
 
 class ArchiveImages : public ::testing::Test {
@@ -176,7 +241,8 @@ TEST_F(ArchiveImages, AnImageInBothArchivesComesFromThePatch) {
 
 TEST_F(ArchiveImages, ANonPngEntryDecodesToNothing) {
   testenv::WorkDir dir;
-  testenv::writeArchive("kiv.dat", {{"bad.png", "this is not an image"}, {"cut.png", pngOf(3).substr(0, 40)}});
+  testenv::writeArchive("kiv.dat",
+                        {{"bad.png", "this is not an image"}, {"cut.png", pngOf(3).substr(0, 40)}});
   resources::openMainArchive();
   EXPECT_EQ(resources::loadArchiveImage("bad.png"), nullptr);
   EXPECT_EQ(resources::loadArchiveImage("cut.png"), nullptr);
