@@ -145,7 +145,9 @@ FILE* openTextEntry(const char* path, const char* mode) {
   return std::fopen(tempFileName(), mode);
 }
 
-int entryExists(const char* path) { return findEntry(mainArchive, bareName(path)) >= 0 ? 0 : -1; }
+int entryExists(const char* path) {
+  return findEntry(mainArchive, bareName(path)) >= 0 ? 0 : -1;
+}
 
 void closeMainArchive() { closeArchive(mainArchive); }
 

@@ -1,8 +1,8 @@
 // The archive: directory grammar, look-up by bare name, text-entry extraction, the patch archive, errors.
-#include "resources/archive.h"
+#include <gtest/gtest.h>
 
 #include <allegro.h>
-#include <gtest/gtest.h>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "resources/archive.h"
 #include "resources/png.h"
 #include "support/test_env.h"
 
@@ -66,8 +67,7 @@ TEST(ArchiveDirectory, NameLengthLimitIs31) {
   resources::closeMainArchive();
   testenv::writeText("kiv.dat", "[" + tooLong + "]0]*x");
   EXPECT_EQ(testenv::expectExit([] { resources::openMainArchive(); }), 0);
-  EXPECT_EQ(testenv::lastMessage(),
-            "Ack!  Error 203: File name '" + tooLong + "' is too long (max 32 chars)\n\n");
+  EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 203: File name '" + tooLong + "' is too long (max 32 chars)\n\n");
 }
 
 TEST(ArchiveDirectory, DamagedOrMissingMainArchiveIsError202) {
@@ -124,11 +124,12 @@ TEST(TextEntry, EndOfTextMarkerRules) {
     const char* stored;
     const char* extracted;
   } const cases[] = {
-      {"abc{->:rest", "abc"},       {"a{xyzb{->:", "a{xyzb"},  // "{" and three other bytes are copied
+      {"abc{->:rest", "abc"},
+      {"a{xyzb{->:", "a{xyzb"},      // "{" and three other bytes are copied
       {"a{{->:b{->:", "a{{->:b"},    // the second "{" sits among the first one's followers
-      {"{-{->:", "{-{->:"},          // so does this one; the entry then runs to the end
-      {"tail{-", "tail{-"},          // a "{" cut short by the end of the file
-      {"last entry", "last entry"},  // the last entry may end at the end of the file
+      {"{-{->:", "{-{->:"},           // so does this one; the entry then runs to the end
+      {"tail{-", "tail{-"},           // a "{" cut short by the end of the file
+      {"last entry", "last entry"},   // the last entry may end at the end of the file
   };
   for (const Case& c : cases) {
     testenv::WorkDir dir;
@@ -148,19 +149,28 @@ TEST(TextEntry, TextModeReadsTheTempFileAndDefinitionsComeFromTheMainArchive) {
   EXPECT_EQ(testenv::readText(resources::tempFileName()), "main");
 }
 
+std::string tempNameOfThisProcess(int attempt) {
+  char name[resources::kTempFileNameSize];
+  if (attempt == 0) {
+    std::snprintf(name, sizeof name, "kiv-%d.tmp", static_cast<int>(getpid()));
+  } else {
+    std::snprintf(name, sizeof name, "kiv-%d-%d.tmp", static_cast<int>(getpid()), attempt);
+  }
+  return name;
+}
+
 // The temp file is this process's own: created exclusively under a name with
 // the process number, past names another run left behind, and removed at the end.
 TEST(TempFile, IsCreatedExclusivelyPastNamesInUseAndRemovedByShutDownPaths) {
   testenv::WorkDir dir;
   resources::deleteTempFile();  // a fresh process in this folder
-  char taken[resources::kTempFileNameSize];
-  std::snprintf(taken, sizeof taken, "kiv-%d.tmp", static_cast<int>(getpid()));
+  const std::string taken = tempNameOfThisProcess(0);
   testenv::writeText(taken, "another run's copy");
   testenv::writeText("kiv.tmp", "an old run's copy");
   testenv::writeArchive("kiv.dat", {{"a.txt", "mine"}});
   resources::openMainArchive();
   EXPECT_EQ(extract("a.txt"), "mine");
-  EXPECT_STRNE(resources::tempFileName(), taken);
+  EXPECT_EQ(resources::tempFileName(), tempNameOfThisProcess(1));
   EXPECT_EQ(testenv::readText(taken), "another run's copy");
   EXPECT_EQ(testenv::readText("kiv.tmp"), "an old run's copy");
   resources::deleteTempFile();
@@ -172,13 +182,7 @@ TEST(TempFile, NoNameLeftToCreateIsError24) {
   testenv::WorkDir dir;
   resources::deleteTempFile();
   for (int attempt = 0; attempt < resources::kMaxTempFileTries; ++attempt) {
-    char name[resources::kTempFileNameSize];
-    if (attempt == 0) {
-      std::snprintf(name, sizeof name, "kiv-%d.tmp", static_cast<int>(getpid()));
-    } else {
-      std::snprintf(name, sizeof name, "kiv-%d-%d.tmp", static_cast<int>(getpid()), attempt);
-    }
-    ASSERT_EQ(mkdir(name, 0700), 0) << name;
+    ASSERT_EQ(mkdir(tempNameOfThisProcess(attempt).c_str(), 0700), 0) << attempt;
   }
   testenv::writeArchive("kiv.dat", {{"a.txt", "x"}});
   resources::openMainArchive();
@@ -188,11 +192,12 @@ TEST(TempFile, NoNameLeftToCreateIsError24) {
 }
 
 // A file-size limit fails writes the way a full disk does: a copy cut short
-// is error 24, never half a table.
+// (nothing written, part of the first buffer, exactly one buffer) is error 24,
+// never half a table.
 TEST(TempFile, AShortWriteIsError24) {
-  for (rlim_t limit : {rlim_t{0}, rlim_t{100}, rlim_t{4096}}) {
+  for (rlim_t limit : {rlim_t{0}, rlim_t{100}, rlim_t{BUFSIZ}}) {
     testenv::WorkDir dir;
-    testenv::writeArchive("kiv.dat", {{"big.txt", std::string(5000, 'x')}, {"small.txt", "ok"}});
+    testenv::writeArchive("kiv.dat", {{"big.txt", std::string(5000 + BUFSIZ, 'x')}, {"small.txt", "ok"}});
     resources::openMainArchive();
     EXPECT_EQ(extract("small.txt"), "ok");
     rlimit saved;
@@ -241,8 +246,7 @@ TEST_F(ArchiveImages, AnImageInBothArchivesComesFromThePatch) {
 
 TEST_F(ArchiveImages, ANonPngEntryDecodesToNothing) {
   testenv::WorkDir dir;
-  testenv::writeArchive("kiv.dat",
-                        {{"bad.png", "this is not an image"}, {"cut.png", pngOf(3).substr(0, 40)}});
+  testenv::writeArchive("kiv.dat", {{"bad.png", "this is not an image"}, {"cut.png", pngOf(3).substr(0, 40)}});
   resources::openMainArchive();
   EXPECT_EQ(resources::loadArchiveImage("bad.png"), nullptr);
   EXPECT_EQ(resources::loadArchiveImage("cut.png"), nullptr);

@@ -1,11 +1,10 @@
 // Fatal and archive reports: exact message texts, temp file removal, exit code 0.
-#include "shell/errors.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "resources/archive.h"
+#include "shell/errors.h"
 #include "support/test_env.h"
 
 namespace {
@@ -19,10 +18,9 @@ struct FatalCase {
 TEST(FatalError, FormatsEveryKindOfCode) {
   const FatalCase cases[] = {
       {1, 0, "Ack!  Error 1: Can't run more than one instance of the game at once.\n\n"},
-      {4, 0, "Ack!  Error 4: \n\n"},  // a code without text
+      {4, 0, "Ack!  Error 4: \n\n"},   // a code without text
       {35, 7, "Ack!  Error 35: \n\n"},
-      {17, 4096,
-       "Ack!  Error 17: Unable to allocate space for map/script data, requested amount was 4096 bytes\n\n"},
+      {17, 4096, "Ack!  Error 17: Unable to allocate space for map/script data, requested amount was 4096 bytes\n\n"},
       {23, 77, "Ack!  Error 23: Duplicate sprite ID 77\n\n"},
       {30, 12, "Ack!  Error 30: Invalid script number on line 12\n\n"},
       {40, -3, "Ack!  Error 40: Invalid demo input value -3\n\n"},
@@ -52,8 +50,7 @@ TEST(ArchiveError, ShowsCodePlus200AndTheName) {
       {0, "menu01.png", "Ack!  Error 200: Couldn't find file menu01.png\n\n"},
       {2, "kiv.dat", "Ack!  Error 202: Unable to open datafile kiv.dat\n\n"},
       {3, "a_name_that_is_far_too_long_for_a_slot.png",
-       "Ack!  Error 203: File name 'a_name_that_is_far_too_long_for_a_slot.png' is too long (max 32 "
-       "chars)\n\n"},
+       "Ack!  Error 203: File name 'a_name_that_is_far_too_long_for_a_slot.png' is too long (max 32 chars)\n\n"},
       {5, "x", "Ack!  Error 205: \n\n"},
       {6, "pal.png", "Ack!  Error 206: Invalid color format in file pal.png\n\n"},
       {7, "x", "Ack!  Error 207: Unknown Error\n\n"},
