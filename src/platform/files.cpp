@@ -9,6 +9,8 @@
 #include <io.h>
 #include <process.h>
 #else
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -84,11 +86,30 @@ int processId() {
 
 bool quitSignalReceived() { return signalsSeen > 0; }
 
+#ifdef _WIN32
+void holdQuitSignals() {}
+#else
+namespace {
+void maskQuitSignals(int how) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGINT);
+  pthread_sigmask(how, &set, nullptr);
+}
+}  // namespace
+
+void holdQuitSignals() { maskQuitSignals(SIG_BLOCK); }
+#endif
+
 void installQuitSignals(volatile int* flag, const char* const* files) {
   quitFlag = flag;
   filesToRemove = files;
   std::signal(SIGTERM, onQuitSignal);
   std::signal(SIGINT, onQuitSignal);
+#ifndef _WIN32
+  maskQuitSignals(SIG_UNBLOCK);
+#endif
 }
 
 }  // namespace platform

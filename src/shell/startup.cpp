@@ -42,6 +42,7 @@ void installQuitSignals() {
 }
 
 void installDevices() {
+  platform::holdQuitSignals();
   install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
   installQuitSignals();
   install_timer();

@@ -39,10 +39,12 @@ class Display:
 class Game:
     """kiv started in its own folder with kiv.dat; message boxes go to a log file."""
 
-    def __init__(self, display, build_dir, archive=True, settings=None, sound=True, files=None):
+    def __init__(self, display, build_dir, archive=True, settings=None, sound=True, files=None, folder=None):
+        """folder: play in this existing folder (shared with other runs) instead of a fresh one."""
         self.build_dir = build_dir
-        self.dir = tempfile.mkdtemp(prefix="kive2e-")
-        if archive:
+        self.shared_folder = folder is not None
+        self.dir = folder or tempfile.mkdtemp(prefix="kive2e-")
+        if archive and not os.path.exists(os.path.join(self.dir, "kiv.dat")):
             shutil.copy(os.path.join(build_dir, "kiv.dat"), self.dir)
         for name, data in (files or {}).items():
             with open(os.path.join(self.dir, name), "wb") as f:
@@ -198,7 +200,8 @@ class Game:
                 self.process.wait()
         if self.process.stdout:
             self.process.stdout.close()
-        shutil.rmtree(self.dir, ignore_errors=True)
+        if not self.shared_folder:
+            shutil.rmtree(self.dir, ignore_errors=True)
 
 
 # --- the program's files: kivopt.dat fields and kivhi score files ---------------------------------------
