@@ -108,7 +108,8 @@ void writeDemo(const uint8_t* data, size_t size) {
     if (i == kSkillField) value += kSkillBase;
     demo += static_cast<char>(value + (i == kPositionField ? kPositionCharacterBase : '0'));
   }
-  if (size > kHeaderChoices) demo.append(reinterpret_cast<const char*>(data + kHeaderChoices), size - kHeaderChoices);
+  if (size > kHeaderChoices)
+    demo.append(reinterpret_cast<const char*>(data + kHeaderChoices), size - kHeaderChoices);
   fuzzsupport::writeFile(kDemoName, demo);
 }
 

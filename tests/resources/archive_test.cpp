@@ -3,11 +3,9 @@
 
 #include <allegro.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -191,24 +189,20 @@ TEST(TempFile, NoNameLeftToCreateIsError24) {
   EXPECT_FALSE(mainArchive.present);
 }
 
-// A file-size limit fails writes the way a full disk does: a copy cut short
+// A copy cut short by a full disk
 // (nothing written, part of the first buffer, exactly one buffer) is error 24,
 // never half a table.
 TEST(TempFile, AShortWriteIsError24) {
-  for (rlim_t limit : {rlim_t{0}, rlim_t{100}, rlim_t{BUFSIZ}}) {
+  for (unsigned long limit : {0ul, 100ul, static_cast<unsigned long>(BUFSIZ)}) {
     testenv::WorkDir dir;
     testenv::writeArchive("kiv.dat", {{"big.txt", std::string(5000 + BUFSIZ, 'x')}, {"small.txt", "ok"}});
     resources::openMainArchive();
     EXPECT_EQ(extract("small.txt"), "ok");
-    rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = limit;
-    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    int code = testenv::expectExit([] { resources::openTextEntry("big.txt", "r"); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    int code;
+    {
+      testenv::WriteLimit full(limit);
+      code = testenv::expectExit([] { resources::openTextEntry("big.txt", "r"); });
+    }
     EXPECT_EQ(code, 0) << limit;
     EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 24: Couldn't write temp data file\n\n") << limit;
   }

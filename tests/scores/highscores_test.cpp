@@ -184,6 +184,20 @@ TEST_F(ScoreFileTest, UnwritableFileIsFatalError25) {
   EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 25: Unable to create highscore file\n\n");
 }
 
+TEST_F(ScoreFileTest, AFullDiskIsFatalError25AndKeepsTheOldFile) {
+  const std::string old = fixture();
+  testenv::writeText("kivhi5_3_0.dat", old);
+  int code;
+  {
+    testenv::WriteLimit full(old.size() / 2);
+    code = testenv::expectExit([] { scores::saveScoreTables(); });
+  }
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 25: Unable to create highscore file\n\n");
+  EXPECT_EQ(testenv::readText("kivhi5_3_0.dat"), old);
+  EXPECT_FALSE(testenv::fileExists("kivhi5_3_0.dat.new"));
+}
+
 class PlacingTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -114,4 +114,22 @@ TEST(SettingsFile, UnwritableFileIsError20AndKeepsTheOldFile) {
   EXPECT_EQ(testenv::readText(kExtrasFileName), "[001[001[001");
 }
 
+// A full disk: the new file cannot be written whole, so the old one stays.
+TEST(SettingsFile, AFullDiskIsError20AndKeepsTheOldFile) {
+  for (unsigned long room : {0ul, 5ul}) {
+    testenv::WorkDir dir;
+    testenv::writeText(kExtrasFileName, "[001[001[001");
+    defaultExtras();
+    int code;
+    {
+      testenv::WriteLimit full(room);
+      code = testenv::expectExit([] { saveExtras(); });
+    }
+    EXPECT_EQ(code, 0) << room;
+    EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 20: Unable to save options\n\n") << room;
+    EXPECT_EQ(testenv::readText(kExtrasFileName), "[001[001[001") << room;
+    EXPECT_FALSE(testenv::fileExists(std::string(kExtrasFileName) + ".new")) << room;
+  }
+}
+
 }  // namespace

@@ -47,4 +47,18 @@ int expectExit(F f) {
   return -1000;
 }
 
+// While it lives, a write that would take a file past `bytes` fails as on a
+// full disk (the process's file-size limit; its signal is ignored meanwhile).
+class WriteLimit {
+ public:
+  explicit WriteLimit(unsigned long bytes);
+  ~WriteLimit();
+  WriteLimit(const WriteLimit&) = delete;
+  WriteLimit& operator=(const WriteLimit&) = delete;
+
+ private:
+  unsigned long saved_;
+  void (*savedHandler_)(int);
+};
+
 }  // namespace testenv
