@@ -17,6 +17,7 @@
 #include "packer.h"
 #include "platform/system.h"
 #include "resources/archive.h"
+#include "scores/atomic_file.h"
 
 namespace testenv {
 namespace {
@@ -84,6 +85,12 @@ class HeadlessAllegro : public ::testing::Environment {
 const ::testing::Environment* const headlessAllegro =
     ::testing::AddGlobalTestEnvironment(new HeadlessAllegro);
 }  // namespace
+std::string temporarySibling(const char* name) {
+  char temp[scores::kSiblingNameSize];
+  EXPECT_TRUE(scores::temporarySiblingName(temp, name));
+  return temp;
+}
+
 WriteLimit::WriteLimit(unsigned long bytes) {
   rlimit limit;
   getrlimit(RLIMIT_FSIZE, &limit);
