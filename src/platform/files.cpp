@@ -8,6 +8,7 @@
 #ifdef _WIN32
 #include <io.h>
 #include <process.h>
+#include <sys/stat.h>
 #else
 #include <pthread.h>
 #include <signal.h>
