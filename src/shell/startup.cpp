@@ -34,17 +34,16 @@ namespace shell {
 namespace {
 
 // SIGTERM and SIGINT ask the game to quit, as the close button does, so it
-// leaves through shut down. The library's own handlers shut it down from
-// inside the signal, which can end in an abort.
+// leaves through shut down. The library installs handlers of its own while it
+// starts, which shut it down from inside the signal and can end in an abort:
+// the signals are held back until ours replace them.
 void installQuitSignals() {
   static const char* removeOnSecondSignal[] = {resources::tempFileName(), nullptr};
   platform::installQuitSignals(&quitRequested, removeOnSecondSignal);
 }
 
 void installDevices() {
-  platform::holdQuitSignals();
   install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
-  installQuitSignals();
   install_timer();
   install_keyboard();
   install_mouse();
@@ -95,7 +94,9 @@ void initialiseGameData() {
 }
 
 void startUp() {
+  platform::holdQuitSignals();
   installDevices();
+  installQuitSignals();
   scores::settings.controlMethod = scores::controlMethod::keyboard;
   int detected = input::joystickSetUp();
   readSettingsFiles(detected);
