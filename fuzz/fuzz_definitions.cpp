@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::start();
   // A fatal report releases every image on its way out.
   if (!resources::sprites[0]) makeImages();
-  // With no archive open, every text entry is read from kiv.tmp as it stands.
-  fuzzsupport::writeFile(resources::kTempFileName, data, size);
+  // With no archive open, every text entry is read from the temp file as it stands.
+  fuzzsupport::writeFile(resources::tempFileName(), data, size);
   std::memset(resources::tracks, 0, sizeof resources::tracks);
   fuzzsupport::guarded([] {
     resources::loadDefinitionTables();

@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A fatal report releases the bitmaps and tiles on its way out.
   if (!render::playFieldBitmap) render::createBitmaps();
   if (!resources::tiles[0]) makeTiles();
-  // With no archive open, the map entry is read from kiv.tmp as it stands.
-  fuzzsupport::writeFile(resources::kTempFileName, data, size);
+  // With no archive open, the map entry is read from the temp file as it stands.
+  fuzzsupport::writeFile(resources::tempFileName(), data, size);
   levels::scrollSpeed = kScrollSpeed;
   levels::deactivateAllLayers();
   fuzzsupport::guarded(loadScrollAndDraw);

@@ -42,7 +42,7 @@ void writeFile(const char* name, const std::string& data);
 void writeArchive(const char* name, const std::vector<std::pair<std::string, std::string>>& entries);
 
 // Releases everything the readers may hold after an input: catalogues,
-// samples, layer maps, both archives and kiv.tmp.
+// samples, layer maps, both archives and the temp file.
 void releaseAll();
 
 }  // namespace fuzzsupport

@@ -99,6 +99,22 @@ def demo_seeds(rng):
     return [h + bytes(rng.randrange(256) for _ in range(64)) for h in headers] + [b"7", b"6" + headers[0][1:]]
 
 
+def play_seeds(rng):
+    """fuzz_play: each table lightly overlaid, a few swapped for another table's text, each with the header
+    choices of a level and some hundred control bytes (Fire mostly held, the shield now and then)."""
+    tables = 12
+    seeds = []
+    for table in range(tables):
+        for swap, source in ((0, 1), (0x80, (table + 5) % tables)):
+            overlay = bytes(rng.randrange(256) for _ in range(4))
+            prefix = bytes([table | swap, source, rng.randrange(256), rng.randrange(256), rng.randrange(256),
+                            len(overlay)]) + overlay
+            header = bytes(rng.randrange(256) for _ in range(10))
+            controls = bytes(16 | rng.choice((0, 1, 2, 4, 8, 32)) for _ in range(300))
+            seeds.append(prefix + header + controls)
+    return seeds
+
+
 def board_seeds():
     rows = b"".join(b"%c%cA %d\r\n%d\n" % (65 + i, 66 + i, 90000 - 1000 * i, i % 5 + 1) for i in range(10))
     return [rows, rows[:17], b"ABC 123"]
@@ -160,6 +176,7 @@ def main():
     write_seeds(args.out, "highscores", score_seeds())
     write_seeds(args.out, "demo", demo_seeds(rng))
     write_seeds(args.out, "board", board_seeds())
+    write_seeds(args.out, "play", play_seeds(rng))
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-5}"
 [ $# -gt 0 ] && shift
-names="${*:-archive definitions layer_map png wav settings highscores demo board}"
+names="${*:-archive definitions layer_map png wav settings highscores demo board play}"
 build="$(pwd)/build-fuzz"
 # An input that takes longer than this is reported as a hang.
 hang_seconds=10

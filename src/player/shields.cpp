@@ -127,7 +127,7 @@ void reflectBullet(int slot) {
   t.leader = t.linkPrev = t.linkNext = things::kNoSlot;
   t.fireDelay = things::kForever;
   t.moveDelay = things::kForever;
-  things::setFrame(slot, resources::thingTypes[t.type][tdef::referenceFrame]);
+  things::setFrame(slot, t.def[tdef::referenceFrame]);
 }
 
 bool hitBoxMeetsRing(const Thing& t, const RingBox& r, int depthRange) {

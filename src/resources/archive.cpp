@@ -1,8 +1,10 @@
-// Opening the two archives, finding entries by bare name and copying text entries out to kiv.tmp.
+// Opening the two archives, finding entries by bare name and copying text entries out to the temp file.
 #include "resources/archive.h"
 
+#include <cstdlib>
 #include <cstring>
 
+#include "platform/process.h"
 #include "shell/errors.h"
 
 namespace resources {
@@ -12,6 +14,43 @@ Archive patchArchive = {{}, kMaxPatchEntries, 0, nullptr, 0, false};
 
 namespace {
 char bareNameBuffer[kBareNameBufferSize];
+char tempName[kTempFileNameSize];
+bool tempCreated = false;
+
+void nameTempFile(int attempt) {
+  int process = platform::processId();
+  if (attempt == 0) {
+    std::snprintf(tempName, sizeof tempName, "%s-%d%s", kTempFilePrefix, process, kTempFileSuffix);
+  } else {
+    std::snprintf(tempName, sizeof tempName, "%s-%d-%d%s", kTempFilePrefix, process, attempt,
+                  kTempFileSuffix);
+  }
+}
+
+[[noreturn]] void tempFileFailed() {
+  closeArchive(mainArchive);
+  shell::fatalError(shell::fatal::tempFile);
+}
+
+// The first extraction creates the file exclusively, stepping past names a
+// crashed run left behind; later ones rewrite the file this process owns.
+FILE* openTempForWriting() {
+  if (tempCreated) return std::fopen(tempFileName(), "wb");
+  for (int attempt = 0; attempt < kMaxTempFileTries; ++attempt) {
+    nameTempFile(attempt);
+    bool exists = false;
+    FILE* out = platform::createFileExclusive(tempName, &exists);
+    if (out) {
+      tempCreated = true;
+      static bool removedAtExit = false;
+      if (!removedAtExit) std::atexit(deleteTempFile);
+      removedAtExit = true;
+      return out;
+    }
+    if (!exists) return nullptr;
+  }
+  return nullptr;
+}
 
 long fileSize(FILE* file) {
   if (std::fseek(file, 0, SEEK_END) != 0) return 0;
@@ -94,15 +133,16 @@ FILE* openTextEntry(const char* path, const char* mode) {
     char name[kBareNameBufferSize];
     std::snprintf(name, sizeof name, "%s", bareName(path));
     seekEntry(mainArchive, name);
-    FILE* out = std::fopen(kTempFileName, "wb");
-    if (!out) {
-      closeArchive(mainArchive);
-      shell::fatalError(shell::fatal::tempFile);
-    }
+    FILE* out = openTempForWriting();
+    if (!out) tempFileFailed();
     copyTextEntry(mainArchive.file, out);
-    std::fclose(out);
+    // A short write (a full disk) shows as the stream's error or a failed
+    // close; reading the cut copy would play with half a table.
+    bool writeFailed = std::ferror(out) != 0;
+    if (std::fclose(out) != 0) writeFailed = true;
+    if (writeFailed) tempFileFailed();
   }
-  return std::fopen(kTempFileName, mode);
+  return std::fopen(tempFileName(), mode);
 }
 
 int entryExists(const char* path) {
@@ -111,6 +151,15 @@ int entryExists(const char* path) {
 
 void closeMainArchive() { closeArchive(mainArchive); }
 
-void deleteTempFile() { std::remove(kTempFileName); }
+const char* tempFileName() {
+  if (tempName[0] == '\0') nameTempFile(0);
+  return tempName;
+}
+
+void deleteTempFile() {
+  if (!tempCreated) return;
+  std::remove(tempName);
+  tempCreated = false;
+}
 
 }  // namespace resources

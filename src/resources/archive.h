@@ -1,4 +1,5 @@
-// The main and patch archives: opening, bare-name look-up, seeking and text-entry extraction into kiv.tmp.
+// The main and patch archives: opening, bare-name look-up, seeking and text-entry extraction into the temp
+// file.
 #pragma once
 
 #include <cstdio>
@@ -12,7 +13,14 @@ constexpr int kMaxPatchEntries = 512;
 constexpr int kBareNameBufferSize = 256;
 constexpr char kArchiveBaseName[] = "kiv";
 constexpr char kPatchArchiveName[] = "patch.dat";
-constexpr char kTempFileName[] = "kiv.tmp";
+// Text entries are copied out to a temp file of this process's own in the
+// working folder: "kiv-<process>.tmp", created exclusively ("kiv-<process>-<n>.tmp"
+// when a crashed run left that name behind), so runs sharing a folder never
+// read each other's copies.
+constexpr char kTempFilePrefix[] = "kiv";
+constexpr char kTempFileSuffix[] = ".tmp";
+constexpr int kTempFileNameSize = 64;
+constexpr int kMaxTempFileTries = 100;
 
 struct Archive {
   DirectoryItem items[kMaxMainEntries];
@@ -45,8 +53,10 @@ int findEntry(const Archive& archive, const char* name);
 // a truncated file raises archive error 201.
 void seekEntry(Archive& archive, const char* name);
 
-// Extracts the text entry of path from the main archive into kiv.tmp and opens
-// that for reading with the mode ("r" or "rb").
+// Extracts the text entry of path from the main archive into the temp file
+// and opens that for reading with the mode ("r" or "rb"). A temp file that
+// cannot be created or written completely (a full disk) is fatal error 24.
+// With no main archive open, the temp file is opened as it stands.
 FILE* openTextEntry(const char* path, const char* mode);
 
 // 0 when the main archive holds the bare name of path, -1 otherwise.
@@ -54,6 +64,10 @@ int entryExists(const char* path);
 
 void closeArchive(Archive& archive);
 void closeMainArchive();
+// The name of this process's temp file (chosen at the first call, created at
+// the first extraction). Stable storage: a signal handler may read it.
+const char* tempFileName();
+// Removes the temp file when this process created it (also run at exit).
 void deleteTempFile();
 
 }  // namespace resources

@@ -5,12 +5,18 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "platform/process.h"
 
 namespace scores {
 
+bool temporarySiblingName(char (&out)[kSiblingNameSize], const char* name) {
+  int length = std::snprintf(out, sizeof out, "%s.%d.new", name, platform::processId());
+  return length >= 0 && length < kSiblingNameSize;
+}
+
 bool writeFileAtomically(const char* name, const void* data, int size) {
-  char temp[512];
-  if (std::snprintf(temp, sizeof temp, "%s.new", name) >= static_cast<int>(sizeof temp)) return false;
+  char temp[kSiblingNameSize];
+  if (!temporarySiblingName(temp, name)) return false;
   FILE* file = std::fopen(temp, "wb");
   if (!file) return false;
   bool ok = std::fwrite(data, 1, size, file) == static_cast<size_t>(size);

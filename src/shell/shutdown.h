@@ -3,7 +3,7 @@
 
 namespace shell {
 
-// Closes the display, deletes kiv.tmp and a temporary demo, closes the
+// Closes the display, deletes the temp file and a temporary demo, closes the
 // archive, removes the drivers, releases every bitmap and sample, shuts
 // Allegro down and ends the process with exit code 0.
 [[noreturn]] void shutDown();

@@ -13,6 +13,7 @@
 #include "frontend/flow.h"
 #include "input/controls.h"
 #include "platform/display.h"
+#include "platform/process.h"
 #include "platform/system.h"
 #include "resources/archive.h"
 #include "resources/catalogues.h"
@@ -35,6 +36,15 @@
 
 namespace shell {
 namespace {
+
+// SIGTERM and SIGINT ask the game to quit, as the close button does, so it
+// leaves through shut down. The library installs handlers of its own while it
+// starts, which shut it down from inside the signal and can end in an abort:
+// the signals are held back until ours replace them.
+void installQuitSignals() {
+  static const char* removeOnSecondSignal[] = {resources::tempFileName(), nullptr};
+  platform::installQuitSignals(&quitRequested, removeOnSecondSignal);
+}
 
 // A busy X server now and then refuses a new client for a moment; the library's start is tried again
 // before the game gives up. With no system driver there is no message box to show, so the reason goes to
@@ -86,7 +96,8 @@ void initialiseGameData() {
   seedGeneralGenerator();
   loadRandomTable();
   render::switchInRedraw = 0;
-  quitRequested = 0;
+  // A quit signal that came during start-up still ends the game at its first tick.
+  quitRequested = platform::quitSignalReceived() ? 1 : 0;
   scores::extras.simulateLag = 1;
   resources::registerPngFileType();
   scores::readScoreTables();
@@ -122,7 +133,9 @@ void openArchives() {
 }  // namespace
 
 void startUp() {
+  platform::holdQuitSignals();
   installDevices();
+  installQuitSignals();
   readSettingsAndStartSound();
   if (render::setDisplayMode(render::fallbackPolicy::fallBack, scores::settings.screenMode) != 0)
     fatalError(fatal::graphicsMode, platform::displayError());

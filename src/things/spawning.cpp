@@ -94,20 +94,58 @@ void spawnThing(int slot, float x, float y, float z, float vx, float vy, float v
   shell::drawOrderDirty = 1;
 }
 
+namespace {
+
+// What allocateThing may take when no slot is free, earliest rule first.
+enum EvictionRule {
+  scoreTagRule,
+  decorationRule,
+  bulletRule,
+  reflectedRule,
+  pickup1Rule,
+  pickup2Rule,
+  feebleRule,
+  dyingRule,
+  kEvictionRules
+};
+
+// The earliest rule below `below` that the thing meets, or `below`.
+int evictionRule(const Thing& t, const int (&playerTypes)[3], int below) {
+  const bool meets[kEvictionRules] = {isScoreTag(t),
+                                      isDecoration(t),
+                                      isBullet(t),
+                                      t.type == playerTypes[0],
+                                      t.type == playerTypes[1],
+                                      t.type == playerTypes[2],
+                                      isFeeble(t),
+                                      isDying(t)};
+  for (int rule = 0; rule < below; ++rule) {
+    if (meets[rule]) return rule;
+  }
+  return below;
+}
+
+}  // namespace
+
+// With no free slot, one walk finds the first slot of the earliest rule that
+// any slot meets: the same slot as a walk per rule, but a full table no longer
+// costs eight walks per spawn (spawns that cascade through movement steps
+// stalled the game for tens of milliseconds a tick).
 int allocateThing() {
-  const SlotTest rules[] = {isFree, isScoreTag, isDecoration, isBullet};
-  for (SlotTest rule : rules) {
-    int slot = firstMatching(rule, kFirstAllocatableSlot, kReserveStart);
-    if (slot != kNoSlot) return slot;
+  int free = firstMatching(isFree, kFirstAllocatableSlot, kReserveStart);
+  if (free != kNoSlot) return free;
+  const int playerTypes[3] = {playerType(pdef::reflectedType), playerType(pdef::pickupType1),
+                              playerType(pdef::pickupType2)};
+  int best = kEvictionRules;
+  int found = kNoSlot;
+  for (int slot = kFirstAllocatableSlot; slot < kReserveStart && best > 0; ++slot) {
+    int rule = evictionRule(things[slot], playerTypes, best);
+    if (rule < best) {
+      best = rule;
+      found = slot;
+    }
   }
-  for (int column : {pdef::reflectedType, pdef::pickupType1, pdef::pickupType2}) {
-    int slot = firstOfType(playerType(column));
-    if (slot != kNoSlot) return slot;
-  }
-  for (SlotTest rule : {isFeeble, isDying}) {
-    int slot = firstMatching(rule, kFirstAllocatableSlot, kReserveStart);
-    if (slot != kNoSlot) return slot;
-  }
+  if (found != kNoSlot) return found;
   int reserve = firstMatching(isFree, kReserveStart, kMaxThings);
   return reserve != kNoSlot ? reserve : kReserveStart;
 }

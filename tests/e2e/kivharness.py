@@ -43,12 +43,14 @@ class Game:
     extra_env more environment for it."""
 
     def __init__(self, display, build_dir, archive=True, settings=None, sound=True, files=None, program=None,
-                 extra_env=None):
+                 extra_env=None, folder=None):
+        """folder: play in this existing folder (shared with other runs) instead of a fresh one."""
         self.build_dir = build_dir
         program = program or os.path.join(build_dir, "kiv")
         self.program = [program] if isinstance(program, str) else program
-        self.dir = tempfile.mkdtemp(prefix="kive2e-")
-        if archive:
+        self.shared_folder = folder is not None
+        self.dir = folder or tempfile.mkdtemp(prefix="kive2e-")
+        if archive and not os.path.exists(os.path.join(self.dir, "kiv.dat")):
             shutil.copy(os.path.join(build_dir, "kiv.dat"), self.dir)
         for name, data in (files or {}).items():
             with open(os.path.join(self.dir, name), "wb") as f:
@@ -223,7 +225,8 @@ class Game:
                 self.process.wait()
         if self.process.stdout:
             self.process.stdout.close()
-        shutil.rmtree(self.dir, ignore_errors=True)
+        if not self.shared_folder:
+            shutil.rmtree(self.dir, ignore_errors=True)
 
 
 # --- the program's files: kivopt.dat fields and kivhi score files ---------------------------------------

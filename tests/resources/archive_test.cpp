@@ -3,6 +3,9 @@
 
 #include <allegro.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -134,14 +137,75 @@ TEST(TextEntry, EndOfTextMarkerRules) {
   }
 }
 
-TEST(TextEntry, TextModeReadsKivTmpAndDefinitionsComeFromTheMainArchive) {
+TEST(TextEntry, TextModeReadsTheTempFileAndDefinitionsComeFromTheMainArchive) {
   testenv::WorkDir dir;
   testenv::writeArchive("kiv.dat", {{"tdef.def", "main"}});
   testenv::writeArchive("patch.dat", {{"tdef.def", "patch"}});
   resources::openMainArchive();
   resources::openPatchArchive();
   EXPECT_EQ(extract("data/tdef.def"), "main");
-  EXPECT_EQ(testenv::readText("kiv.tmp"), "main");
+  EXPECT_EQ(testenv::readText(resources::tempFileName()), "main");
+}
+
+std::string tempNameOfThisProcess(int attempt) {
+  char name[resources::kTempFileNameSize];
+  if (attempt == 0) {
+    std::snprintf(name, sizeof name, "kiv-%d.tmp", static_cast<int>(getpid()));
+  } else {
+    std::snprintf(name, sizeof name, "kiv-%d-%d.tmp", static_cast<int>(getpid()), attempt);
+  }
+  return name;
+}
+
+// The temp file is this process's own: created exclusively under a name with
+// the process number, past names another run left behind, and removed at the end.
+TEST(TempFile, IsCreatedExclusivelyPastNamesInUseAndRemovedByShutDownPaths) {
+  testenv::WorkDir dir;
+  resources::deleteTempFile();  // a fresh process in this folder
+  const std::string taken = tempNameOfThisProcess(0);
+  testenv::writeText(taken, "another run's copy");
+  testenv::writeText("kiv.tmp", "an old run's copy");
+  testenv::writeArchive("kiv.dat", {{"a.txt", "mine"}});
+  resources::openMainArchive();
+  EXPECT_EQ(extract("a.txt"), "mine");
+  EXPECT_EQ(resources::tempFileName(), tempNameOfThisProcess(1));
+  EXPECT_EQ(testenv::readText(taken), "another run's copy");
+  EXPECT_EQ(testenv::readText("kiv.tmp"), "an old run's copy");
+  resources::deleteTempFile();
+  EXPECT_FALSE(testenv::fileExists(resources::tempFileName()));
+  EXPECT_TRUE(testenv::fileExists(taken));
+}
+
+TEST(TempFile, NoNameLeftToCreateIsError24) {
+  testenv::WorkDir dir;
+  resources::deleteTempFile();
+  for (int attempt = 0; attempt < resources::kMaxTempFileTries; ++attempt) {
+    ASSERT_EQ(mkdir(tempNameOfThisProcess(attempt).c_str(), 0700), 0) << attempt;
+  }
+  testenv::writeArchive("kiv.dat", {{"a.txt", "x"}});
+  resources::openMainArchive();
+  EXPECT_EQ(testenv::expectExit([] { resources::openTextEntry("a.txt", "r"); }), 0);
+  EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 24: Couldn't write temp data file\n\n");
+  EXPECT_FALSE(mainArchive.present);
+}
+
+// A copy cut short by a full disk
+// (nothing written, part of the first buffer, exactly one buffer) is error 24,
+// never half a table.
+TEST(TempFile, AShortWriteIsError24) {
+  for (unsigned long limit : {0ul, 100ul, static_cast<unsigned long>(BUFSIZ)}) {
+    testenv::WorkDir dir;
+    testenv::writeArchive("kiv.dat", {{"big.txt", std::string(5000 + BUFSIZ, 'x')}, {"small.txt", "ok"}});
+    resources::openMainArchive();
+    EXPECT_EQ(extract("small.txt"), "ok");
+    int code;
+    {
+      testenv::WriteLimit full(limit);
+      code = testenv::expectExit([] { resources::openTextEntry("big.txt", "r"); });
+    }
+    EXPECT_EQ(code, 0) << limit;
+    EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 24: Couldn't write temp data file\n\n") << limit;
+  }
 }
 
 class ArchiveImages : public ::testing::Test {

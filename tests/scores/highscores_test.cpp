@@ -119,7 +119,7 @@ TEST_F(ScoreFileTest, SavedFileDecodesByTheLayoutWithPrintableFillers) {
         at(base + 8) | at(base + 9) << 8 | at(base + 10) << 16 | static_cast<uint32_t>(at(base + 11)) << 24;
     EXPECT_EQ(score, e.score);
   }
-  EXPECT_FALSE(testenv::fileExists("kivhi5_3_1.dat.new"));
+  EXPECT_FALSE(testenv::fileExists(testenv::temporarySibling("kivhi5_3_1.dat")));
 }
 
 TEST_F(ScoreFileTest, EachCombinationHasItsOwnFile) {
@@ -182,6 +182,20 @@ TEST_F(ScoreFileTest, UnwritableFileIsFatalError25) {
   int code = testenv::expectExit([] { scores::saveScoreTables(); });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 25: Unable to create highscore file\n\n");
+}
+
+TEST_F(ScoreFileTest, AFullDiskIsFatalError25AndKeepsTheOldFile) {
+  const std::string old = fixture();
+  testenv::writeText("kivhi5_3_0.dat", old);
+  int code;
+  {
+    testenv::WriteLimit full(old.size() / 2);
+    code = testenv::expectExit([] { scores::saveScoreTables(); });
+  }
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 25: Unable to create highscore file\n\n");
+  EXPECT_EQ(testenv::readText("kivhi5_3_0.dat"), old);
+  EXPECT_FALSE(testenv::fileExists(testenv::temporarySibling("kivhi5_3_0.dat")));
 }
 
 class PlacingTest : public ::testing::Test {

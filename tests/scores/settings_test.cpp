@@ -19,7 +19,7 @@ TEST(SettingsFile, DefaultsWriteTheExampleFileAndItRoundTrips) {
   defaultSettings();
   saveSettings();
   EXPECT_EQ(testenv::readText(kSettingsFileName), kDefaultFile);
-  EXPECT_FALSE(testenv::fileExists(std::string(kSettingsFileName) + ".new"));
+  EXPECT_FALSE(testenv::fileExists(testenv::temporarySibling(kSettingsFileName)));
   settings.skill = 5;
   settings.keyBindings[0] = 1;
   ASSERT_EQ(loadSettings(), kLoadedOk);
@@ -107,11 +107,29 @@ TEST(ExtrasFile, ShowScoreTagsClampsAndTheRestIsTakenAsStored) {
 TEST(SettingsFile, UnwritableFileIsError20AndKeepsTheOldFile) {
   testenv::WorkDir dir;
   testenv::writeText(kExtrasFileName, "[001[001[001");
-  std::filesystem::create_directory(std::string(kExtrasFileName) + ".new");
+  std::filesystem::create_directory(testenv::temporarySibling(kExtrasFileName));
   defaultExtras();
   EXPECT_EQ(testenv::expectExit([] { saveExtras(); }), 0);
   EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 20: Unable to save options\n\n");
   EXPECT_EQ(testenv::readText(kExtrasFileName), "[001[001[001");
+}
+
+// A full disk: the new file cannot be written whole, so the old one stays.
+TEST(SettingsFile, AFullDiskIsError20AndKeepsTheOldFile) {
+  for (unsigned long room : {0ul, 5ul}) {
+    testenv::WorkDir dir;
+    testenv::writeText(kExtrasFileName, "[001[001[001");
+    defaultExtras();
+    int code;
+    {
+      testenv::WriteLimit full(room);
+      code = testenv::expectExit([] { saveExtras(); });
+    }
+    EXPECT_EQ(code, 0) << room;
+    EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 20: Unable to save options\n\n") << room;
+    EXPECT_EQ(testenv::readText(kExtrasFileName), "[001[001[001") << room;
+    EXPECT_FALSE(testenv::fileExists(testenv::temporarySibling(kExtrasFileName))) << room;
+  }
 }
 
 }  // namespace

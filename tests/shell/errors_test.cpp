@@ -1,6 +1,9 @@
-// Fatal and archive reports: exact message texts, kiv.tmp removal, exit code 0.
+// Fatal and archive reports: exact message texts, temp file removal, exit code 0.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "resources/archive.h"
 #include "shell/errors.h"
 #include "support/test_env.h"
 
@@ -59,21 +62,29 @@ TEST(ArchiveError, ShowsCodePlus200AndTheName) {
   }
 }
 
+// A text entry leaves the process's temp file behind until a report or shut down.
+void extractOneEntry() {
+  testenv::writeArchive("kiv.dat", {{"a.txt", "text"}});
+  resources::openMainArchive();
+  std::fclose(resources::openTextEntry("a.txt", "r"));
+  ASSERT_TRUE(testenv::fileExists(resources::tempFileName()));
+}
+
 TEST(FatalError, DeletesTheTempFileShowsOneBoxAndExitsWithZero) {
   testenv::WorkDir dir;
-  testenv::writeText("kiv.tmp", "left over");
+  extractOneEntry();
   int code = testenv::expectExit([] { shell::fatalError(20); });
   EXPECT_EQ(code, 0);
-  EXPECT_FALSE(testenv::fileExists("kiv.tmp"));
+  EXPECT_FALSE(testenv::fileExists(resources::tempFileName()));
   ASSERT_EQ(testenv::messages().size(), 1u);
   EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 20: Unable to save options\n\n");
 }
 
 TEST(ArchiveError, EndsTheProgramTheSameWay) {
   testenv::WorkDir dir;
-  testenv::writeText("kiv.tmp", "x");
+  extractOneEntry();
   EXPECT_EQ(testenv::expectExit([] { shell::archiveError(1, "ship.png"); }), 0);
-  EXPECT_FALSE(testenv::fileExists("kiv.tmp"));
+  EXPECT_FALSE(testenv::fileExists(resources::tempFileName()));
   EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 201: Error reading file ship.png\n\n");
 }
 

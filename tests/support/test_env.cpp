@@ -3,9 +3,11 @@
 
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "packer.h"
 #include "platform/system.h"
 #include "resources/archive.h"
+#include "scores/atomic_file.h"
 
 namespace testenv {
 namespace {
@@ -82,4 +85,27 @@ class HeadlessAllegro : public ::testing::Environment {
 const ::testing::Environment* const headlessAllegro =
     ::testing::AddGlobalTestEnvironment(new HeadlessAllegro);
 }  // namespace
+std::string temporarySibling(const char* name) {
+  char temp[scores::kSiblingNameSize];
+  EXPECT_TRUE(scores::temporarySiblingName(temp, name));
+  return temp;
+}
+
+WriteLimit::WriteLimit(unsigned long bytes) {
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  saved_ = limit.rlim_cur;
+  savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+WriteLimit::~WriteLimit() {
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = saved_;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, savedHandler_);
+}
+
 }  // namespace testenv

@@ -47,4 +47,21 @@ int expectExit(F f) {
   return -1000;
 }
 
+// The temporary sibling this process writes a settings or score file through.
+std::string temporarySibling(const char* name);
+
+// While it lives, a write that would take a file past `bytes` fails as on a
+// full disk (the process's file-size limit; its signal is ignored meanwhile).
+class WriteLimit {
+ public:
+  explicit WriteLimit(unsigned long bytes);
+  ~WriteLimit();
+  WriteLimit(const WriteLimit&) = delete;
+  WriteLimit& operator=(const WriteLimit&) = delete;
+
+ private:
+  unsigned long saved_;
+  void (*savedHandler_)(int);
+};
+
 }  // namespace testenv
