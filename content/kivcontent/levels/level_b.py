@@ -29,6 +29,8 @@ from kivcontent.tables import level_b as rows
 FOLDER = "levelB"
 INDEX = 1
 TITLE = "Rust Canyon Overgrowth"
+# The tiles toned down under the bullets: the dunes and the mesas are bright (readability.py).
+TILE_DIM = 0.38
 SIDEBAR = "png/system/sidebar_organic1.png"  # the engine's fixed choice for level 1
 MUSIC = {"stage": "mod/levelB.xm", "mid-boss": "mod/levelB1.xm", "boss": "mod/boss02.xm"}
 SECOND_TUNE = (1, 1)  # opcode 3: mod/levelB1.xm

@@ -26,6 +26,8 @@ from kivcontent.tables import level_c as rows
 FOLDER = "levelC"
 INDEX = 2
 TITLE = "Glass Reef Shallows"
+# The tiles toned down under the bullets: the pale floor and its caustics are bright (readability.py).
+TILE_DIM = 0.38
 SIDEBAR = "png/system/sidebar_crystal1.png"  # the engine's fixed choice for level 2
 MUSIC = {"stage": "mod/levelC.xm", "mid-boss": "mod/levelC1.xm", "boss": "mod/boss03.xm"}
 SECOND_TUNE = (2, 1)  # opcode 3: mod/levelC1.xm

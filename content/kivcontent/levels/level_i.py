@@ -34,6 +34,8 @@ from kivcontent.tables.common import TableError
 FOLDER = "levelI"
 INDEX = 8
 TITLE = "Along the Mirror Leviathan"
+# The tiles toned down under the bullets: the mirror plates are bright (readability.py).
+TILE_DIM = 0.36
 SIDEBAR = "png/system/sidebar_kivship.png"  # the engine's fixed choice for level 8
 MUSIC = {"stage": "mod/levelI.xm", "mid-boss": "mod/levelI1.xm", "boss": "mod/boss09.xm"}
 SECOND_TUNE = 1  # mod/levelI1.xm

@@ -29,6 +29,8 @@ from kivcontent.tables import level_j as rows
 FOLDER = "levelJ"
 INDEX = 9
 TITLE = "Rimefall Relay: The Last Signal"
+# The tiles toned down under the bullets: the frosted panels are bright (readability.py).
+TILE_DIM = 0.45
 SIDEBAR = "png/system/sidebar_tech7.png"  # the engine's fixed choice for level 9
 MUSIC = {"stage": "mod/levelJ.xm", "mid-boss": "mod/levelJ1.xm", "boss": "mod/boss010.xm"}
 SECOND_TUNE = 1

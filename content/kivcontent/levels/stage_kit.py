@@ -28,6 +28,8 @@ SECOND_TUNE_LABEL = "second_tune"
 PLAN_LABEL = "@"  # in a plan file: the cells, then "@" and the label of the row's script
 FOLDER_PREFIX = "level"  # levelA's tiles are a_tile<n>.png
 STAGE_CONSTANTS = ("FOLDER", "INDEX", "TITLE", "SIDEBAR", "MUSIC", "HEADERS", "LOOP_PATTERNS", "LOOP_LABELS")
+# Tiles are toned down by this factor unless the stage names its own TILE_DIM (readability.py).
+DEFAULT_TILE_DIM = 0.6
 # North, east, south, west as (row, column) steps: north is the next row, which lies above.
 NEIGHBOUR_STEPS = ((1, 0), (0, 1), (-1, 0), (0, -1))
 
@@ -185,7 +187,8 @@ class Stage:
         self.folder, self.index, self.title = self.FOLDER, self.INDEX, self.TITLE
         self.music, self.sidebar, self.headers = self.MUSIC, self.SIDEBAR, self.HEADERS
         self.script = self.make_script()
-        self.tileset = Tileset(self.FOLDER, "%s_tile" % self.FOLDER[len(FOLDER_PREFIX):].lower())
+        self.tileset = Tileset(self.FOLDER, "%s_tile" % self.FOLDER[len(FOLDER_PREFIX):].lower(),
+                               self.constants.get("TILE_DIM", DEFAULT_TILE_DIM))
         self.layers = self.make_layers()
 
     def make_script(self):
