@@ -38,9 +38,7 @@ constexpr int kRowStep = 16;
 constexpr int kRowIndent = 18;
 constexpr int kTenthRowIndent = 10;  // one digit more: the numbers line up
 constexpr int kBoardLineY = 236;
-constexpr int kModeLineY = 248;
-constexpr int kSkillLineY = 264;
-constexpr int kCourseLineY = 280;
+constexpr int kModeLineY = 248;  // the skill and course lines under it
 
 int nextSkill(int skill) { return skill >= scores::kMaxSkill ? scores::kMinSkill : skill + 1; }
 int previousSkill(int skill) { return skill <= scores::kMinSkill ? scores::kMaxSkill : skill - 1; }
@@ -61,16 +59,6 @@ bool browse() {
     return false;
   }
   return true;
-}
-
-void drawSelectionLines(BITMAP* field) {
-  char line[kSelectionLineSize];
-  modeSelectionLine(line, sizeof line, scores::settings.gameMode);
-  render::drawText(field, line, kTextX, kModeLineY, highlighted);
-  skillSelectionLine(line, sizeof line, scores::settings.skill);
-  render::drawText(field, line, kTextX, kSkillLineY, highlighted);
-  courseSelectionLine(line, sizeof line, shell::course);
-  render::drawText(field, line, kTextX, kCourseLineY, highlighted);
 }
 
 void drawFrame(BITMAP* field) {
@@ -140,7 +128,7 @@ void drawHighScores() {
   }
   if (const char* line = scores::onlineBoardLine(h.board, h.placed, h.view))
     render::drawText(field, line, kTextX, kBoardLineY, trackTitle);
-  drawSelectionLines(field);
+  drawSelectionLines(field, kTextX, kModeLineY, true);
   drawFrame(field);
 }
 

@@ -38,8 +38,7 @@ constexpr int kHeadingY = 8;
 constexpr int kColumnsY = 24;
 constexpr int kFirstRowY = 40;
 constexpr int kRowStep = 16;
-constexpr int kModeLineY = 264;
-constexpr int kSkillLineY = 280;
+constexpr int kModeLineY = 264;  // and the skill line under it; no course line
 constexpr int kPointerX = 8;
 constexpr int kPointerY = 30;
 constexpr int kHoverLeft = 20;
@@ -82,14 +81,6 @@ void hover() {
 bool pointerInList() {
   return strictlyInside(pointerFieldX(), kListLeft, kListRight) &&
          strictlyInside(pointerFieldY(), kListTop, kListBottom);
-}
-
-void drawSelectionLines(BITMAP* field) {
-  char line[kSelectionLineSize];
-  modeSelectionLine(line, sizeof line, scores::settings.gameMode);
-  render::drawText(field, line, kTextX, kModeLineY, normal);
-  skillSelectionLine(line, sizeof line, scores::settings.skill);
-  render::drawText(field, line, kTextX, kSkillLineY, normal);
 }
 
 }  // namespace
@@ -166,7 +157,7 @@ void drawLevelSelect() {
     render::drawText(field, row, kTextX, kFirstRowY + kRowStep * i,
                      i == levelSelectState.cursor ? highlighted : normal);
   }
-  drawSelectionLines(field);
+  drawSelectionLines(field, kTextX, kModeLineY, false);
   drawPointer(field, true);
 }
 

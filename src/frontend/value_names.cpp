@@ -5,9 +5,14 @@
 
 #include "levels/game_mode.h"
 #include "render/display.h"
+#include "render/text.h"
+#include "scores/settings.h"
+#include "shell/game_state.h"
 
 namespace frontend {
 namespace {
+
+constexpr int kSelectionLineStep = 16;
 
 const char* const kControlMethodText[kControlMethodNames] = {"None", "Keyboard", "Joystick", "Mouse"};
 const char* const kSkillText[kSkillNames] = {"...", "...", "...", "Medium", "Advanced", "Expert", "Master"};
@@ -78,6 +83,18 @@ void skillSelectionLine(char* out, int size, int skill) {
 
 void courseSelectionLine(char* out, int size, int course) {
   std::snprintf(out, size, "Course: Set %i", course + 1);
+}
+
+void drawSelectionLines(BITMAP* field, int x, int y, bool withCourse) {
+  using render::fontVariant::highlighted;
+  char line[kSelectionLineSize];
+  modeSelectionLine(line, sizeof line, scores::settings.gameMode);
+  render::drawText(field, line, x, y, highlighted);
+  skillSelectionLine(line, sizeof line, scores::settings.skill);
+  render::drawText(field, line, x, y + kSelectionLineStep, highlighted);
+  if (!withCourse) return;
+  courseSelectionLine(line, sizeof line, shell::course);
+  render::drawText(field, line, x, y + 2 * kSelectionLineStep, highlighted);
 }
 
 }  // namespace frontend

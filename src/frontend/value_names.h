@@ -1,6 +1,8 @@
 // The names menus show for settings values, and the game-mode and skill cycles the menus step through.
 #pragma once
 
+struct BITMAP;
+
 namespace frontend {
 
 constexpr int kControlMethodNames = 4;
@@ -29,5 +31,8 @@ constexpr int kSelectionLineSize = 32;
 void modeSelectionLine(char* out, int size, int mode);
 void skillSelectionLine(char* out, int size, int skill);
 void courseSelectionLine(char* out, int size, int course);
+// The mode and skill lines of the settings, and the course line when asked,
+// 16 pixels apart from (x, y) down, in the highlighted variant.
+void drawSelectionLines(BITMAP* field, int x, int y, bool withCourse);
 
 }  // namespace frontend

@@ -155,7 +155,8 @@ void drawPause() {
 
 void drawDebugTexts() {
   if (input::demoPlaybackFlag) drawText(playFieldBitmap, "demo playing", kDemoPlayingX, kDebugTextY, 0);
-  if (input::demoRecordingState != input::recording::none)
+  // Only a recording to a named file shows: every other game records itself to temp.dmo unseen.
+  if (input::demoRecordingState == input::recording::named)
     drawText(playFieldBitmap, "demo rec", kDemoRecX, kDebugTextY, 0);
   if (key[KEY_F]) {
     char text[16];

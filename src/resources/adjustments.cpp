@@ -108,6 +108,8 @@ void normaliseShots() {
       if (s[19] != 0) s[18] = 256 / s[19];
       if (s[16] == 0 && s[19] == 0) s[3] = s[4] = 700;
     }
+    // A row with no heading of its own, no bullet movement and no bullet life points its bullets along
+    // their flight; heading 0 itself needs column 25 or 26 positive. Rows written for this rely on it.
     if (s[20] == 0 && s[25] <= 0 && s[26] <= 0) s[20] = 998;
   }
 }

@@ -3,8 +3,11 @@
 
 #include <allegro.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "audio/sound_device.h"
 #include "frontend/flow.h"
@@ -32,8 +35,25 @@
 namespace shell {
 namespace {
 
+// A busy X server now and then refuses a new client for a moment; the library's start is tried again
+// before the game gives up. With no system driver there is no message box to show, so the reason goes to
+// the standard error stream and the process ends with exit code 1 (the library's timer would otherwise be
+// installed on a system that never started).
+constexpr int kSystemStartAttempts = 5;
+constexpr int kSystemStartRetryMs = 200;
+
+void startLibrary() {
+  for (int attempt = 1; attempt <= kSystemStartAttempts; ++attempt) {
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) == 0) return;
+    if (attempt < kSystemStartAttempts) std::this_thread::sleep_for(std::chrono::milliseconds(kSystemStartRetryMs));
+  }
+  std::fprintf(stderr, "kiv: the display could not be opened%s%s\n", allegro_error[0] ? ": " : "",
+               allegro_error);
+  std::exit(1);
+}
+
 void installDevices() {
-  install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+  startLibrary();
   install_timer();
   install_keyboard();
   install_mouse();

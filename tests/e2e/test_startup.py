@@ -2,6 +2,7 @@
 import os
 import sys
 import time
+import types
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -65,6 +66,15 @@ class StartUp(unittest.TestCase):
         self.assertEqual(game.wait_exit(), 0)
         self.assertEqual(game.messages(), "Ack!  Error 202: Unable to open datafile kiv.dat\n\n")
         left = sorted(set(os.listdir(game.dir)) - {"messages.log", "alsa.conf"})
+        self.assertEqual(left, [])
+
+    def test_a_display_that_cannot_be_opened_ends_with_a_reason_not_a_crash(self):
+        unused = next(n for n in range(900, 1000) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
+        game = kivharness.Game(types.SimpleNamespace(name=":%d" % unused), BUILD)
+        self.addCleanup(game.close)
+        self.assertEqual(game.wait_exit(), 1)
+        self.assertIn("kiv: the display could not be opened", game.output())
+        left = sorted(set(os.listdir(game.dir)) - {"messages.log", "alsa.conf", "kiv.dat"})
         self.assertEqual(left, [])
 
     def test_without_a_sound_device_the_game_says_so_once_and_runs(self):

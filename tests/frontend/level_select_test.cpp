@@ -7,10 +7,13 @@
 #include <string>
 
 #include "frontend/runs.h"
+#include "frontend/value_names.h"
 #include "levels/catalogue.h"
 #include "menu_fixture.h"
 #include "platform/system.h"
 #include "player/lives.h"
+#include "render/bitmaps.h"
+#include "render/text.h"
 
 namespace {
 
@@ -98,6 +101,32 @@ TEST_F(LevelSelect, EscAndTheBackRowLeadToTheTitle) {
   release(KEY_ESC);
   frontend::activateLevelRow(frontend::kBackRow);
   EXPECT_EQ(scene.next(), Screen::title);
+}
+
+// The mode and skill lines at (2, 264) and (2, 280) are the high-score screen's selection lines, highlighted;
+// no course line follows them.
+TEST_F(LevelSelect, TheSelectionLinesAreHighlightedWithoutACourseLine) {
+  render::bitmapFont = rendertest::fixtureFont();
+  BITMAP* field = render::playFieldBitmap;
+  clear_to_color(field, 0);
+  frontend::drawLevelSelect();
+  BITMAP* drawn = create_bitmap_ex(8, field->w, field->h);
+  blit(field, drawn, 0, 0, 0, 0, field->w, field->h);
+  frontend::drawSelectionLines(field, 2, 264, false);
+  int inked = 0, differing = 0;
+  for (int y = 264; y < 288; ++y) {
+    for (int x = 0; x < field->w; ++x) {
+      inked += getpixel(drawn, x, y) != 0;
+      differing += getpixel(drawn, x, y) != getpixel(field, x, y);
+    }
+  }
+  EXPECT_GT(inked, 0);
+  EXPECT_EQ(differing, 0) << "drawn in another variant";
+  for (int y = 296; y < field->h; ++y)
+    for (int x = 0; x < field->w; ++x) ASSERT_EQ(getpixel(drawn, x, y), 0) << "a line under the skill line";
+  destroy_bitmap(drawn);
+  destroy_bitmap(render::bitmapFont);
+  render::bitmapFont = nullptr;
 }
 
 // What a row's run starts with once the set-up questions are answered.

@@ -221,12 +221,18 @@ TEST(Banners, LevelClearedAndWindDownBanners) {
 TEST(Overlays, DemoAndFrameRateTexts) {
   Scene scene;
   input::demoPlaybackFlag = 1;
-  input::demoRecordingState = input::recording::temporary;
+  input::demoRecordingState = input::recording::named;
   drawDebugTexts();
   EXPECT_EQ(glyphAt(183, 290), glyphColour('d', 0));
   EXPECT_EQ(glyphAt(215, 290), glyphColour('d', 0));
   EXPECT_EQ(glyphAt(215 + 56, 290), glyphColour('c', 0));
   EXPECT_EQ(glyphAt(0, 290), kBackground);
+  // A normal game's own recording to temp.dmo shows nothing.
+  input::demoPlaybackFlag = 0;
+  input::demoRecordingState = input::recording::temporary;
+  Scene::clearField();
+  drawDebugTexts();
+  EXPECT_EQ(glyphAt(215, 290), kBackground);
   input::demoPlaybackFlag = 0;
   input::demoRecordingState = input::recording::none;
   Scene::clearField();

@@ -224,6 +224,9 @@ TEST(Adjustments, BuiltInCellsAndRulesInTheirOrder) {
   shots[1][3] = shots[1][4] = 701, shots[1][6] = 9;
   shots[2][6] = 400, shots[2][7] = 300, shots[2][16] = 8;
   shots[3][6] = 400, shots[3][7] = 300;
+  shots[4][25] = 1;   // a bullet movement keeps heading 0
+  shots[5][26] = 1;   // so does a rotating velocity
+  shots[6][26] = -1;  // a life alone does not
   shots[0][9] = 55;
   shots[19][20] = 0;  // built-in cells come after the rules: 20 stays as the rule left it
   applyFixedAdjustments();
@@ -241,6 +244,9 @@ TEST(Adjustments, BuiltInCellsAndRulesInTheirOrder) {
   EXPECT_EQ(shots[2][6], 0);
   EXPECT_EQ(shots[3][3], 700);
   EXPECT_EQ(shots[3][20], 998);
+  EXPECT_EQ(shots[4][20], 0);
+  EXPECT_EQ(shots[5][20], 0);
+  EXPECT_EQ(shots[6][20], 998);
   EXPECT_EQ(shots[638][9], 55);   // copied from record 0
   EXPECT_EQ(shots[638][23], -861);
   EXPECT_EQ(shots[643][27], 342);
