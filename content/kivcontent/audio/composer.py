@@ -40,7 +40,7 @@ KICK, SNARE, HAT, CRASH, TOM = 15, 16, 17, 18, 19
 CHANNELS = 20
 
 # Note volumes (0..64) by part: the balance of every tune, scaled so eighteen channels leave headroom.
-HEADROOM = 0.66
+HEADROOM = 0.95
 BALANCE = {"lead": 46, "lead2": 42, "harmony": 28, "echo": 19, "bass": 50, "arp": 25, "pad": 21, "bell": 32,
            "kick": 60, "snare": 46, "hat": 20, "hat_accent": 27, "hat_open": 24, "ghost": 16, "crash": 38,
            "tom": 44, "riser": 30}
@@ -146,7 +146,8 @@ class Tune:
             self.add(role, role, pans[role])
 
     def add(self, role, bank_name, pan):
-        self.song.instruments.append(bank.get(bank_name).with_mix(volume=64, pan=pan))
+        kit = self.recipe.get("kit", bank.DEFAULT_KIT)
+        self.song.instruments.append(bank.get(bank_name, kit).with_mix(volume=64, pan=pan))
         self.ins[role] = len(self.song.instruments)
 
     # -- pitch helpers -------------------------------------------------------------------------
