@@ -285,7 +285,8 @@ BUILDERS = {
     "bass_saw": bass_saw, "bass_square": bass_square, "bass_sub": bass_sub,
     "pluck": pluck, "bell": bell, "pad_saw": pad_saw, "pad_choir": pad_choir, "organ": organ,
     "kick": kick, "snare": snare, "clap": clap,
-    "hat_closed": lambda k: hat("hat_closed", 0.06, 0.014, k), "hat_open": lambda k: hat("hat_open", 0.32, 0.09, k),
+    "hat_closed": lambda k: hat("hat_closed", 0.06, 0.014, k),
+    "hat_open": lambda k: hat("hat_open", 0.32, 0.09, k),
     "crash": crash, "tom": tom, "riser": riser,
 }
 

@@ -22,8 +22,8 @@ The canyon's autotiler here serves level C too.
 from kivcontent import generators
 from kivcontent.levels import formats, level_b_tiles as pictures
 from kivcontent.levels.script import Script, spawn, step
-from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, loop_records, neighbours, release,
-                                         scroll_speed, timed_sequences, waves_of)
+from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, hunters_in_threes, loop_records, neighbours,
+                                         release, scroll_speed, timed_sequences, waves_of)
 from kivcontent.tables import level_b as rows
 
 FOLDER = "levelB"
@@ -206,7 +206,8 @@ def hauler(x):
 
 
 def worm(x):
-    return spawn(rows.WORM_ROOT, x, -24, hp=999)
+    """Three sandworms burst out of the sand side by side, hold and spit, and dive on."""
+    return hunters_in_threes(rows.WORM, x, 14, rows.WORM_ENTER, rows.WORM_STREAM, 80, rows.GROUP_WAVE, 60)
 
 
 WAVES = [  # (canyon row, label, comment, steps)

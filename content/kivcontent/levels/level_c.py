@@ -19,8 +19,8 @@ from kivcontent import generators
 from kivcontent.levels import formats, level_c_tiles as pictures
 from kivcontent.levels.level_b import autotile
 from kivcontent.levels.script import Script, spawn, step
-from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, loop_records, release, scroll_speed,
-                                         timed_sequences, waves_of)
+from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, hunters_in_threes, loop_records, release,
+                                         scroll_speed, timed_sequences, waves_of)
 from kivcontent.tables import level_c as rows
 
 FOLDER = "levelC"
@@ -159,7 +159,8 @@ def spinners(x, copies, step_x):
 
 
 def eel(x):
-    return spawn(rows.EEL_ROOT, x, -24, hp=999)
+    """Three glass eels glide down side by side, hold and string shards at the ship, and glide on."""
+    return hunters_in_threes(rows.EEL, x, 13, rows.EEL_ENTER, rows.EEL_STREAM, 85, rows.GROUP_WAVE)
 
 
 def current(drift):

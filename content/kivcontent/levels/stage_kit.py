@@ -107,6 +107,16 @@ def release(speed, layers):
     return [step("bossHalt", c1=speed, c2=1), step("scrollSpeed", c1=speed, c2=0)] + layer_rates({}, sorted(layers))
 
 
+# Hunters in threes: the middle one at x, the others this far either side.
+HUNTER_STEP = 55
+
+
+def hunters_in_threes(thing_type, x, hp, move, pattern, reload, group, fire_delay=50):
+    """Three lone hunters (tables/kit.py surfacing) side by side: in, hold and fire, and dive on."""
+    return spawn(thing_type, x - HUNTER_STEP, -24, hp=hp, copies=2, stepX=HUNTER_STEP, moveRow=move,
+                 basePattern=pattern, reloadDelay=reload, fireDelay=fire_delay, group=group)
+
+
 def clear_the_field(group):
     """The stragglers of the waves blow up (killed by the script: their explosions and pickups), a siren, a
     shake."""
