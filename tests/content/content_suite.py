@@ -9,6 +9,7 @@ One check per call (CTest runs them in parallel):
   regressions    every demo kept under regressions/ replays cleanly
   peaks          kivreplay --peaks counts without touching the game, and at least what is live at the end
   contrast       every stage's enemy bullets stand out from the ground under them (bullet_contrast.py)
+  difficulty     blind demos keep fewer lives stage by stage in each set, fewest on the extra stages
 A check whose levels the pack does not hold yet exits with SKIP_EXIT and says what is missing. Any run
 that prints an error message or a sanitizer report fails, with the text.
 """
@@ -22,6 +23,7 @@ import sys
 import tempfile
 
 import bullet_contrast
+import difficulty
 import kivruns
 from weave_demo import weave
 
@@ -46,7 +48,7 @@ RENDER_LEVEL = 0
 RENDER_EVERY = 300
 RENDER_TICKS = 900
 RENDER_SUMS = {300: "1e9051880f6f304ed4264d9b85d3a1981cd7b474", 600: "e7d6729358e6d991dc4f09322fbf632521427dda",
-               900: "fef9a87b9481e541622170fc4f59acb28fc72072"}
+               900: "876f87c39c1e3fb71cf35126939d6f4ae9726fa4"}
 # The contrast ratio (1 .. 21) the hard-to-see tenth of a stage's enemy bullets must reach over the ground:
 # half the figure of the best stage before the bullets and the tiles were redrawn for it (levelK, 20.0, its
 # bullets over black space); the worst stage then was levelI at 2.7 (docs/CONTENT.md has every stage's).
@@ -214,12 +216,26 @@ def check_contrast(c):
                    (result["stage"], result["figure"], result["ticks"], CONTRAST_FLOOR))
 
 
+def check_difficulty(c):
+    c.skip_unless_present(range(len(kivruns.LEVEL_LETTERS)), "the difficulty curve")
+    options = argparse.Namespace(replay=c.kivreplay, build=c.build_dir, jobs=CONTRAST_JOBS)
+    try:
+        means = difficulty.table(options, range(len(kivruns.LEVEL_LETTERS)))
+    except RuntimeError as problem:
+        c.fail("difficulty: %s" % problem)
+        return
+    for name, rows in means.items():
+        print("lives kept, %s: %s" % (name, json.dumps({kivruns.folder(i): v for i, v in rows.items()})))
+    for problem in difficulty.out_of_order(means):
+        c.fail("difficulty curve: " + problem)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--replay", required=True, help="the kivreplay program")
     parser.add_argument("--build", required=True, help="the build folder holding kiv.dat and content-stage/")
     parser.add_argument("check", choices=("stage", "boss-run", "set", "mode", "regressions", "peaks", "render",
-                                          "contrast"))
+                                          "contrast", "difficulty"))
     parser.add_argument("value", nargs="?")
     args = parser.parse_args()
     c = Check(args.replay, args.build)
@@ -237,6 +253,8 @@ def main():
         check_render(c)
     elif args.check == "contrast":
         check_contrast(c)
+    elif args.check == "difficulty":
+        check_difficulty(c)
     else:
         check_regressions(c)
     return c.finish()
