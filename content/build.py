@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from kivcontent import art, images, stage  # noqa: E402
+from kivcontent import art, desktop_icon, images, stage  # noqa: E402
 from kivcontent.levels.check import ContentCheckError  # noqa: E402
 from kivcontent.tables.common import TableError  # noqa: E402
 
@@ -21,9 +21,12 @@ PACK_ERRORS = (ContentCheckError, TableError, images.ImageRuleError, art.ArtErro
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", required=True, help="staging folder to fill")
+    parser.add_argument("--icons", help="folder for the desktop's hicolor icons")
     args = parser.parse_args()
     try:
         stage.build_all(args.out)
+        if args.icons:
+            desktop_icon.write_desktop_icons(args.icons)
     except PACK_ERRORS as error:
         sys.stderr.write("content pack: %s\n" % error)
         sys.exit(1)

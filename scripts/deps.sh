@@ -3,16 +3,18 @@
 # Usage: scripts/deps.sh build|test|bench
 set -eu
 
-BUILD_PACKAGES="cmake g++ make pkg-config python3 liballegro4-dev libaldmb1-dev libdumb1-dev libpng-dev zlib1g-dev libcurl4-openssl-dev"
-TEST_PACKAGES="libgtest-dev xvfb xdotool imagemagick x11-utils libopenmpt-dev openmpt123 sox"
+BUILD_PACKAGES="cmake g++ make pkg-config python3 liballegro4-dev libaldmb1-dev libdumb1-dev libpng-dev zlib1g-dev libcurl4-openssl-dev libx11-dev"
+TEST_PACKAGES="libgtest-dev xvfb xdotool imagemagick x11-utils libopenmpt-dev openmpt123 sox desktop-file-utils appstream"
 # Tests that need these skip with a message when they cannot be installed.
 OPTIONAL_PACKAGES="clang libclang-rt-14-dev wine wine64 g++-mingw-w64-x86-64"
+# The score server's tests on PostgreSQL and under gunicorn (they skip without them).
+SERVER_TEST_PACKAGES="python3-psycopg postgresql gunicorn"
 BENCH_PACKAGES="libbenchmark-dev"
 
 case "${1:-build}" in
   build) wanted="$BUILD_PACKAGES" ;;
-  test) wanted="$BUILD_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES"; optional="$OPTIONAL_PACKAGES" ;;
-  bench) wanted="$BUILD_PACKAGES $BENCH_PACKAGES" ;;
+  test) wanted="$BUILD_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES"; optional="$OPTIONAL_PACKAGES $SERVER_TEST_PACKAGES" ;;
+  bench) wanted="$BUILD_PACKAGES $BENCH_PACKAGES"; optional="wrk $SERVER_TEST_PACKAGES" ;;
   *) echo "usage: scripts/deps.sh build|test|bench" >&2; exit 2 ;;
 esac
 
@@ -55,6 +57,11 @@ fi
 if [ -n "$missing_optional" ]; then
   echo "deps: installing optional$missing_optional" >&2
   # shellcheck disable=SC2086
-  $as_root apt-get install -y -qq --no-install-recommends $missing_optional >/dev/null ||
-    echo "deps: optional packages not installed; their tests will skip" >&2
+  if ! $as_root apt-get install -y -qq --no-install-recommends $missing_optional >/dev/null; then
+    # One package that cannot be installed does not keep the others out.
+    for pkg in $missing_optional; do
+      $as_root apt-get install -y -qq --no-install-recommends "$pkg" >/dev/null ||
+        echo "deps: optional package $pkg not installed; its tests will skip" >&2
+    done
+  fi
 fi

@@ -4,6 +4,7 @@ import os
 from kivcontent import (audio, data_tables, font, hud, images, levels, menus, palette, ship, sidebars, sprites,
                         tables, tally)
 from kivcontent import endings, frontend_art, intro, pilots  # the front end's own screens
+from kivcontent import desktop_icon
 
 
 def write(out_dir, archive_path, data):
@@ -27,6 +28,7 @@ def build_all(out_dir):
     intro.build(out_dir, write)
     endings.build(out_dir, write)
     pilots.build(out_dir, write)
+    desktop_icon.build(out_dir, write)
     images.check_start_up_images()
     # The stages last: their check reads every table and the files written before.
     levels.build(out_dir, write)

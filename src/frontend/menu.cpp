@@ -8,6 +8,7 @@
 #include "audio/samples.h"
 #include "frontend/flow.h"
 #include "input/controls.h"
+#include "platform/scaled_screen.h"
 #include "platform/system.h"
 #include "render/bitmaps.h"
 #include "render/colour_tables.h"
@@ -35,6 +36,10 @@ constexpr int kLastKeyCode = 126;
 constexpr int kFireButton = 0;
 constexpr int kPointerModeOffsetX = 60;  // the window mode shows the field 60 pixels in
 constexpr int kPointerModeShiftX = 105;
+
+// The mouse on the mode's screen, whatever the window's scale.
+int mouseX() { return platform::mouseScreenX(); }
+int mouseY() { return platform::mouseScreenY(); }
 
 bool joystickButton(int b) { return num_joysticks > 0 && b < joy[0].num_buttons && joy[0].button[b].b; }
 
@@ -142,11 +147,11 @@ int readJoystickPress() {
 
 void computePointer() {
   if (scores::settings.screenMode == render::screenMode::window800) {
-    pointerX = (mouse_x + kPointerHotSpot) / 2 + kPointerModeOffsetX;
-    pointerY = (mouse_y + kPointerHotSpot) / 2;
+    pointerX = (mouseX() + kPointerHotSpot) / 2 + kPointerModeOffsetX;
+    pointerY = (mouseY() + kPointerHotSpot) / 2;
   } else {
-    pointerX = mouse_x + kPointerHotSpot;
-    pointerY = mouse_y + kPointerHotSpot;
+    pointerX = mouseX() + kPointerHotSpot;
+    pointerY = mouseY() + kPointerHotSpot;
   }
 }
 
@@ -158,7 +163,7 @@ void placePointer(int x, int y) {
     my = 2 * y + kPointerHotSpot;
   }
   if (!platform::headless() && mouse_driver) {
-    position_mouse(mx, my);
+    platform::placeMouse(mx, my);
   } else {
     // Without a mouse driver the position is ours to keep, so keyboard
     // steering and hit tests still agree.

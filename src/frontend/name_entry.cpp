@@ -17,6 +17,7 @@
 #include "render/screenshot.h"
 #include "render/text.h"
 #include "resources/system_images.h"
+#include "scores/online.h"
 #include "shell/timing.h"
 
 namespace frontend {
@@ -200,9 +201,12 @@ const char* fileNameEntry(const char* prompt, int kind) {
 }
 
 void offerDemoSave() {
+  scores::dropGameDemo();
   if (input::demoRecordingState != input::recording::temporary) return;
   input::endDemo();
   input::demoRecordingState = input::recording::none;
+  // The finished game's demo goes with its online submission, whatever becomes of the file.
+  scores::keepGameDemo(input::kTemporaryDemoName);
   keepRecordingAs(fileNameEntry("Save this demo?  Enter file name", nameKind::save));
 }
 

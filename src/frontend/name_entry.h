@@ -46,8 +46,9 @@ bool nameEntryControls();
 // The blocking entry screen; returns the name, or "" after Esc.
 const char* fileNameEntry(const char* prompt, int kind);
 
-// After a run recorded to temp.dmo: asks for a name and keeps the demo under
-// it, or deletes temp.dmo for an answer of four characters or fewer.
+// After a run recorded to temp.dmo: keeps its bytes for the online
+// submission, asks for a name and keeps the demo under it, or deletes
+// temp.dmo for an answer of four characters or fewer.
 void offerDemoSave();
 // The answer's effect: temp.dmo renamed to a name of five characters or
 // more (replacing a file of that name), otherwise deleted.

@@ -1,4 +1,4 @@
-// GET requests through libcurl with time-outs, a body limit and a complete-or-nothing result file.
+// GET and POST requests through libcurl with time-outs, body limits and a complete-or-nothing result file.
 #include "platform/http.h"
 
 #include <curl/curl.h>
@@ -41,9 +41,23 @@ bool curlReady() {
   return ok;
 }
 
-void setOptions(CURL* curl, const char* url, BodySink& sink) {
+// What a POST sends; an empty upload means a GET.
+struct Upload {
+  const unsigned char* body;
+  long size;
+};
+
+constexpr Upload kNoUpload = {nullptr, -1};
+
+void setOptions(CURL* curl, const char* url, BodySink& sink, const Upload& upload) {
   curl_easy_setopt(curl, CURLOPT_URL, url);
-  curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+  if (upload.size < 0) {
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+  } else {
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, upload.body);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.size));
+  }
 #if LIBCURL_VERSION_NUM >= 0x075500
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
 #else
@@ -60,31 +74,46 @@ void setOptions(CURL* curl, const char* url, BodySink& sink) {
 }
 
 // Runs the transfer into the open file; true for a complete 2xx body.
-bool transfer(const char* url, FILE* file) {
+bool transfer(const char* url, FILE* file, const Upload& upload) {
   CURL* curl = curl_easy_init();
   if (!curl) return false;
   BodySink sink{file, 0, false};
-  setOptions(curl, url, sink);
+  setOptions(curl, url, sink, upload);
+  // Sent as one request: no "Expect: 100-continue" round trip.
+  curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+  if (upload.size >= 0) headers = curl_slist_append(headers, "Content-Type: application/octet-stream");
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   CURLcode result = curl_easy_perform(curl);
+  curl_slist_free_all(headers);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   curl_easy_cleanup(curl);
   return result == CURLE_OK && !sink.failed && status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
 }
 
-}  // namespace
-
-bool downloadToFile(const char* url, const char* fileName) {
+// The request with its answer written to fileName's temporary name, renamed
+// over fileName when it is complete.
+bool requestToFile(const char* url, const char* fileName, const Upload& upload) {
   char partName[kPathSize];
   if (std::snprintf(partName, sizeof partName, "%s%s", fileName, kPartSuffix) >= kPathSize) return false;
   if (!curlReady()) return false;
   FILE* file = std::fopen(partName, "wb");
   if (!file) return false;
-  bool ok = transfer(url, file);
+  bool ok = transfer(url, file, upload);
   ok = (std::fclose(file) == 0) && ok;
   if (ok) ok = std::rename(partName, fileName) == 0;
   if (!ok) std::remove(partName);
   return ok;
+}
+
+}  // namespace
+
+bool downloadToFile(const char* url, const char* fileName) { return requestToFile(url, fileName, kNoUpload); }
+
+bool postToFile(const char* url, const unsigned char* body, long size, const char* fileName) {
+  if (size < 0 || size > kHttpMaxUploadBytes || (size > 0 && !body)) return false;
+  static const unsigned char kEmpty[1] = {0};
+  return requestToFile(url, fileName, Upload{size > 0 ? body : kEmpty, size});
 }
 
 }  // namespace platform

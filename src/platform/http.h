@@ -1,4 +1,4 @@
-// The web client: a plain GET whose body is stored in a named file (libcurl).
+// The web client: a plain GET, or a POST of a body, whose answer is stored in a named file (libcurl).
 #pragma once
 
 namespace platform {
@@ -7,6 +7,8 @@ constexpr long kHttpConnectTimeoutMs = 3000;
 // The whole request, connection included, ends after this long.
 constexpr long kHttpTransferTimeoutMs = 5000;
 constexpr long kHttpMaxBodyBytes = 1 << 20;
+// The largest body postToFile sends.
+constexpr long kHttpMaxUploadBytes = kHttpMaxBodyBytes;
 
 // Requests the http or https URL with GET and waits until the transfer has
 // finished or timed out. True only for a 2xx answer whose whole body arrived;
@@ -14,5 +16,11 @@ constexpr long kHttpMaxBodyBytes = 1 << 20;
 // over it. On failure fileName is left as it was and nothing else remains.
 // Redirects are not followed.
 bool downloadToFile(const char* url, const char* fileName);
+
+// The same request as downloadToFile, the same time-outs, limits and result
+// file, but a POST whose body is the size bytes at body, sent with
+// "Content-Type: application/octet-stream" and a Content-Length. False at once
+// (nothing sent) when size is negative or above kHttpMaxUploadBytes.
+bool postToFile(const char* url, const unsigned char* body, long size, const char* fileName);
 
 }  // namespace platform

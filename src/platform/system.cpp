@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/scaled_screen.h"
+
 namespace platform {
 namespace {
 MessageHook messageHook = nullptr;
@@ -47,6 +49,7 @@ void exitProcess(int code) {
 namespace platform {
 
 void closeDisplay() {
+  removeScaledScreen();
   if (gfx_driver != nullptr) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
 }
 

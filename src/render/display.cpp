@@ -7,6 +7,7 @@
 
 #include "platform/display.h"
 #include "render/colour_tables.h"
+#include "render/window_settings.h"
 #include "resources/archive.h"
 #include "resources/png.h"
 #include "scores/settings.h"
@@ -106,6 +107,7 @@ bool rotatedScreenMode() {
 }
 
 int setDisplayMode(int policy, int mode) {
+  platform::setRequestedWindowScale(requestedWindowScale());
   const bool known = mode >= 0 && mode < kScreenModeCount;
   if (!known || request(kModeRequests[mode]) != 0) {
     if (known && policy == fallbackPolicy::reportFailure) return -1;

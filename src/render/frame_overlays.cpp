@@ -9,6 +9,7 @@
 #include "input/demo.h"
 #include "levels/catalogue.h"
 #include "levels/housekeeping.h"
+#include "platform/scaled_screen.h"
 #include "player/lives.h"
 #include "render/bitmaps.h"
 #include "render/colour_tables.h"
@@ -167,8 +168,8 @@ void drawDebugTexts() {
 
 void drawMouseMarker() {
   if (scores::settings.controlMethod != scores::controlMethod::mouse) return;
-  const int x = mouse_x - fieldOffsetX;
-  const int y = mouse_y - fieldOffsetY;
+  const int x = platform::mouseScreenX() - fieldOffsetX;
+  const int y = platform::mouseScreenY() - fieldOffsetY;
   const int p = shell::tickParity;
   for (int dy = 0; dy < 3; ++dy) putPixel(playFieldBitmap, x, y + dy, colour::outline + p);
   putPixel(playFieldBitmap, x - 1, y + 1, colour::fill - p);

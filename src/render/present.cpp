@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "audio/track_title.h"
+#include "platform/scaled_screen.h"
 #include "render/bitmaps.h"
 #include "render/colour_tables.h"
 #include "render/display.h"
@@ -259,6 +260,7 @@ void presentFrame() {
     presentDoubled(shake);
   }
   release_screen();
+  platform::showScaledScreen();
 }
 
 }  // namespace render

@@ -1,12 +1,13 @@
 // Online boards: the board table, the server settings, the two requests and the downloaded-board parser.
 #include "scores/online.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/http.h"
+#include "scores/config_file.h"
 #include "scores/settings.h"
 #include "shell/game_state.h"
 #include "shell/random_table.h"
@@ -33,7 +34,6 @@ constexpr BoardRow kBoards[] = {
 
 // ---- Server settings ----
 
-constexpr int kSettingsLineSize = 512;
 constexpr char kServerKey[] = "server";
 constexpr char kTokenKey[] = "token";
 constexpr char kHttpScheme[] = "http://";
@@ -80,42 +80,13 @@ void setToken(const char* value) {
   std::snprintf(server.token, sizeof server.token, "%s", value);
 }
 
-char* trim(char* text) {
-  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
-  char* end = text + std::strlen(text);
-  while (end > text && std::isspace(static_cast<unsigned char>(end[-1]))) *--end = '\0';
-  return text;
-}
-
-// One "key = value" line; comments (#), blank lines and unknown keys are skipped.
-void readSettingsLine(char* line) {
-  char* text = trim(line);
-  char* equals = std::strchr(text, '=');
-  if (*text == '#' || !equals) return;
-  *equals = '\0';
-  const char* key = trim(text);
-  const char* value = trim(equals + 1);
+// One "key = value" pair of kivnet.cfg; unknown keys are skipped.
+void readServerSetting(const char* key, const char* value) {
   if (std::strcmp(key, kServerKey) == 0) setBaseUrl(value);
   if (std::strcmp(key, kTokenKey) == 0) setToken(value);
 }
 
-void readSettingsFile() {
-  FILE* file = std::fopen(kServerSettingsFileName, "r");
-  if (!file) return;
-  char line[kSettingsLineSize];
-  while (std::fgets(line, sizeof line, file)) {
-    bool whole = std::strchr(line, '\n') != nullptr || std::feof(file);
-    if (whole) {
-      readSettingsLine(line);
-      continue;
-    }
-    // An over-long line is skipped to its end.
-    int c;
-    while ((c = std::fgetc(file)) != EOF && c != '\n') {
-    }
-  }
-  std::fclose(file);
-}
+void readSettingsFile() { readConfigFile(kServerSettingsFileName, readServerSetting); }
 
 const ServerSettings& serverSettings() {
   if (!server.loaded) loadServerSettings();
@@ -223,6 +194,42 @@ bool submitEntry(const ScoreEntry& entry, int board) {
   return platform::downloadToFile(url, kSubmitResultFileName);
 }
 
+// ---- The game demo sent with a submission ----
+
+std::vector<unsigned char> gameDemo;
+bool demoKept = false;
+
+bool uploadDemo(const ScoreEntry& entry, int board) {
+  char url[kRequestUrlSize];
+  if (!demoKept || !buildDemoUrl(url, sizeof url, entry, board)) return false;
+  std::remove(kDemoResultFileName);
+  return platform::postToFile(url, gameDemo.data(), static_cast<long>(gameDemo.size()), kDemoResultFileName);
+}
+
+// The whole file, when it is no larger than the upload limit.
+bool readWholeFile(const char* fileName, std::vector<unsigned char>& out) {
+  FILE* file = std::fopen(fileName, "rb");
+  if (!file) return false;
+  out.assign(static_cast<size_t>(platform::kHttpMaxUploadBytes) + 1, 0);
+  size_t size = std::fread(out.data(), 1, out.size(), file);
+  bool ok = !std::ferror(file) && size <= static_cast<size_t>(platform::kHttpMaxUploadBytes);
+  std::fclose(file);
+  out.resize(ok ? size : 0);
+  return ok;
+}
+
+bool buildResultUrl(char* out, int outSize, const char* script, const ScoreEntry& entry, int board) {
+  const ServerSettings& settingsNow = serverSettings();
+  if (settingsNow.baseUrl[0] == '\0' || settingsNow.token[0] == '\0') return false;
+  int used = 0;
+  return startUrl(out, outSize, used, script) &&
+         appendParameter(out, outSize, used, "?", "token", settingsNow.token) &&
+         appendParameter(out, outSize, used, "&", "name", entry.initials) &&
+         appendNumber(out, outSize, used, "score", entry.score) &&
+         appendNumber(out, outSize, used, "level", entry.entryLevel) &&
+         appendNumber(out, outSize, used, "board", board);
+}
+
 bool downloadBoard(int board) {
   char url[kRequestUrlSize];
   int randomValue = shell::nextRandomValue(shell::kFirstCursor) % kRequestRandomModulus;
@@ -274,16 +281,24 @@ bool percentEncode(char* out, int outSize, const char* text) {
 }
 
 bool buildSubmissionUrl(char* out, int outSize, const ScoreEntry& entry, int board) {
-  const ServerSettings& settingsNow = serverSettings();
-  if (settingsNow.baseUrl[0] == '\0' || settingsNow.token[0] == '\0') return false;
-  int used = 0;
-  return startUrl(out, outSize, used, "hs.php") &&
-         appendParameter(out, outSize, used, "?", "token", settingsNow.token) &&
-         appendParameter(out, outSize, used, "&", "name", entry.initials) &&
-         appendNumber(out, outSize, used, "score", entry.score) &&
-         appendNumber(out, outSize, used, "level", entry.entryLevel) &&
-         appendNumber(out, outSize, used, "board", board);
+  return buildResultUrl(out, outSize, "hs.php", entry, board);
 }
+
+bool buildDemoUrl(char* out, int outSize, const ScoreEntry& entry, int board) {
+  return buildResultUrl(out, outSize, "hsDemo.php", entry, board);
+}
+
+void keepGameDemo(const char* fileName) {
+  dropGameDemo();
+  if (serverConfigured()) demoKept = readWholeFile(fileName, gameDemo);
+}
+
+void dropGameDemo() {
+  demoKept = false;
+  std::vector<unsigned char>().swap(gameDemo);
+}
+
+bool gameDemoKept() { return demoKept; }
 
 bool buildDownloadUrl(char* out, int outSize, int randomValue, int board) {
   if (!serverConfigured()) return false;
@@ -302,7 +317,12 @@ void parseBoard(const unsigned char* data, int size, ScoreEntry rows[kShownPlace
 
 bool fetchOnlineScores(int board, int placed) {
   if (board == kNoBoard || !serverConfigured()) return false;
-  if (placed >= 0 && placed < kShownPlaces) submitEntry(scoreTable[placed], board);
+  if (placed >= 0 && placed < kShownPlaces) {
+    // A submission the server did not answer is not followed by the demo: one
+    // time-out is enough.
+    if (submitEntry(scoreTable[placed], board)) uploadDemo(scoreTable[placed], board);
+    dropGameDemo();
+  }
   bool loaded = downloadBoard(board) && loadBoardFile();
   shell::resetTickCounters();
   return loaded;

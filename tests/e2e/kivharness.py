@@ -17,12 +17,12 @@ NULL_ALSA_CONFIG = "pcm.!default { type null }\nctl.!default { type hw card 0 }\
 
 
 class Display:
-    """An Xvfb server on a free display number, stopped on close."""
+    """An Xvfb server of the size on a free display number, stopped on close."""
 
-    def __init__(self):
+    def __init__(self, size="1024x768"):
         read_fd, write_fd = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24", "-nolisten", "tcp"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
@@ -30,6 +30,7 @@ class Display:
         if not number:
             raise RuntimeError("Xvfb did not start")
         self.name = ":" + number
+        self.size = size
 
     def close(self):
         self.process.terminate()
@@ -37,10 +38,13 @@ class Display:
 
 
 class Game:
-    """kiv started in its own folder with kiv.dat; message boxes go to a log file."""
+    """kiv started in its own folder with kiv.dat; message boxes go to a log file. program replaces the
+    build's kiv (an installed one) and env_changes adds to its environment."""
 
-    def __init__(self, display, build_dir, archive=True, settings=None, sound=True, files=None):
+    def __init__(self, display, build_dir, archive=True, settings=None, sound=True, files=None, program=None,
+                 env_changes=None):
         self.build_dir = build_dir
+        self.program = program or os.path.join(build_dir, "kiv")
         self.dir = tempfile.mkdtemp(prefix="kive2e-")
         if archive:
             shutil.copy(os.path.join(build_dir, "kiv.dat"), self.dir)
@@ -58,6 +62,7 @@ class Game:
         env["ALSA_CONFIG_PATH"] = alsa
         if not sound:
             env["AUDIODEV"] = "/nonexistent"
+        env.update(env_changes or {})
         self.display = display
         self.env = env
         self.window = None
@@ -67,7 +72,7 @@ class Game:
         if getattr(self, "process", None) is not None and self.process.stdout:
             self.process.stdout.close()
         self.started = time.monotonic()
-        self.process = subprocess.Popen([os.path.join(self.build_dir, "kiv")], cwd=self.dir, env=self.env,
+        self.process = subprocess.Popen([self.program], cwd=self.dir, env=self.env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.window = None
 
@@ -153,6 +158,24 @@ class Game:
         geometry = self.xdotool("getwindowgeometry", "--shell", self.window).stdout
         values = dict(line.split("=") for line in geometry.split() if "=" in line)
         return int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def click(self, x, y):
+        """Mouse button 1 at window pixel (x, y)."""
+        self.xdotool("mousemove", "--window", self.window, str(x), str(y))
+        time.sleep(0.15)
+        self.xdotool("mousedown", "1")
+        time.sleep(0.15)
+        self.xdotool("mouseup", "1")
+
+    def xprop(self, *names):
+        return subprocess.run(["xprop", "-id", str(self.window), *names], env=self.env, capture_output=True,
+                              text=True, timeout=10).stdout
+
+    def root_pixels(self):
+        """The whole X screen as (width, height, RGB bytes)."""
+        grab = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], env=self.env, capture_output=True, timeout=20)
+        w, h = (int(v) for v in self.display.size.split("x"))
+        return w, h, grab.stdout
 
     def key(self, name, hold=0.15):
         self.xdotool("windowfocus", "--sync", self.window)

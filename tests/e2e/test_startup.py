@@ -54,8 +54,9 @@ class StartUp(unittest.TestCase):
         self.assertEqual(game.wait_exit(), 0)
         self.assertEqual(game.messages(), "")
 
-    def test_screen_mode_3_opens_a_400x300_window(self):
-        game = self.start(settings=settings_with_mode(3))
+    def test_screen_mode_3_opens_a_400x300_window_at_scale_1(self):
+        # Without a chosen scale it would be doubled: 800x600 fits the 1024x768 screen.
+        game = self.start(settings=settings_with_mode(3), env_changes={"KIV_SCALE": "1"})
         game.wait_window()
         self.assertEqual(game.window_size(), (400, 300))
         game.key("Escape")

@@ -151,6 +151,124 @@ TEST_F(ScoreServerTest, EveryParameterIsValidated) {
   expectEmptyFrom(1);  // none of the refused requests stored anything
 }
 
+// The game's demo goes with its submission: a verifying server keeps the
+// result only because the demo replays to it; a server without the demo
+// script answers 404 and the game goes on as before.
+class DemoUploadTest : public ::testing::Test {
+ protected:
+  static constexpr char kDemoFile[] = "game.dmo";
+  void SetUp() override {
+    scores::defaultSettings();
+    scores::settings.skill = 5;
+    scores::setDefaultScoreTables();
+    writeStillDemo();
+  }
+  void TearDown() override {
+    scores::dropGameDemo();
+    unsetenv(scores::kServerUrlVariable);
+    unsetenv(scores::kServerTokenVariable);
+    scores::loadServerSettings();
+  }
+  void start(std::vector<std::string> options, const char* token = kToken) {
+    options.insert(options.end(), {"--port", "0", "--db", "scores.sqlite"});
+    server_ = std::make_unique<testserver::ServerProcess>(
+        testserver::sourcePath("tools/scoreserver/scoreserver.py"), options, kToken, "server.log");
+    setenv(scores::kServerUrlVariable, server_->baseUrl().c_str(), 1);
+    setenv(scores::kServerTokenVariable, token, 1);
+    scores::loadServerSettings();
+  }
+  // Original, Expert, SET 1: Fire held for 1500 ticks by a ship that never
+  // moves, worn down to game over with 28922 points on the first stage.
+  static void writeStillDemo() {
+    std::string demo = "701!5200000";
+    demo += std::string(1500, '\x10') + std::string(2500, '\0');
+    testenv::writeText(kDemoFile, demo);
+  }
+  static void expectEmptyRows() {
+    for (int i = 0; i < scores::kShownPlaces; ++i) EXPECT_EQ(scoreTable[i].score, 0u) << i;
+  }
+  bool submit(uint32_t score, int level) {
+    scoreTable[0] = ScoreEntry{score, 5, level, {}};
+    scores::storeInitials(0, "VER");
+    return scores::fetchOnlineScores(kBoard, 0);
+  }
+
+  testenv::WorkDir dir_;
+  std::unique_ptr<testserver::ServerProcess> server_;
+};
+
+std::vector<std::string> verifyingOptions() {
+  std::vector<std::string> options = {"--verify", "--kivreplay",
+                                      std::string(KIV_BUILD_DIR) + "/tools/kivreplay/kivreplay", "--pack",
+                                      std::string(KIV_BUILD_DIR) + "/kiv.dat"};
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers reserve far more address space than a release replay may use.
+  options.insert(options.end(), {"--replay-memory", "0", "--replay-wall", "120", "--replay-cpu", "120"});
+#endif
+  return options;
+}
+
+TEST_F(DemoUploadTest, AVerifyingServerKeepsTheResultItsDemoReaches) {
+  start(verifyingOptions());
+  scores::keepGameDemo(kDemoFile);
+  ASSERT_TRUE(scores::gameDemoKept());
+  ASSERT_TRUE(submit(28923, 1));  // one point more than the demo reaches
+  expectEmptyRows();
+  EXPECT_FALSE(scores::gameDemoKept()) << "a demo is sent once";
+
+  scores::keepGameDemo(kDemoFile);
+  ASSERT_TRUE(submit(28922, 1));
+  EXPECT_STREQ(scoreTable[0].initials, "VER");
+  EXPECT_EQ(scoreTable[0].score, 28922u);
+  EXPECT_EQ(testenv::readText(scores::kSubmitResultFileName), "DEMO REQUIRED\n");
+  EXPECT_EQ(testenv::readText(scores::kDemoResultFileName), "OK\n");
+
+  ASSERT_TRUE(submit(28922, 1));  // no demo kept: the submission alone is not enough
+  EXPECT_EQ(scoreTable[1].score, 0u);
+}
+
+TEST_F(DemoUploadTest, ARefusedSubmissionIsNotFollowedByTheDemo) {
+  start(verifyingOptions(), "WrongWrongWrongWrongWrongWrong12");
+  scores::keepGameDemo(kDemoFile);
+  ASSERT_TRUE(submit(28922, 1));
+  expectEmptyRows();
+  EXPECT_FALSE(scores::gameDemoKept());
+  server_.reset();
+  std::string log = testenv::readText("server.log");
+  EXPECT_NE(log.find("GET /hs.php 403"), std::string::npos) << log;
+  EXPECT_EQ(log.find("hsDemo.php"), std::string::npos) << log;
+}
+
+TEST_F(DemoUploadTest, AServerWithoutTheDemoScriptStoresTheSubmissionAsBefore) {
+  start({});
+  scores::keepGameDemo(kDemoFile);
+  ASSERT_TRUE(submit(777, 2));
+  EXPECT_EQ(scoreTable[0].score, 777u);
+  EXPECT_EQ(testenv::readText(scores::kSubmitResultFileName), "OK\n");
+  EXPECT_FALSE(testenv::fileExists(scores::kDemoResultFileName));
+}
+
+TEST_F(DemoUploadTest, DemosAreKeptOnlyWholeAndWithinTheUploadLimit) {
+  scores::keepGameDemo(kDemoFile);
+  EXPECT_FALSE(scores::gameDemoKept()) << "no server configured";
+  start({});
+  testenv::writeText("limit.dmo", std::string(platform::kHttpMaxUploadBytes, '\x10'));
+  scores::keepGameDemo("limit.dmo");
+  EXPECT_TRUE(scores::gameDemoKept());
+  testenv::writeText("over.dmo", std::string(platform::kHttpMaxUploadBytes + 1, '\x10'));
+  scores::keepGameDemo("over.dmo");
+  EXPECT_FALSE(scores::gameDemoKept());
+  scores::keepGameDemo("missing.dmo");
+  EXPECT_FALSE(scores::gameDemoKept());
+
+  const std::string url = server_->baseUrl() + "hsGet.php?rand=1&board=1";
+  std::string body(platform::kHttpMaxUploadBytes + 1, 'x');
+  auto bytes = reinterpret_cast<const unsigned char*>(body.data());
+  EXPECT_FALSE(platform::postToFile(url.c_str(), bytes, static_cast<long>(body.size()), "answer.dat"));
+  EXPECT_FALSE(platform::postToFile(url.c_str(), bytes, -1, "answer.dat"));
+  EXPECT_FALSE(testenv::fileExists("answer.dat"));
+}
+
 TEST(ScoreServerLog, NamesTheScriptButNeverTheToken) {
   testenv::WorkDir dir;
   {

@@ -1,195 +1,52 @@
 #!/usr/bin/env python3
-"""Reference score server for the game's online boards (Python 3 standard library only).
+"""Reference score server for the game's online boards: the development server on the standard library.
 
-Answers two GET requests under a base path:
-  hs.php?token=T&name=NNN&score=S&level=L&board=B   stores a submission (token checked)
+Answers under a base path:
+  hs.php?token=T&name=NNN&score=S&level=L&board=B   a submission (token checked)
   hsGet.php?rand=R&board=B                          the board's top ten, one record as
                                                     "NNN SCORE\\nLEVEL\\n" each
-Every parameter is validated; anything wrong is answered with a 4xx status and
-nothing is stored. The token is read from the environment or a file and never
-written to the log.
+  hsDemo.php?token=T&name=...&board=B  (POST)       the submission's demo, replayed to verify it
+  boards, api/board?board=B                         the server's own pages: every entry, verified or not
+Every parameter is validated; anything wrong is answered with a 4xx status and nothing is stored. The
+token is read from the environment or a file and never written to the log. For deployment, run
+wsgi.py's application under gunicorn behind a TLS reverse proxy (README.md).
 """
 
 import argparse
-import contextlib
-import hmac
-import http.server
 import os
-import re
 import secrets
-import sqlite3
+import signal
+import socketserver
 import string
 import sys
-import threading
-import urllib.parse
+import wsgiref.simple_server
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from kivscores import app, protocol, verify  # noqa: E402
+from kivscores.logsafe import escape  # noqa: E402
 
 TOKEN_VARIABLE = "KIV_SCORE_TOKEN"
-BOARD_COUNT = 12
-SHOWN_PLACES = 10
-MAX_STAGE = 16
-MAX_SCORE = 2**32 - 1
-MAX_TOKEN_LENGTH = 128
 NEW_TOKEN_LENGTH = 32
 REQUEST_TIMEOUT_SECONDS = 10
 
-NAME_PATTERN = re.compile(r"[A-Z0-9!?]{3}")
-UNSIGNED_PATTERN = re.compile(r"[0-9]{1,10}")
-SIGNED_PATTERN = re.compile(r"-?[0-9]{1,10}")
-TOKEN_PATTERN = re.compile(r"[\x21-\x7e]{1,%d}" % MAX_TOKEN_LENGTH)
-TOKEN_IN_TEXT = re.compile(r"token=[^&\s\"']*")
 
-SCHEMA = """
-CREATE TABLE IF NOT EXISTS entries (
-  id INTEGER PRIMARY KEY AUTOINCREMENT,
-  board INTEGER NOT NULL,
-  name TEXT NOT NULL,
-  score INTEGER NOT NULL,
-  level INTEGER NOT NULL
-);
-CREATE INDEX IF NOT EXISTS entries_by_board ON entries (board, score DESC, id);
-"""
+class ThreadingServer(socketserver.ThreadingMixIn, wsgiref.simple_server.WSGIServer):
+    daemon_threads = True
+    request_queue_size = 128
 
 
-class RequestError(Exception):
-    """A request that is answered with a 4xx status."""
-
-    def __init__(self, status, text):
-        super().__init__(text)
-        self.status = status
-        self.text = text
-
-
-class ScoreStore:
-    """The SQLite database: one row per kept entry, the best `keep` per board."""
-
-    def __init__(self, path, keep):
-        self.path = path
-        self.keep = keep
-        self.lock = threading.Lock()
-        with self.connect() as db:
-            db.executescript(SCHEMA)
-
-    @contextlib.contextmanager
-    def connect(self):
-        """A connection that commits on success and is always closed."""
-        db = sqlite3.connect(self.path, timeout=REQUEST_TIMEOUT_SECONDS)
-        try:
-            with db:
-                yield db
-        finally:
-            db.close()
-
-    def add(self, board, name, score, level):
-        with self.lock, self.connect() as db:
-            db.execute(
-                "INSERT INTO entries (board, name, score, level) VALUES (?, ?, ?, ?)",
-                (board, name, score, level),
-            )
-            db.execute(
-                "DELETE FROM entries WHERE board = ? AND id NOT IN "
-                "(SELECT id FROM entries WHERE board = ? ORDER BY score DESC, id ASC LIMIT ?)",
-                (board, board, self.keep),
-            )
-
-    def top(self, board):
-        with self.lock, self.connect() as db:
-            return db.execute(
-                "SELECT name, score, level FROM entries WHERE board = ? "
-                "ORDER BY score DESC, id ASC LIMIT ?",
-                (board, SHOWN_PLACES),
-            ).fetchall()
-
-
-def parse_query(query, names):
-    """The query's parameters, each exactly once and no others."""
-    try:
-        pairs = urllib.parse.parse_qsl(
-            query, keep_blank_values=True, strict_parsing=True, max_num_fields=len(names) + 1
-        )
-    except ValueError:
-        raise RequestError(400, "malformed query")
-    values = {}
-    for key, value in pairs:
-        if key not in names or key in values:
-            raise RequestError(400, "unexpected parameter")
-        values[key] = value
-    if len(values) != len(names):
-        raise RequestError(400, "missing parameter")
-    return values
-
-
-def number(text, pattern, low, high, what):
-    if not pattern.fullmatch(text):
-        raise RequestError(400, "bad " + what)
-    value = int(text)
-    if not low <= value <= high:
-        raise RequestError(400, "bad " + what)
-    return value
-
-
-def board_number(text):
-    if not UNSIGNED_PATTERN.fullmatch(text) or not 1 <= int(text) <= BOARD_COUNT:
-        raise RequestError(404, "unknown board")
-    return int(text)
-
-
-def board_text(rows):
-    return "".join("%s %d\n%d\n" % row for row in rows).encode("ascii")
-
-
-class Handler(http.server.BaseHTTPRequestHandler):
-    server_version = "kivscores/1"
-    timeout = REQUEST_TIMEOUT_SECONDS
-    # Set on the class by make_server.
-    store = None
-    token = b""
-    prefix = "/"
+class Handler(wsgiref.simple_server.WSGIRequestHandler):
+    timeout = REQUEST_TIMEOUT_SECONDS  # a client that stops sending is cut off
     quiet = False
 
-    def do_GET(self):
-        path, _, query = self.path.partition("?")
-        routes = {self.prefix + "hs.php": self.submit, self.prefix + "hsGet.php": self.download}
-        route = routes.get(path)
-        try:
-            if route is None:
-                raise RequestError(404, "not found")
-            self.answer(200, route(query))
-        except RequestError as error:
-            self.answer(error.status, (error.text + "\n").encode("ascii"))
-
-    def submit(self, query):
-        values = parse_query(query, ("token", "name", "score", "level", "board"))
-        if not hmac.compare_digest(values["token"].encode("utf-8", "replace"), self.token):
-            raise RequestError(403, "bad token")
-        board = board_number(values["board"])
-        if not NAME_PATTERN.fullmatch(values["name"]):
-            raise RequestError(400, "bad name")
-        score = number(values["score"], UNSIGNED_PATTERN, 0, MAX_SCORE, "score")
-        level = number(values["level"], UNSIGNED_PATTERN, 1, MAX_STAGE, "level")
-        self.store.add(board, values["name"], score, level)
-        return b"OK\n"
-
-    def download(self, query):
-        values = parse_query(query, ("rand", "board"))
-        number(values["rand"], SIGNED_PATTERN, -(2**31), 2**31 - 1, "rand")
-        return board_text(self.store.top(board_number(values["board"])))
-
-    def answer(self, status, body):
-        self.send_response(status)
-        self.send_header("Content-Type", "text/plain; charset=us-ascii")
-        self.send_header("Content-Length", str(len(body)))
-        self.send_header("Cache-Control", "no-store")
-        self.end_headers()
-        self.wfile.write(body)
-
     def log_request(self, code="-", size="-"):
-        # The script name only: the query holds the access token.
-        self.log_message("%s %s %s", self.command, self.path.partition("?")[0], code)
+        pass  # the application logs every request it answers
 
     def log_message(self, format, *args):
+        # What the library reports itself (malformed requests): the request line may hold anything.
         if not self.quiet:
-            text = TOKEN_IN_TEXT.sub("token=[hidden]", format % args)
-            sys.stderr.write("%s %s\n" % (self.address_string(), text))
+            text = protocol.TOKEN_IN_TEXT.sub("token=[hidden]", format % args)
+            sys.stderr.write("%s %s\n" % (escape(self.address_string()), escape(text)))
 
 
 def read_token(token_file):
@@ -198,7 +55,7 @@ def read_token(token_file):
             token = f.readline().strip()
     else:
         token = os.environ.get(TOKEN_VARIABLE, "")
-    if not TOKEN_PATTERN.fullmatch(token):
+    if not protocol.TOKEN_PATTERN.fullmatch(token):
         sys.exit("scoreserver: no usable access token (set %s or use --token-file)" % TOKEN_VARIABLE)
     return token
 
@@ -211,39 +68,68 @@ def write_port_file(path, port):
 
 
 def parse_arguments(argv):
-    parser = argparse.ArgumentParser(description="Reference score server for the online boards.")
-    parser.add_argument("--host", default="127.0.0.1", help="address to bind (default 127.0.0.1)")
-    parser.add_argument("--port", type=int, default=8080, help="port (0 picks a free one; default 8080)")
-    parser.add_argument("--db", default="scores.sqlite", help="SQLite database file (default scores.sqlite)")
-    parser.add_argument("--prefix", default="/", help='path the scripts live under (default "/")')
-    parser.add_argument("--keep", type=int, default=SHOWN_PLACES, help="entries kept per board (default 10)")
-    parser.add_argument("--token-file", help="file whose first line is the access token")
-    parser.add_argument("--port-file", help="write the bound port to this file once listening")
-    parser.add_argument("--quiet", action="store_true", help="log nothing")
-    parser.add_argument("--new-token", action="store_true", help="print a fresh random token and exit")
-    args = parser.parse_args(argv)
-    if not args.prefix.startswith("/") or not args.prefix.endswith("/"):
-        parser.error('--prefix must start and end with "/"')
-    if args.keep < SHOWN_PLACES:
-        parser.error("--keep must be at least %d" % SHOWN_PLACES)
-    return args
+    p = argparse.ArgumentParser(description="Reference score server for the online boards.")
+    p.add_argument("--host", default="127.0.0.1", help="address to bind (default 127.0.0.1)")
+    p.add_argument("--port", type=int, default=8080, help="port (0 picks a free one; default 8080)")
+    p.add_argument("--db", default="scores.sqlite",
+                   help="SQLite file, sqlite:///path or postgresql://user@host/db URL (default scores.sqlite)")
+    p.add_argument("--prefix", default="/", help='path the scripts live under (default "/")')
+    p.add_argument("--keep", type=int, default=protocol.SHOWN_PLACES, help="entries kept per board (default 10)")
+    p.add_argument("--token-file", help="file whose first line is the access token")
+    p.add_argument("--port-file", help="write the bound port to this file once listening")
+    p.add_argument("--quiet", action="store_true", help="log nothing")
+    p.add_argument("--new-token", action="store_true", help="print a fresh random token and exit")
+    add_verification_arguments(p)
+    args = p.parse_args(argv)
+    return args, p
 
 
-def make_server(args, token):
-    Handler.store = ScoreStore(args.db, args.keep)
-    Handler.token = token.encode("utf-8")
-    Handler.prefix = args.prefix
-    Handler.quiet = args.quiet
-    return http.server.ThreadingHTTPServer((args.host, args.port), Handler)
+def add_verification_arguments(p):
+    lim = verify.Limits()
+    p.add_argument("--verify", action="store_true", help="keep only results whose demo replays to them")
+    p.add_argument("--kivreplay", help="the kivreplay program (needed for hsDemo.php)")
+    p.add_argument("--pack", help="the game's kiv.dat the players play with")
+    p.add_argument("--workers", type=int, default=2, help="replays at once in this process (default 2)")
+    p.add_argument("--queue", type=int, default=64, help="uploads waiting for a worker (default 64)")
+    p.add_argument("--claim-timeout", type=float, default=120.0,
+                   help="seconds after which a job of a server that died is taken over (default 120)")
+    p.add_argument("--answer-wait", type=float, default=4.0,
+                   help="seconds an upload waits for its verdict before it is answered QUEUED (default 4)")
+    p.add_argument("--replay-cpu", type=int, default=lim.cpu_seconds, help="CPU seconds per replay")
+    p.add_argument("--replay-memory", type=int, default=lim.memory_bytes, help="address space per replay (bytes)")
+    p.add_argument("--replay-wall", type=float, default=lim.wall_seconds, help="wall-clock seconds per replay")
+    p.add_argument("--max-demo-bytes", type=int, default=lim.max_demo_bytes, help="largest demo accepted")
+    p.add_argument("--max-ticks", type=int, default=lim.max_ticks, help="most ticks replayed")
+    p.add_argument("--submit-rate", type=int, default=30, help="submissions per client and minute (0: no limit)")
+    p.add_argument("--read-rate", type=int, default=600, help="other requests per client and minute (0: no limit)")
+    p.add_argument("--forwarded-for", action="store_true",
+                   help="take the client address from X-Forwarded-For (only behind a proxy that sets it)")
+
+
+def make_config(args, token):
+    limits = verify.Limits(args.replay_cpu, args.replay_memory, args.replay_wall, args.max_demo_bytes,
+                           args.max_ticks)
+    return app.Config(token, database=args.db, prefix=args.prefix, keep=args.keep, verify=args.verify,
+                      kivreplay=args.kivreplay, pack=args.pack, workers=args.workers, queue_limit=args.queue,
+                      claim_timeout=args.claim_timeout, answer_wait=args.answer_wait, limits=limits,
+                      submit_rate=args.submit_rate, read_rate=args.read_rate, forwarded_for=args.forwarded_for,
+                      quiet=args.quiet)
 
 
 def main(argv):
-    args = parse_arguments(argv)
+    args, parser = parse_arguments(argv)
     if args.new_token:
         alphabet = string.ascii_letters + string.digits
         print("".join(secrets.choice(alphabet) for _ in range(NEW_TOKEN_LENGTH)))
         return 0
-    server = make_server(args, read_token(args.token_file))
+    try:
+        application = app.ScoreApp(make_config(args, read_token(args.token_file)))
+    except ValueError as error:
+        parser.error(str(error))
+    application.start_sweeper()
+    Handler.quiet = args.quiet
+    server = wsgiref.simple_server.make_server(args.host, args.port, application, ThreadingServer, Handler)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     host, port = server.server_address[:2]
     if args.port_file:
         write_port_file(args.port_file, port)
@@ -251,7 +137,7 @@ def main(argv):
         print("score server on http://%s:%d%s" % (host, port, args.prefix), flush=True)
     try:
         server.serve_forever()
-    except KeyboardInterrupt:
+    except (KeyboardInterrupt, SystemExit):
         pass
     finally:
         server.server_close()

@@ -1,0 +1,1 @@
+"""The reference score server of the game's online boards, as a WSGI application."""
