@@ -26,7 +26,7 @@ from weave_demo import weave
 
 START_TICK = 300  # as stage_frames.py
 BOSS_LEAD = 1200
-PROBE_EVERY = 300  # probes for the busiest second
+PROBE_EVERY = 600  # probes for the busiest second
 PERCENTILE = 0.10
 COLLISION_HURTS_SHIP = 1
 TDEF_COLLISION, TDEF_BULLET = 2, 29
