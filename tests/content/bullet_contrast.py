@@ -4,10 +4,11 @@ around it, from frames of every stage.
 
 Each stage is played alone by the weave demo (kivreplay --invulnerable). Frames are taken where
 stage_frames.py takes them (the start, the middle, the boss) and in the busiest second (the probe tick with
-the most enemy bullets on the field); for each, the end state at that tick says where every thing is. An
-enemy bullet is a thing whose type hurts the ship (collision kind 1) and carries the bullet flag. Its
-pixels are those of the frame around its centre that hold one of its sprite's colours; the background is
-the ring of pixels just outside the bullet and its glow. The bullet's contrast is the better of its
+the most enemy bullets on the field), each rounded to the FRAME_EVERY ticks at which one run saves its
+frames; for each, the end state at that tick says where every thing is. An enemy bullet is a thing whose
+type hurts the ship (collision kind 1) and carries the bullet flag. Its pixels are those of the frame
+around its centre that hold one of its sprite's colours; the background is the ring of pixels just
+outside the bullet and its glow, leaving out every thing's picture (the stage's ground). The bullet's contrast is the better of its
 brightest and its darkest pixel against the background's median (the contrast ratio, 1 .. 21): a dark
 outline reads on a bright ground, a bright core on a dark one. A stage's figure is the tenth percentile
 over all its bullets (the hard-to-see tenth decides it).
@@ -16,6 +17,7 @@ import argparse
 import json
 import math
 import os
+import shutil
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
@@ -27,6 +29,7 @@ from weave_demo import weave
 START_TICK = 300  # as stage_frames.py
 BOSS_LEAD = 1200
 PROBE_EVERY = 600  # probes for the busiest second
+FRAME_EVERY = 50  # the frames are taken at the picks rounded to this
 PERCENTILE = 0.10
 COLLISION_HURTS_SHIP = 1
 TDEF_COLLISION, TDEF_BULLET = 2, 29
@@ -141,31 +144,44 @@ def replay_at(args, demo, tick, frames_dir=None):
             return json.load(f)
 
 
+def frames_until(args, demo, last, frames_dir):
+    """One run to tick last saving a frame every FRAME_EVERY ticks; returns tick -> the frame's path."""
+    options = ("--invulnerable", "--max-ticks", str(last), "--frames", frames_dir, "--every", str(FRAME_EVERY))
+    run = kivruns.replay(args.replay, args.build, demo, options)
+    if run.problems():
+        raise RuntimeError("frames to tick %d: %s" % (last, run.report()))
+    return lambda tick: os.path.join(frames_dir, "frame%08d.png" % tick)
+
+
 def sample_ticks(args, stage, demo):
     run = kivruns.replay(args.replay, args.build, demo, ("--invulnerable",))
     if run.problems() or run.end.get("end") != "set-complete":
         raise RuntimeError("%s not cleared: %s" % (stage.folder, run.report()))
     ticks = run.end["ticks"]
     probes = range(PROBE_EVERY, ticks - BOSS_LEAD // 2, PROBE_EVERY)
-    counts = {t: len(bullets_of(stage, replay_at(args, demo, t))) for t in probes}
-    busiest = max(counts, key=lambda t: (counts[t], -t))
-    return {"start": min(START_TICK, ticks), "middle": ticks // 2, "boss": max(1, ticks - BOSS_LEAD),
-            "busiest": busiest}
+    states = {t: replay_at(args, demo, t) for t in probes}
+    busiest = max(states, key=lambda t: (len(bullets_of(stage, states[t])), -t))
+    picks = {"start": min(START_TICK, ticks), "middle": ticks // 2, "boss": max(1, ticks - BOSS_LEAD),
+             "busiest": busiest}
+    # One run draws every frame, so the frames are saved every FRAME_EVERY ticks and the picks rounded to them.
+    picks = {label: max(FRAME_EVERY, int(round(t / FRAME_EVERY)) * FRAME_EVERY) for label, t in picks.items()}
+    return picks, {label: states.get(t) or replay_at(args, demo, t) for label, t in picks.items()}
 
 
 def measure_stage(args, index):
     stage = Stage(os.path.join(args.build, "content-stage"), index)
     demo = weave(2 * 4 * 60 * 60, position=index, score_attack=1)
-    picks = sample_ticks(args, stage, demo)
+    picks, states = sample_ticks(args, stage, demo)
     values = []
-    for label, tick in picks.items():
-        with tempfile.TemporaryDirectory(prefix="kivcontrast-frames-") as frames_dir:
-            state = replay_at(args, demo, tick, frames_dir)
-            frame = pack_files.read_png(os.path.join(frames_dir, "frame%08d.png" % tick))
-            if args.keep:
-                os.makedirs(os.path.join(args.keep, stage.folder), exist_ok=True)
-                os.replace(os.path.join(frames_dir, "frame%08d.png" % tick),
-                           os.path.join(args.keep, stage.folder, "%s-%05d.png" % (label, tick)))
+    with tempfile.TemporaryDirectory(prefix="kivcontrast-frames-") as frames_dir:
+        saved = frames_until(args, demo, max(picks.values()), frames_dir)
+        frames = {label: pack_files.read_png(saved(tick)) for label, tick in picks.items()}
+        if args.keep:
+            os.makedirs(os.path.join(args.keep, stage.folder), exist_ok=True)
+            for label, tick in picks.items():
+                shutil.copy(saved(tick), os.path.join(args.keep, stage.folder, "%s-%05d.png" % (label, tick)))
+    for label, state in states.items():
+        frame = frames[label]
         offset = state["ship"]["view_offset"]
         mask = things_mask(stage, state)
         for thing in bullets_of(stage, state):
