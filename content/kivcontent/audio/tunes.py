@@ -56,6 +56,10 @@ SOFT_VOICES = {"lead": "lead_soft", "lead2": "bell", "bass": "bass_sub", "arp": 
 ORGAN_VOICES = {"lead": "lead_soft", "lead2": "lead_saw", "bass": "bass_saw", "arp": "pluck", "pad": "organ",
                 "bell": "bell"}
 
+# The calm front-end tunes (soft voices, half-time drums) play their notes this much louder (3 dB), so that
+# they too sit within 3 dB of the effects' loudness.
+QUIET_LIFT = 1.41
+
 # Note names of the tonics.
 C, CS, D, EB, E, F, FS, G, GS, A, BB, B = range(12)
 
@@ -125,7 +129,7 @@ def front_end_tunes():
         tune("select", "Hangar Checklist", "menu", 132, E, "dorian", "groove", CHIP_VOICES, "four", "octaves",
              "up16", ["run", "tresillo", "drive"]),
         tune("input", "Quiet Console", "calm", 96, D, "dorian", "groove", SOFT_VOICES, "half", "long", "syncopated",
-             ["slow", "long", "lilt"]),
+             ["slow", "long", "lilt"], level=QUIET_LIFT),
         tune("hiscore", "Names in Neon", "menu", 128, G, "major", "warm", CHIP_VOICES, "four", "pump", "updown",
              ["pickup", "lilt", "run"]),
         tune("intro", "Calm over Kestrel Bay", "overture", 92, D, "minor", "epic", SOFT_VOICES, "half", "walk",
@@ -133,9 +137,9 @@ def front_end_tunes():
         tune("endlevel", "Sector Clear", "jingle", 138, F, "major", "bright", BRIGHT_VOICES, "rock", "pump", "up16",
              ["drive", "run"]),
         tune("endlevel2", "Tally of the Brave", "calm", 116, BB, "major", "warm", SOFT_VOICES, "half", "walk",
-             "eighths", ["lilt", "slow"]),
+             "eighths", ["lilt", "slow"], level=QUIET_LIFT),
         tune("gameover", "Fallen Wing", "lament", 76, E, "minor", "dark", SOFT_VOICES, "half", "long", "syncopated",
-             ["hymn", "slow", "long"]),
+             ["hymn", "slow", "long"], level=QUIET_LIFT),
         tune("endgame1", "Sky Unbroken", "ending", 112, D, "major", "bright", BRIGHT_VOICES, "rock", "walk",
              "broken", ["hymn", "lilt", "drive", "slow"]),
         tune("endgame2", "Homeward Vapour Trails", "ending", 104, G, "mixolydian", "warm", ORGAN_VOICES, "shuffle",
