@@ -176,7 +176,7 @@ def pictures():
         BULWARK: bulwark(),
         BOOMERANG: crescent(["lime2", "lime4", "lime6", "lime7"]),
         SHELL: spr.glow_disc(BULLET_SIZE, ["red2", "red6", "red8", "pale_yellow"], "white"),
-        SHARD: spr.glow_disc(6, ["rose3", "rose5", "rose7"], "white"),
+        SHARD: spr.glow_disc(6, ["green3", "green5", "green7"], "white"),  # green: no stage's ground holds it
     }
     drawn[SPLITTER_FLASH] = flashed(drawn[SPLITTER])
     drawn[BULWARK_FLASH] = flashed(drawn[BULWARK])

@@ -260,6 +260,20 @@ def _catalogues():
         yield path, rows, drawn
 
 
+def catalogues():
+    """(catalogue path, sprite rows, {picture name: Image}) of the global catalogue, then every level's."""
+    return _catalogues()
+
+
+def _redraw_bullets():
+    """Every picture an enemy bullet shows gets its outline, hue and core (readability.py); the sizes stay."""
+    from kivcontent import readability  # it reads the tables, which ask this module for sizes
+    bullets = readability.enemy_bullet_sprites()
+    for _, rows, drawn in _catalogues():
+        for name in sorted({s.name for s in rows if s.identifier in bullets}):
+            drawn[name] = readability.readable_bullet(drawn[name])
+
+
 def sizes():
     """{sprite identifier: (width, height)} of every catalogue, for the frame table's boxes."""
     result = {}
@@ -292,6 +306,7 @@ def check_catalogues():
 
 def build(out_dir, write):
     check_catalogues()
+    _redraw_bullets()
     for path, rows, drawn in _catalogues():
         folder = rows[0].folder
         for name, image in drawn.items():

@@ -8,6 +8,8 @@ One check per call (CTest runs them in parallel):
   mode M         game mode M (0..6) clears level A
   regressions    every demo kept under regressions/ replays cleanly
   peaks          kivreplay --peaks counts without touching the game, and at least what is live at the end
+  contrast       every stage's enemy bullets stand out from the ground under them (bullet_contrast.py)
+  difficulty     blind demos keep fewer lives stage by stage in each set, fewest on the extra stages
 A check whose levels the pack does not hold yet exits with SKIP_EXIT and says what is missing. Any run
 that prints an error message or a sanitizer report fails, with the text.
 """
@@ -20,6 +22,8 @@ import shutil
 import sys
 import tempfile
 
+import bullet_contrast
+import difficulty
 import kivruns
 from weave_demo import weave
 
@@ -43,8 +47,13 @@ PEAKS_LEVEL = 0
 RENDER_LEVEL = 0
 RENDER_EVERY = 300
 RENDER_TICKS = 900
-RENDER_SUMS = {300: "1a2ba798582a656c4c8f89d9ff8dbbe99d18f6f7", 600: "ffde07a5e38b6597a44dc0f332c6d7ca15f75f97",
-               900: "8d7fc6968f8e75c034f65cc22ce9ce1e64b32b09"}
+RENDER_SUMS = {300: "1e9051880f6f304ed4264d9b85d3a1981cd7b474", 600: "e7d6729358e6d991dc4f09322fbf632521427dda",
+               900: "876f87c39c1e3fb71cf35126939d6f4ae9726fa4"}
+# The contrast ratio (1 .. 21) the hard-to-see tenth of a stage's enemy bullets must reach over the ground:
+# half the figure of the best stage before the bullets and the tiles were redrawn for it (levelK, 20.0, its
+# bullets over black space); the worst stage then was levelI at 2.7 (docs/CONTENT.md has every stage's).
+CONTRAST_FLOOR = 10.0
+CONTRAST_JOBS = 4
 REGRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "regressions")
 INVULNERABLE = ("--invulnerable",)
 
@@ -189,11 +198,44 @@ def check_render(c):
         shutil.rmtree(where)
 
 
+def check_contrast(c):
+    levels = sorted(kivruns.pack_levels(c.build_dir))
+    if not levels:
+        print("SKIP contrast: the pack holds no level yet")
+        sys.exit(SKIP_EXIT)
+    options = argparse.Namespace(replay=c.kivreplay, build=c.build_dir, jobs=CONTRAST_JOBS, keep=None)
+    try:
+        results = bullet_contrast.measure_all(options, levels)
+    except RuntimeError as problem:
+        c.fail("contrast: %s" % problem)
+        return
+    for result in results:
+        print("contrast: %s" % json.dumps(result))
+        if result["figure"] is None or result["figure"] < CONTRAST_FLOOR:
+            c.fail("%s: bullet contrast %s (at %s), below the floor %.1f" %
+                   (result["stage"], result["figure"], result["ticks"], CONTRAST_FLOOR))
+
+
+def check_difficulty(c):
+    c.skip_unless_present(range(len(kivruns.LEVEL_LETTERS)), "the difficulty curve")
+    options = argparse.Namespace(replay=c.kivreplay, build=c.build_dir, jobs=CONTRAST_JOBS)
+    try:
+        means = difficulty.table(options, range(len(kivruns.LEVEL_LETTERS)))
+    except RuntimeError as problem:
+        c.fail("difficulty: %s" % problem)
+        return
+    for name, rows in means.items():
+        print("lives kept, %s: %s" % (name, json.dumps({kivruns.folder(i): v for i, v in rows.items()})))
+    for problem in difficulty.out_of_order(means):
+        c.fail("difficulty curve: " + problem)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--replay", required=True, help="the kivreplay program")
     parser.add_argument("--build", required=True, help="the build folder holding kiv.dat and content-stage/")
-    parser.add_argument("check", choices=("stage", "boss-run", "set", "mode", "regressions", "peaks", "render"))
+    parser.add_argument("check", choices=("stage", "boss-run", "set", "mode", "regressions", "peaks", "render",
+                                          "contrast", "difficulty"))
     parser.add_argument("value", nargs="?")
     args = parser.parse_args()
     c = Check(args.replay, args.build)
@@ -209,6 +251,10 @@ def main():
         check_peaks(c)
     elif args.check == "render":
         check_render(c)
+    elif args.check == "contrast":
+        check_contrast(c)
+    elif args.check == "difficulty":
+        check_difficulty(c)
     else:
         check_regressions(c)
     return c.finish()

@@ -178,10 +178,10 @@ class DemoUploadTest : public ::testing::Test {
     scores::loadServerSettings();
   }
   // Original, Expert, SET 1: Fire held for 1500 ticks by a ship that never
-  // moves, worn down to game over with 28922 points on the first stage.
+  // moves, worn down to game over with 29276 points on the first stage (after 4671 ticks).
   static void writeStillDemo() {
     std::string demo = "701!5200000";
-    demo += std::string(1500, '\x10') + std::string(2500, '\0');
+    demo += std::string(1500, '\x10') + std::string(4500, '\0');
     testenv::writeText(kDemoFile, demo);
   }
   static void expectEmptyRows() {
@@ -212,25 +212,25 @@ TEST_F(DemoUploadTest, AVerifyingServerKeepsTheResultItsDemoReaches) {
   start(verifyingOptions());
   scores::keepGameDemo(kDemoFile);
   ASSERT_TRUE(scores::gameDemoKept());
-  ASSERT_TRUE(submit(28923, 1));  // one point more than the demo reaches
+  ASSERT_TRUE(submit(29277, 1));  // one point more than the demo reaches
   expectEmptyRows();
   EXPECT_FALSE(scores::gameDemoKept()) << "a demo is sent once";
 
   scores::keepGameDemo(kDemoFile);
-  ASSERT_TRUE(submit(28922, 1));
+  ASSERT_TRUE(submit(29276, 1));
   EXPECT_STREQ(scoreTable[0].initials, "VER");
-  EXPECT_EQ(scoreTable[0].score, 28922u);
+  EXPECT_EQ(scoreTable[0].score, 29276u);
   EXPECT_EQ(testenv::readText(scores::kSubmitResultFileName), "DEMO REQUIRED\n");
   EXPECT_EQ(testenv::readText(scores::kDemoResultFileName), "OK\n");
 
-  ASSERT_TRUE(submit(28922, 1));  // no demo kept: the submission alone is not enough
+  ASSERT_TRUE(submit(29276, 1));  // no demo kept: the submission alone is not enough
   EXPECT_EQ(scoreTable[1].score, 0u);
 }
 
 TEST_F(DemoUploadTest, ARefusedSubmissionIsNotFollowedByTheDemo) {
   start(verifyingOptions(), "WrongWrongWrongWrongWrongWrong12");
   scores::keepGameDemo(kDemoFile);
-  ASSERT_TRUE(submit(28922, 1));
+  ASSERT_TRUE(submit(29276, 1));
   expectEmptyRows();
   EXPECT_FALSE(scores::gameDemoKept());
   server_.reset();

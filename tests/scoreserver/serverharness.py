@@ -36,8 +36,9 @@ def demo_header(skill=5, mode=0, course=0, position=0, score_attack=0, boss_run=
     return b"7" + bytes(33 + position if v is None else ord("0") + v for v in values)
 
 
-def still_demo(fire_ticks, ticks=4000, **header):
-    """A ship that holds Fire for fire_ticks and never moves: worn down to game over at Expert."""
+def still_demo(fire_ticks, ticks=6000, **header):
+    """A ship that holds Fire for fire_ticks and never moves: worn down to game over at Expert (on level A of
+    the pack, after 4671 ticks)."""
     return demo_header(**header) + bytes([FIRE]) * fire_ticks + bytes(ticks - fire_ticks)
 
 

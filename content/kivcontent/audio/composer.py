@@ -40,11 +40,12 @@ KICK, SNARE, HAT, CRASH, TOM = 15, 16, 17, 18, 19
 CHANNELS = 20
 
 # Note volumes (0..64) by part: the balance of every tune, scaled so eighteen channels leave headroom.
-HEADROOM = 0.66
+HEADROOM = 0.95
 BALANCE = {"lead": 46, "lead2": 42, "harmony": 28, "echo": 19, "bass": 50, "arp": 25, "pad": 21, "bell": 32,
            "kick": 60, "snare": 46, "hat": 20, "hat_accent": 27, "hat_open": 24, "ghost": 16, "crash": 38,
            "tom": 44, "riser": 30}
 MIX = {part: int(round(volume * HEADROOM)) for part, volume in BALANCE.items()}
+MAX_NOTE_VOLUME = 64
 
 # Scale steps each motif sits above the verse: the chorus lifts the most.
 REGISTER_LIFT = {"A": 0, "B": 2, "C": 3, "D": 1, "F": 2}
@@ -129,6 +130,9 @@ class Tune:
         self.motifs = {}
         self.song = Song(recipe["name"], SPEED, recipe["bpm"], CHANNELS)
         self.ins = {}
+        # A quiet tune (soft voices, few parts) is lifted by its recipe's level to sit with the effects.
+        level = recipe.get("level", 1.0)
+        self.mix = {part: min(MAX_NOTE_VOLUME, int(round(volume * level))) for part, volume in MIX.items()}
         self.pad_voicing = None
         self.add_instruments()
 
@@ -146,7 +150,8 @@ class Tune:
             self.add(role, role, pans[role])
 
     def add(self, role, bank_name, pan):
-        self.song.instruments.append(bank.get(bank_name).with_mix(volume=64, pan=pan))
+        kit = self.recipe.get("kit", bank.DEFAULT_KIT)
+        self.song.instruments.append(bank.get(bank_name, kit).with_mix(volume=64, pan=pan))
         self.ins[role] = len(self.song.instruments)
 
     # -- pitch helpers -------------------------------------------------------------------------
@@ -268,18 +273,18 @@ class Tune:
         notes = self.phrase(section, *lead)
         role = "lead2" if SECTIONS[section].get("lead2") else "lead"
         base = self.lead_base() + 12 * self.recipe.get("lead_octave", 0)
-        events = [(s, n, self.harmony.pitch(p, base), MIX[role]) for s, n, p in notes]
+        events = [(s, n, self.harmony.pitch(p, base), self.mix[role]) for s, n, p in notes]
         place_voice(pattern, LEAD, events, self.ins[role])
         if "echo" in parts:
             delay = self.recipe.get("echo_delay", 3)
-            echo = [(s + delay, n, note, MIX["echo"]) for s, n, note, _ in events if s + delay < ROWS - 1]
+            echo = [(s + delay, n, note, self.mix["echo"]) for s, n, note, _ in events if s + delay < ROWS - 1]
             place_voice(pattern, (ECHO,), echo, self.ins[role], fx=("pan", 200))
         if "harmony" in parts:
             harmony = []
             for s, n, p in notes:
                 degree = self.chord_of(section, s // BAR)
                 below = next((p - k for k in (2, 3, 4, 5) if (p - k) % 7 in Harmony.chord_set(degree)), p - 2)
-                harmony.append((s, n, self.harmony.pitch(below, base), MIX["harmony"]))
+                harmony.append((s, n, self.harmony.pitch(below, base), self.mix["harmony"]))
             place_voice(pattern, (ECHO,), harmony, self.ins["lead2"], fx=("pan", 84))
 
     def write_bass(self, pattern, section, parts):
@@ -294,7 +299,7 @@ class Tune:
             root = self.harmony.pitch(degree, base)
             fifth = self.harmony.pitch(degree + 4, base)
             for step, length, note, accent in bass_bar(style, root, fifth, self.harmony.pitch(next_degree, base)):
-                events.append((bar * BAR + step, length, note, MIX["bass"] - (0 if accent else 8)))
+                events.append((bar * BAR + step, length, note, self.mix["bass"] - (0 if accent else 8)))
         place_voice(pattern, BASS, events, self.ins["bass"])
 
     def chord_notes(self, degree, low, high):
@@ -309,7 +314,7 @@ class Tune:
             voicing = self.voice_lead(self.chord_notes(degree, 43, 64))
             bank_channels = PAD_BANKS[bar % 2]
             for ch, note in zip(bank_channels, voicing):
-                pattern.put(bar * BAR, ch, note=note, ins=self.ins["pad"], vol=MIX["pad"])
+                pattern.put(bar * BAR, ch, note=note, ins=self.ins["pad"], vol=self.mix["pad"])
             if bar > 0:
                 for ch in PAD_BANKS[(bar + 1) % 2]:
                     put_off(pattern, bar * BAR, ch)
@@ -334,7 +339,7 @@ class Tune:
             tones = self.chord_notes(self.chord_of(section, bar), 50 + shift, 74 + shift)[:4]
             for step, index, length in arp_bar(style):
                 events.append((bar * BAR + step, length, tones[index % len(tones)],
-                               MIX["arp"] + (4 if step % 4 == 0 else 0)))
+                               self.mix["arp"] + (4 if step % 4 == 0 else 0)))
         place_voice(pattern, ARP, events, self.ins["arp"])
 
     def write_bell(self, pattern, section, parts):
@@ -344,7 +349,7 @@ class Tune:
         for bar in range(4):
             tones = self.chord_notes(self.chord_of(section, bar), 72, 86)
             for step in (0, 6, 12) if bar % 2 == 0 else (0, 8):
-                events.append((bar * BAR + step, 4, self.rng.choice(tones), MIX["bell"]))
+                events.append((bar * BAR + step, 4, self.rng.choice(tones), self.mix["bell"]))
         place_voice(pattern, ARP, events, self.ins["bell"])
 
     def write_drums(self, pattern, section, parts):
@@ -365,38 +370,38 @@ class Tune:
             for step in kicks:
                 if bar == fill_bar and step >= 12:
                     continue
-                pattern.put(base + step, KICK, note=48, ins=self.ins["kick"], vol=MIX["kick"])
+                pattern.put(base + step, KICK, note=48, ins=self.ins["kick"], vol=self.mix["kick"])
             for step in snares:
                 if bar == fill_bar and step >= 12:
                     continue
-                pattern.put(base + step, SNARE, note=48, ins=self.ins["snare"], vol=MIX["snare"])
+                pattern.put(base + step, SNARE, note=48, ins=self.ins["snare"], vol=self.mix["snare"])
             for step in ghosts:
                 if bar != fill_bar:
-                    pattern.put(base + step, SNARE, note=48, ins=self.ins["snare"], vol=MIX["ghost"])
+                    pattern.put(base + step, SNARE, note=48, ins=self.ins["snare"], vol=self.mix["ghost"])
             for step in hats:
                 accent = step % 4 == 0 if style != "sparse" else False
                 open_hat = step in opens or (style in ("rock", "half") and bar == 3 and step == 14)
                 role = "hat_open" if open_hat else "hat_closed"
                 pattern.put(base + step, HAT, note=48, ins=self.ins[role],
-                            vol=MIX["hat_open"] if open_hat else MIX["hat_accent" if accent else "hat"])
+                            vol=self.mix["hat_open"] if open_hat else self.mix["hat_accent" if accent else "hat"])
             for step in opens:
                 if step not in hats:
-                    pattern.put(base + step, HAT, note=48, ins=self.ins["hat_open"], vol=MIX["hat_open"])
+                    pattern.put(base + step, HAT, note=48, ins=self.ins["hat_open"], vol=self.mix["hat_open"])
         if fill_bar is not None:
             self.write_fill(pattern, fill_bar * BAR + 12)
         if info.get("crash") and (style in ("rock", "four", "break", "dnb", "march", "shuffle")):
-            pattern.put(0, CRASH, note=48, ins=self.ins["crash"], vol=MIX["crash"])
+            pattern.put(0, CRASH, note=48, ins=self.ins["crash"], vol=self.mix["crash"])
         if "riser" in parts:
-            pattern.put(2 * BAR, CRASH, note=48, ins=self.ins["riser"], vol=MIX["riser"])
+            pattern.put(2 * BAR, CRASH, note=48, ins=self.ins["riser"], vol=self.mix["riser"])
 
     def write_fill(self, pattern, start):
         if self.rng.chance(0.5):
             for k, step in enumerate(range(start, start + 4)):
-                pattern.put(step, SNARE, note=48, ins=self.ins["snare"], vol=MIX["snare"] - 16 + 5 * k)
+                pattern.put(step, SNARE, note=48, ins=self.ins["snare"], vol=self.mix["snare"] - 16 + 5 * k)
         else:
             for k, step in enumerate(range(start, start + 4)):
-                pattern.put(step, TOM, note=55 - 3 * k, ins=self.ins["tom"], vol=MIX["tom"])
-        pattern.put(start, KICK, note=48, ins=self.ins["kick"], vol=MIX["kick"] - 10)
+                pattern.put(step, TOM, note=55 - 3 * k, ins=self.ins["tom"], vol=self.mix["tom"])
+        pattern.put(start, KICK, note=48, ins=self.ins["kick"], vol=self.mix["kick"] - 10)
 
     # -- the song ------------------------------------------------------------------------------
 

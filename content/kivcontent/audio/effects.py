@@ -487,9 +487,16 @@ def sound_dat():
     return "\n".join(lines) + "\n"
 
 
+# Every effect is written at this share of its peak-normalised level, so that at the default volumes (sound
+# 255, music 192) the effects and the music sit within 3 dB of each other in integrated loudness (measured
+# with ffmpeg's ebur128 filter: docs/CONTENT.md).
+EFFECTS_LEVEL = 0.3
+
+
 def build(out_dir, write):
     check_slots()
     for slot, role, _, _, path, recipe in SLOTS:
         channels, bits = recipe(Rng(seed_of(role)))
+        channels = [[v * EFFECTS_LEVEL for v in channel] for channel in channels]
         write(out_dir, path, wav_bytes(channels, RATE, bits))
     write(out_dir, SOUND_CATALOGUE, sound_dat())

@@ -7,6 +7,7 @@ buffer is rotated to start on a rising zero crossing, so a note starts
 without a click too.
 """
 import math
+from collections import namedtuple
 
 from kivcontent.audio import dsp
 from kivcontent.audio.rng import Rng, seed_of
@@ -24,6 +25,27 @@ ENV_BASS = [(0, 64), (4, 54), (12, 44), (16, 0)]
 ENV_PAD = [(0, 0), (12, 46), (24, 56), (64, 0)]
 ENV_SLOW_PAD = [(0, 0), (24, 40), (48, 56), (96, 0)]
 SUSTAIN = {id(ENV_LEAD): 3, id(ENV_SOFT_LEAD): 3, id(ENV_BASS): 2, id(ENV_PAD): 2, id(ENV_SLOW_PAD): 2}
+
+
+# A kit: what makes one tune's instruments its own. tone scales how bright the melodic waves are (their
+# harmonics' roll-off), spread the chorus detune, pulse the pulse lead's width swing, kick (start Hz, end Hz,
+# decay s), snare (rattle band Hz, body Hz, decay s), metal the hats' and crash's pitch, seed the noise and
+# name the kit (the instruments' names carry it, so a module shows whose kit it plays).
+Kit = namedtuple("Kit", "name tone spread pulse kick snare metal seed")
+DEFAULT_KIT = Kit("", 1.0, 1, 0.3, (165, 44, 0.09), (3200, 230, 0.06), 1.0, 0)
+
+
+def kit_for(name):
+    """A kit drawn from the name: each stage (and each set's bosses) gets its own timbres and drum kit."""
+    rng = Rng(seed_of("kit " + name))
+    tone = 0.7 + rng.random() * 0.7
+    spread = rng.randint(1, 2)
+    pulse = 0.15 + rng.random() * 0.25
+    kick = (rng.randint(120, 210), rng.randint(36, 56), round(0.06 + rng.random() * 0.08, 3))
+    snare = (rng.randint(1800, 3600), rng.randint(170, 290), round(0.04 + rng.random() * 0.05, 3))
+    metal = 0.8 + rng.random() * 0.45
+    return Kit(name, round(tone, 3), spread, round(pulse, 3), kick, snare, round(metal, 3),
+               rng.randint(0, 0xFFFF))
 
 
 def rotate_to_zero(buffer):
@@ -99,90 +121,106 @@ def one_shot(name, signal, bits=16, volume=64, rate=DRUM_RATE):
 
 # --- melodic instruments ------------------------------------------------------------------------
 
-def lead_pulse():
-    return looped("pulse lead", pwm_loop(4096, 64, 0.3, 14), 64, ENV_LEAD, 50, vibrato=(0, 24, 3, 10))
+def _named(name, k):
+    return "%s %s" % (k.name, name) if k.name else name
 
 
-def lead_saw():
-    voices = [(-1, 0.45), (0, 1.0), (1, 0.45)]
-    return looped("saw lead", chorus_loop(4608, 96, voices, saw_harmonics(14, 1.0, 12)), 96, ENV_LEAD, 44,
-                  vibrato=(0, 28, 2, 9))
+def _toned(amplitudes, k):
+    """Harmonics [(n, a, ...)] made brighter (tone above 1) or darker by the kit."""
+    return [(n, a * n ** ((k.tone - 1.0) * 0.8)) + tuple(rest) for n, a, *rest in amplitudes]
 
 
-def lead_soft():
-    harmonics = [(1, 1.0, 0.0), (2, 0.25, 0.3), (3, 0.18, 0.9), (4, 0.05, 0.2)]
-    return looped("soft lead", additive_loop(128, harmonics), 1, ENV_SOFT_LEAD, 54, vibrato=(0, 32, 4, 11))
+def lead_pulse(k):
+    return looped(_named("pulse lead", k), pwm_loop(4096, 64, k.pulse, int(10 + 6 * k.tone)), 64, ENV_LEAD, 50,
+                  vibrato=(0, 24, 3, 10))
 
 
-def bass_saw():
-    harmonics = [(n, a, 0.0) for n, a in saw_harmonics(48, 1.35, 18)] + [(1, 0.6, 0.0)]
-    return looped("saw bass", additive_loop(256, harmonics), 1, ENV_BASS, 52)
+def lead_saw(k):
+    voices = [(-k.spread, 0.45), (0, 1.0), (k.spread, 0.45)]
+    return looped(_named("saw lead", k), chorus_loop(4608, 96, voices, _toned(saw_harmonics(14, 1.0, 12), k)), 96,
+                  ENV_LEAD, 44, vibrato=(0, 28, 2, 9))
 
 
-def bass_square():
-    harmonics = [(n, a / (1.0 + (n / 14.0) ** 2), 0.0) for n, a in square_harmonics(41, 0.15)]
-    return looped("square bass", additive_loop(256, harmonics), 1, ENV_BASS, 48)
+def lead_soft(k):
+    harmonics = _toned([(1, 1.0, 0.0), (2, 0.25, 0.3), (3, 0.18, 0.9), (4, 0.05, 0.2)], k)
+    return looped(_named("soft lead", k), additive_loop(128, harmonics), 1, ENV_SOFT_LEAD, 54,
+                  vibrato=(0, 32, 4, 11))
 
 
-def bass_sub():
-    harmonics = [(1, 1.0, 0.0), (2, 0.35, 0.0), (3, 0.12, 0.0)]
-    return looped("round bass", additive_loop(256, harmonics), 1, ENV_BASS, 56)
+def bass_saw(k):
+    harmonics = [(n, a, 0.0) for n, a in saw_harmonics(48, 1.35, 18 * k.tone)] + [(1, 0.6, 0.0)]
+    return looped(_named("saw bass", k), additive_loop(256, harmonics), 1, ENV_BASS, 52)
 
 
-def pluck():
-    harmonics = [(n, a, 0.0) for n, a in square_harmonics(20, 0.3)]
-    return looped("pluck", additive_loop(64, harmonics), 1, ENV_PLUCK, 40)
+def bass_square(k):
+    harmonics = [(n, a / (1.0 + (n / (14.0 * k.tone)) ** 2), 0.0) for n, a in square_harmonics(41, 0.15)]
+    return looped(_named("square bass", k), additive_loop(256, harmonics), 1, ENV_BASS, 48)
 
 
-def bell():
-    harmonics = [(1, 1.0, 0.0), (2, 0.5, 0.4), (3, 0.3, 1.1), (4, 0.22, 0.6), (5, 0.1, 2.0), (6, 0.08, 0.3),
-                 (8, 0.05, 1.7)]
-    return looped("bell", additive_loop(64, harmonics), 1, ENV_BELL, 44)
+def bass_sub(k):
+    harmonics = _toned([(1, 1.0, 0.0), (2, 0.35, 0.0), (3, 0.12, 0.0)], k)
+    return looped(_named("round bass", k), additive_loop(256, harmonics), 1, ENV_BASS, 56)
 
 
-def pad_saw():
-    voices = [(-2, 0.5), (-1, 0.8), (0, 1.0), (1, 0.8), (2, 0.5)]
-    return looped("string pad", chorus_loop(8192, 128, voices, saw_harmonics(22, 1.0, 6)), 128, ENV_PAD, 40,
-                  fadeout=0x100)
+def pluck(k):
+    harmonics = _toned([(n, a, 0.0) for n, a in square_harmonics(20, 0.3 * k.tone)], k)
+    return looped(_named("pluck", k), additive_loop(64, harmonics), 1, ENV_PLUCK, 40)
 
 
-def pad_choir():
-    # Harmonics shaped by two vowel-like peaks around the 3rd and 5th harmonic of C-4.
+def bell(k):
+    harmonics = _toned([(1, 1.0, 0.0), (2, 0.5, 0.4), (3, 0.3, 1.1), (4, 0.22, 0.6), (5, 0.1, 2.0),
+                        (6, 0.08, 0.3), (8, 0.05, 1.7)], k)
+    return looped(_named("bell", k), additive_loop(64, harmonics), 1, ENV_BELL, 44)
+
+
+def pad_saw(k):
+    voices = [(-2 * k.spread, 0.5), (-k.spread, 0.8), (0, 1.0), (k.spread, 0.8), (2 * k.spread, 0.5)]
+    return looped(_named("string pad", k), chorus_loop(8192, 128, voices, _toned(saw_harmonics(22, 1.0, 6), k)),
+                  128, ENV_PAD, 40, fadeout=0x100)
+
+
+def pad_choir(k):
+    # Harmonics shaped by two vowel-like peaks around the 3rd and 5th harmonic of C-4 (the kit moves them).
     amps = []
     for n in range(1, 20):
         hz = 261.6 * n
-        amps.append((n, 0.3 / n + math.exp(-((hz - 750) / 260) ** 2) + 0.6 * math.exp(-((hz - 1250) / 300) ** 2)))
-    voices = [(-1, 0.7), (0, 1.0), (1, 0.7)]
-    return looped("choir pad", chorus_loop(8192, 128, voices, amps), 128, ENV_SLOW_PAD, 44, fadeout=0x100)
+        amps.append((n, 0.3 / n + math.exp(-((hz - 750 * k.tone) / 260) ** 2) +
+                     0.6 * math.exp(-((hz - 1250 * k.tone) / 300) ** 2)))
+    voices = [(-k.spread, 0.7), (0, 1.0), (k.spread, 0.7)]
+    return looped(_named("choir pad", k), chorus_loop(8192, 128, voices, amps), 128, ENV_SLOW_PAD, 44,
+                  fadeout=0x100)
 
 
-def organ():
-    harmonics = [(1, 1.0, 0.0), (2, 0.6, 0.0), (3, 0.45, 0.0), (4, 0.3, 0.0), (6, 0.2, 0.0), (8, 0.12, 0.0)]
-    return looped("organ", additive_loop(128, harmonics), 1, ENV_PAD, 36, fadeout=0x180)
+def organ(k):
+    harmonics = _toned([(1, 1.0, 0.0), (2, 0.6, 0.0), (3, 0.45, 0.0), (4, 0.3, 0.0), (6, 0.2, 0.0),
+                        (8, 0.12, 0.0)], k)
+    return looped(_named("organ", k), additive_loop(128, harmonics), 1, ENV_PAD, 36, fadeout=0x180)
 
 
 # --- drums (one-shots, triggered at C-4) -----------------------------------------------------------
 
-def kick():
+def kick(k):
+    start, end, decay = k.kick
     frames = dsp.seconds(0.32, DRUM_RATE)
-    body = dsp.sweep_sine(DRUM_RATE, frames, 165, 44, curve=3.0)
-    env = dsp.decay_envelope(frames, 0.001, 0.09, DRUM_RATE)
-    click = dsp.highpass(dsp.noise(Rng(seed_of("kick")), dsp.seconds(0.006, DRUM_RATE)), 2500, DRUM_RATE)
-    return one_shot("kick", dsp.soft_clip(dsp.mix((1.0, dsp.multiply(body, env)), (0.25, click)), 1.4))
+    body = dsp.sweep_sine(DRUM_RATE, frames, start, end, curve=3.0)
+    env = dsp.decay_envelope(frames, 0.001, decay, DRUM_RATE)
+    click = dsp.highpass(dsp.noise(Rng(seed_of("kick") ^ k.seed), dsp.seconds(0.006, DRUM_RATE)), 2500, DRUM_RATE)
+    return one_shot(_named("kick", k), dsp.soft_clip(dsp.mix((1.0, dsp.multiply(body, env)), (0.25, click)), 1.4))
 
 
-def snare():
-    rng = Rng(seed_of("snare"))
+def snare(k):
+    band, tone, decay = k.snare
+    rng = Rng(seed_of("snare") ^ k.seed)
     frames = dsp.seconds(0.24, DRUM_RATE)
-    rattle = dsp.bandpass(dsp.noise(rng, frames), 3200, 0.7, DRUM_RATE)
-    rattle = dsp.multiply(rattle, dsp.decay_envelope(frames, 0.001, 0.06, DRUM_RATE))
-    body = dsp.multiply(dsp.sweep_sine(DRUM_RATE, frames, 230, 160), dsp.decay_envelope(frames, 0.001, 0.035,
-                                                                                          DRUM_RATE))
-    return one_shot("snare", dsp.mix((1.0, rattle), (0.7, body)))
+    rattle = dsp.bandpass(dsp.noise(rng, frames), band, 0.7, DRUM_RATE)
+    rattle = dsp.multiply(rattle, dsp.decay_envelope(frames, 0.001, decay, DRUM_RATE))
+    body = dsp.multiply(dsp.sweep_sine(DRUM_RATE, frames, tone, tone * 0.7),
+                        dsp.decay_envelope(frames, 0.001, 0.035, DRUM_RATE))
+    return one_shot(_named("snare", k), dsp.mix((1.0, rattle), (0.7, body)))
 
 
-def clap():
-    rng = Rng(seed_of("clap"))
+def clap(kit):
+    rng = Rng(seed_of("clap") ^ kit.seed)
     frames = dsp.seconds(0.22, DRUM_RATE)
     out = [0.0] * frames
     for k, start in enumerate((0.0, 0.011, 0.021, 0.03)):
@@ -193,43 +231,44 @@ def clap():
         for i, v in enumerate(burst):
             if base + i < frames:
                 out[base + i] += v
-    return one_shot("clap", dsp.bandpass(out, 1300, 1.2, DRUM_RATE))
+    return one_shot(_named("clap", kit), dsp.bandpass(out, 1300 * kit.tone, 1.2, DRUM_RATE))
 
 
-def hat(name, duration, decay):
-    rng = Rng(seed_of(name))
+def hat(name, duration, decay, k):
+    rng = Rng(seed_of(name) ^ k.seed)
     frames = dsp.seconds(duration, DRUM_RATE)
     metal = [0.0] * frames
-    for hz in (3170, 4280, 5590, 6910, 8430):
+    for hz in (int(f * k.metal) for f in (3170, 4280, 5590, 6910, 8430)):
         for i in range(frames):
             metal[i] += 0.25 * (1.0 if math.sin(TWO_PI * hz * i / DRUM_RATE) >= 0 else -1.0)
     hiss = dsp.mix((1.0, dsp.noise(rng, frames)), (0.5, metal))
     hiss = dsp.highpass(dsp.highpass(hiss, 6500, DRUM_RATE), 6500, DRUM_RATE)
-    return one_shot(name, dsp.multiply(hiss, dsp.decay_envelope(frames, 0.0005, decay, DRUM_RATE)), bits=8)
+    return one_shot(_named(name, k), dsp.multiply(hiss, dsp.decay_envelope(frames, 0.0005, decay, DRUM_RATE)),
+                    bits=8)
 
 
-def crash():
-    rng = Rng(seed_of("crash"))
+def crash(k):
+    rng = Rng(seed_of("crash") ^ k.seed)
     rate = 16000
     frames = dsp.seconds(1.0, rate)
     hiss = dsp.highpass(dsp.noise(rng, frames), 3500, rate)
     shimmer = [0.0] * frames
-    for hz in (2950, 4410, 5170, 6780):
+    for hz in (int(f * k.metal) for f in (2950, 4410, 5170, 6780)):
         for i in range(frames):
             shimmer[i] += 0.15 * math.sin(TWO_PI * hz * i / rate + hz)
     body = dsp.mix((1.0, hiss), (0.6, shimmer))
-    return one_shot("crash", dsp.multiply(body, dsp.decay_envelope(frames, 0.002, 0.34, rate)), bits=8, rate=rate)
+    return one_shot(_named("crash", k), dsp.multiply(body, dsp.decay_envelope(frames, 0.002, 0.34, rate)), bits=8, rate=rate)
 
 
-def tom():
+def tom(k):
     frames = dsp.seconds(0.3, DRUM_RATE)
-    body = dsp.sweep_sine(DRUM_RATE, frames, 150, 95, curve=2.0)
-    inst = one_shot("tom", dsp.multiply(body, dsp.decay_envelope(frames, 0.001, 0.1, DRUM_RATE)))
+    body = dsp.sweep_sine(DRUM_RATE, frames, k.kick[0] - 15, k.kick[1] * 2.2, curve=2.0)
+    inst = one_shot(_named("tom", k), dsp.multiply(body, dsp.decay_envelope(frames, 0.001, 0.1, DRUM_RATE)))
     return inst
 
 
-def riser():
-    rng = Rng(seed_of("riser"))
+def riser(k):
+    rng = Rng(seed_of("riser") ^ k.seed)
     rate = 16000
     frames = dsp.seconds(1.4, rate)
     swept = dsp.lowpass_sweep(dsp.lowpass_sweep(dsp.noise(rng, frames), 300, 5000, rate), 300, 5000, rate)
@@ -238,7 +277,7 @@ def riser():
     swell = [(i / frames) ** 1.5 if i < close else
              (close / frames) ** 1.5 * 0.5 * (1.0 + math.cos(math.pi * (i - close) / (frames - close)))
              for i in range(frames)]
-    return one_shot("riser", dsp.multiply(dsp.highpass(swept, 250, rate), swell), bits=8, rate=rate)
+    return one_shot(_named("riser", k), dsp.multiply(dsp.highpass(swept, 250, rate), swell), bits=8, rate=rate)
 
 
 BUILDERS = {
@@ -246,15 +285,16 @@ BUILDERS = {
     "bass_saw": bass_saw, "bass_square": bass_square, "bass_sub": bass_sub,
     "pluck": pluck, "bell": bell, "pad_saw": pad_saw, "pad_choir": pad_choir, "organ": organ,
     "kick": kick, "snare": snare, "clap": clap,
-    "hat_closed": lambda: hat("hat_closed", 0.06, 0.014), "hat_open": lambda: hat("hat_open", 0.32, 0.09),
+    "hat_closed": lambda k: hat("hat_closed", 0.06, 0.014, k),
+    "hat_open": lambda k: hat("hat_open", 0.32, 0.09, k),
     "crash": crash, "tom": tom, "riser": riser,
 }
 
 _cache = {}
 
 
-def get(name):
-    """The instrument of that bank name, synthesised once per build."""
-    if name not in _cache:
-        _cache[name] = BUILDERS[name]()
-    return _cache[name]
+def get(name, kit=DEFAULT_KIT):
+    """The instrument of that bank name in that kit, synthesised once per build."""
+    if (name, kit) not in _cache:
+        _cache[(name, kit)] = BUILDERS[name](kit)
+    return _cache[(name, kit)]

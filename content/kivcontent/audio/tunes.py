@@ -5,6 +5,9 @@ mod/level<letter><digit>.xm for a stage's second tune (level script opcode
 3), mod/boss0<n>.xm for the boss tunes (opcode 31 with n), and the front
 end's fixed names. The intro is an IT module, everything else XM.
 """
+import hashlib
+
+from kivcontent.audio import instruments
 from kivcontent.audio.composer import compose
 from kivcontent.audio.it import it_bytes
 from kivcontent.audio.xm import xm_bytes
@@ -30,6 +33,10 @@ PROGRESSIONS = {
 
 FORMS = {
     "stage": (["intro", "verse", "verse2", "build", "chorus", "chorus2", "break", "build", "chorus"], 1),
+    # The other stage shapes: straight in with the melody, a bridge for the breakdown; or the chorus early and
+    # the verses after it.
+    "stage_straight": (["verse", "build", "chorus", "verse2", "bridge", "chorus2", "break", "chorus"], 0),
+    "stage_early": (["intro", "build", "chorus", "chorus2", "verse", "verse2", "bridge", "build", "chorus"], 1),
     "second": (["verse", "build", "chorus", "chorus2", "bridge", "chorus"], 0),
     "boss": (["rise", "chorus", "chorus2", "build", "chorus", "bridge", "chorus2"], 1),
     "menu": (["intro", "verse", "verse2", "chorus", "chorus2", "break", "verse"], 1),
@@ -48,6 +55,10 @@ SOFT_VOICES = {"lead": "lead_soft", "lead2": "bell", "bass": "bass_sub", "arp": 
                "bell": "bell"}
 ORGAN_VOICES = {"lead": "lead_soft", "lead2": "lead_saw", "bass": "bass_saw", "arp": "pluck", "pad": "organ",
                 "bell": "bell"}
+
+# The calm front-end tunes (soft voices, half-time drums) play their notes this much louder (3 dB), so that
+# they too sit within 3 dB of the effects' loudness.
+QUIET_LIFT = 1.41
 
 # Note names of the tonics.
 C, CS, D, EB, E, F, FS, G, GS, A, BB, B = range(12)
@@ -86,19 +97,26 @@ BOSS_STYLES = [("dnb", "gallop"), ("break", "drive"), ("four", "octaves"), ("mar
                ("dnb", "drive")]
 
 
+STAGE_FORMS = ("stage", "stage_straight", "stage_early")
+# The boss tunes' kits: one for SET 1's bosses, one for SET 2's, one for the extra stages' (catalogue indexes).
+BOSS_KITS = {0: "S1", 2: "S1", 5: "S1", 7: "S1", 1: "S2", 3: "S2", 4: "S2", 6: "S2", 8: "EX", 9: "EX", 10: "EX"}
+
+
 def stage_tunes():
     out = []
     for index, (folder, title, second, bpm, tonic, mode, prog, voices, drums, bass, arp) in enumerate(STAGES):
-        out.append(tune(folder, title, "stage", bpm, tonic, mode, prog, voices, drums, bass, arp,
-                        ["drive", "lilt", "three", "run", "pickup", "tresillo"]))
+        kit = instruments.kit_for(folder[len("level"):])
+        out.append(tune(folder, title, STAGE_FORMS[index % len(STAGE_FORMS)], bpm, tonic, mode, prog, voices,
+                        drums, bass, arp, ["drive", "lilt", "three", "run", "pickup", "tresillo"], kit=kit))
         other = CHIP_VOICES if voices is BRIGHT_VOICES else BRIGHT_VOICES
         out.append(tune(folder + "1", second, "second", bpm + 6, tonic, mode, prog, other, drums, bass, arp,
-                        ["run", "three", "tresillo", "drive"], seed=0x1F00 + index))
+                        ["run", "three", "tresillo", "drive"], seed=0x1F00 + index, kit=kit))
         boss_drums, boss_bass = BOSS_STYLES[index]
         boss_mode = "phrygian" if index % 3 == 1 else "harmonic"
         out.append(tune("boss0%d" % (index + 1), BOSS_TITLES[index], "boss", 158 + 2 * index % 14, (tonic + 5) % 12,
                         boss_mode, "tense" if boss_mode == "phrygian" else "dark", BRIGHT_VOICES, boss_drums,
-                        boss_bass, "up16", ["busy", "run", "tresillo"], half_drums="dnb"))
+                        boss_bass, "up16", ["busy", "run", "tresillo"], half_drums="dnb",
+                        kit=instruments.kit_for(BOSS_KITS[index])))
     return out
 
 
@@ -111,7 +129,7 @@ def front_end_tunes():
         tune("select", "Hangar Checklist", "menu", 132, E, "dorian", "groove", CHIP_VOICES, "four", "octaves",
              "up16", ["run", "tresillo", "drive"]),
         tune("input", "Quiet Console", "calm", 96, D, "dorian", "groove", SOFT_VOICES, "half", "long", "syncopated",
-             ["slow", "long", "lilt"]),
+             ["slow", "long", "lilt"], level=QUIET_LIFT),
         tune("hiscore", "Names in Neon", "menu", 128, G, "major", "warm", CHIP_VOICES, "four", "pump", "updown",
              ["pickup", "lilt", "run"]),
         tune("intro", "Calm over Kestrel Bay", "overture", 92, D, "minor", "epic", SOFT_VOICES, "half", "walk",
@@ -119,9 +137,9 @@ def front_end_tunes():
         tune("endlevel", "Sector Clear", "jingle", 138, F, "major", "bright", BRIGHT_VOICES, "rock", "pump", "up16",
              ["drive", "run"]),
         tune("endlevel2", "Tally of the Brave", "calm", 116, BB, "major", "warm", SOFT_VOICES, "half", "walk",
-             "eighths", ["lilt", "slow"]),
+             "eighths", ["lilt", "slow"], level=QUIET_LIFT),
         tune("gameover", "Fallen Wing", "lament", 76, E, "minor", "dark", SOFT_VOICES, "half", "long", "syncopated",
-             ["hymn", "slow", "long"]),
+             ["hymn", "slow", "long"], level=QUIET_LIFT),
         tune("endgame1", "Sky Unbroken", "ending", 112, D, "major", "bright", BRIGHT_VOICES, "rock", "walk",
              "broken", ["hymn", "lilt", "drive", "slow"]),
         tune("endgame2", "Homeward Vapour Trails", "ending", 104, G, "mixolydian", "warm", ORGAN_VOICES, "shuffle",
@@ -137,7 +155,31 @@ def module_name(recipe):
     return "%s.%s" % (recipe["name"], recipe["fmt"])
 
 
+def sample_set(song):
+    """The module's instrument set as its sample data: one digest of every sample."""
+    return frozenset(hashlib.sha1(repr(i.data).encode("ascii")).hexdigest() for i in song.instruments)
+
+
+def check_own_sounds(tunes, songs):
+    """Every stage tune plays an instrument set no other stage tune plays, and the sets' boss tunes differ."""
+    sets = {t["name"]: sample_set(s) for t, s in zip(tunes, songs)}
+    stages = [folder for folder, *_ in STAGES]
+    for k, a in enumerate(stages):
+        for b in stages[k + 1:]:
+            if sets[a] & sets[b]:
+                raise ValueError("%s and %s share %d samples: each stage needs its own instruments" %
+                                 (a, b, len(sets[a] & sets[b])))
+    bosses = {}
+    for index, kit in BOSS_KITS.items():
+        bosses.setdefault(kit, sets["boss0%d" % (index + 1)])
+    for kit, own in bosses.items():
+        for other, theirs in bosses.items():
+            if kit < other and own & theirs:
+                raise ValueError("the boss tunes of %s and %s share samples" % (kit, other))
+
+
 def check(tunes, songs):
+    check_own_sounds(tunes, songs)
     names = [module_name(t) for t in tunes]
     if len(tunes) > MAX_TRACKS or len(set(names)) != len(names):
         raise ValueError("the track list holds at most %d distinct modules" % MAX_TRACKS)

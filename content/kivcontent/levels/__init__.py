@@ -7,7 +7,7 @@ one (levels/level_<letter>_sprites.py for every level but A). The check
 runs last, over every table and every level, and stops the build with the
 list of everything that is named but missing.
 """
-from kivcontent import selection
+from kivcontent import images, readability, selection, sprites
 from kivcontent.levels import check
 
 
@@ -23,3 +23,6 @@ def build(out_dir, write):
     for level in levels:
         level.build(out_dir, write)
     check.run(out_dir, levels)
+    look_alikes = readability.check_scenery(levels, list(sprites.catalogues()))
+    if look_alikes:
+        raise images.ImageRuleError("scenery that looks like a bullet:\n  " + "\n  ".join(look_alikes))

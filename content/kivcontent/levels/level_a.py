@@ -31,6 +31,8 @@ from kivcontent.tables import thing_types as types
 FOLDER = "levelA"
 INDEX = 0
 TITLE = "Kestrel Orbital Yard"
+# The tiles toned down under the bullets: the hull and the debris are bright (readability.py).
+TILE_DIM = 0.5
 SIDEBAR = "png/system/sidebar_tech6.png"  # the engine's fixed choice for level 0
 MUSIC = {"stage": "mod/levelA.xm", "mid-boss": "mod/levelA1.xm", "boss": "mod/boss01.xm"}
 WIDTH = 10  # tiles of 40 pixels: the 400-pixel world

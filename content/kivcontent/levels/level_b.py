@@ -22,13 +22,15 @@ The canyon's autotiler here serves level C too.
 from kivcontent import generators
 from kivcontent.levels import formats, level_b_tiles as pictures
 from kivcontent.levels.script import Script, spawn, step
-from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, loop_records, neighbours, release,
-                                         scroll_speed, timed_sequences, waves_of)
+from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, hunters_in_threes, loop_records, neighbours,
+                                         release, scroll_speed, timed_sequences, waves_of)
 from kivcontent.tables import level_b as rows
 
 FOLDER = "levelB"
 INDEX = 1
 TITLE = "Rust Canyon Overgrowth"
+# The tiles toned down under the bullets: the dunes and the mesas are bright (readability.py).
+TILE_DIM = 0.38
 SIDEBAR = "png/system/sidebar_organic1.png"  # the engine's fixed choice for level 1
 MUSIC = {"stage": "mod/levelB.xm", "mid-boss": "mod/levelB1.xm", "boss": "mod/boss02.xm"}
 SECOND_TUNE = (1, 1)  # opcode 3: mod/levelB1.xm
@@ -204,7 +206,8 @@ def hauler(x):
 
 
 def worm(x):
-    return spawn(rows.WORM_ROOT, x, -24, hp=999)
+    """Three sandworms burst out of the sand side by side, hold and spit, and dive on."""
+    return hunters_in_threes(rows.WORM, x, 14, rows.WORM_ENTER, rows.WORM_STREAM, 80, rows.GROUP_WAVE, 60)
 
 
 WAVES = [  # (canyon row, label, comment, steps)

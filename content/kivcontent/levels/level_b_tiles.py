@@ -130,15 +130,16 @@ def cliff_tile(facing_east, variant):
 # --- spores drifting in front (layer 3, translucent) --------------------------------------------
 
 def spore_tile(seed):
-    """A loose cloud of spores: soft pale blobs with a few bright motes."""
+    """A loose cloud of spores: soft dusky blobs with a few motes, muted so that no blob passes for a seed or a
+    ring of the stage's bullets."""
     image = Image(T, T)
     rng = generators.Random(seed)
     for _ in range(3 + rng.below(3)):
         cx, cy = 6 + rng.below(T - 12), 6 + rng.below(T - 12)
         r = 3 + rng.below(5)
-        ramp = ["rose4", "rose6", "rose7"] if rng.below(2) else ["olive4", "lime6", "lime7"]
+        ramp = ["dusk2", "dusk3", "dusk4"] if rng.below(2) else ["olive2", "olive3", "olive4"]
         hulls.light(image, cx, cy, ramp, r)
-    draw.stars(image, 6, seed + 1, ["rose7", "lime7", "pale_yellow"], area=(1, 1, T - 2, T - 2))
+    draw.stars(image, 6, seed + 1, ["dusk5", "olive5", "sand5"], area=(1, 1, T - 2, T - 2))
     return image
 
 

@@ -19,13 +19,15 @@ from kivcontent import generators
 from kivcontent.levels import formats, level_c_tiles as pictures
 from kivcontent.levels.level_b import autotile
 from kivcontent.levels.script import Script, spawn, step
-from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, loop_records, release, scroll_speed,
-                                         timed_sequences, waves_of)
+from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, hunters_in_threes, loop_records, release,
+                                         scroll_speed, timed_sequences, waves_of)
 from kivcontent.tables import level_c as rows
 
 FOLDER = "levelC"
 INDEX = 2
 TITLE = "Glass Reef Shallows"
+# The tiles toned down under the bullets: the pale floor and its caustics are bright (readability.py).
+TILE_DIM = 0.38
 SIDEBAR = "png/system/sidebar_crystal1.png"  # the engine's fixed choice for level 2
 MUSIC = {"stage": "mod/levelC.xm", "mid-boss": "mod/levelC1.xm", "boss": "mod/boss03.xm"}
 SECOND_TUNE = (2, 1)  # opcode 3: mod/levelC1.xm
@@ -157,7 +159,8 @@ def spinners(x, copies, step_x):
 
 
 def eel(x):
-    return spawn(rows.EEL_ROOT, x, -24, hp=999)
+    """Three glass eels glide down side by side, hold and string shards at the ship, and glide on."""
+    return hunters_in_threes(rows.EEL, x, 13, rows.EEL_ENTER, rows.EEL_STREAM, 85, rows.GROUP_WAVE)
 
 
 def current(drift):

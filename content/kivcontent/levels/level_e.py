@@ -33,6 +33,8 @@ from kivcontent.tables import sound_slots
 FOLDER = "levelE"
 INDEX = 4
 TITLE = "Stormwall Sky Docks"
+# The tiles toned down under the bullets: the storm clouds and the rain are bright (readability.py).
+TILE_DIM = 0.42
 SIDEBAR = "png/system/sidebar_tech2.png"  # the engine's fixed choice for level 4
 BOSS_TUNE = 5
 MUSIC = {"stage": "mod/levelE.xm", "eye of the storm": "mod/levelE1.xm", "boss": "mod/boss0%d.xm" % BOSS_TUNE}

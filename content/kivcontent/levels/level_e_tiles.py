@@ -60,14 +60,17 @@ def cloud_tile(seed, size=1.0):
     return image
 
 
+RAIN_STREAK = 14  # pixels
+
+
 def rain_tile(seed):
-    """Slanting rain streaks."""
+    """Slanting rain streaks: long, thin and grey, so that none passes for a short bright needle."""
     image = Image(T, T)
     rng = generators.Random(seed)
-    for _ in range(7):
+    for _ in range(6):
         x, y = rng.below(T), rng.below(T)
-        for k in range(6):
-            image.set((x - k // 2) % T, (y + k) % T, ix("ice5" if k < 3 else "ice3"))
+        for k in range(RAIN_STREAK):
+            image.set((x - k // 4) % T, (y + k) % T, ix("ice3" if k < RAIN_STREAK // 2 else "ice2"))
     return image
 
 

@@ -29,6 +29,8 @@ from kivcontent.tables import level_f as rows
 FOLDER = "levelF"
 INDEX = 5
 TITLE = "Cinder Gardens of Vael"
+# The tiles toned down under the bullets: the glowing lava rivers are bright (readability.py).
+TILE_DIM = 0.42
 SIDEBAR = "png/system/sidebar_hell1.png"  # the engine's fixed choice for level 5
 MUSIC = {"stage": "mod/levelF.xm", "second": "mod/levelF1.xm", "boss": "mod/boss06.xm"}
 SECOND_TUNE = 1  # mod/levelF1.xm

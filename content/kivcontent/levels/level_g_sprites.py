@@ -287,7 +287,8 @@ def pictures():
         "g_sub_diving": sub(True), "g_tug": tug(), "g_net_float": net_float(), "g_turret": turret(),
         "g_rig": rig(), "g_rig_gun": rig_gun(), "g_dreadnought": dreadnought(), "g_main_turret": main_turret(),
         "g_chaser": chaser(),
-        "g_shell": sprites.glow_disc(7, ["gold4", "gold6", "gold8", "pale_yellow"], "white"),
+        # Cyan against the red dusk: the rigs' flames and the sun's path are gold.
+        "g_shell": sprites.glow_disc(7, ["teal3", "cyan5", "cyan7", "cyan8"], "white"),
         "g_tracer": sprites.bolt(3, 10, ["rose5", "rose7", "white", "white"]),
         "g_torpedo": torpedo(),
         "g_spark": sprites.glow_disc(8, ["magenta4", "magenta6", "rose7", "white"], "white"),

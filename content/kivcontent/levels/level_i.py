@@ -26,14 +26,16 @@ from kivcontent import generators
 from kivcontent.levels import formats, level_i_tiles as pictures
 from kivcontent.levels.script import Ref, Script, spawn, step
 from kivcontent.levels.stage_kit import (MARKER_ROW, Stage, add_sequences, clear_the_field, defeat_with_tune, halt_for,
-                                         layer_rates, loop_records, neighbours, parts_watch, phase_two, scroll_speed,
-                                         waves_of)
+                                         hunters_in_threes, layer_rates, loop_records, neighbours, parts_watch,
+                                         phase_two, scroll_speed, waves_of)
 from kivcontent.tables import level_i as rows
 from kivcontent.tables.common import TableError
 
 FOLDER = "levelI"
 INDEX = 8
 TITLE = "Along the Mirror Leviathan"
+# The tiles toned down under the bullets: the mirror plates are bright (readability.py).
+TILE_DIM = 0.36
 SIDEBAR = "png/system/sidebar_kivship.png"  # the engine's fixed choice for level 8
 MUSIC = {"stage": "mod/levelI.xm", "mid-boss": "mod/levelI1.xm", "boss": "mod/boss09.xm"}
 SECOND_TUNE = 1  # mod/levelI1.xm
@@ -226,7 +228,8 @@ def barge(x):
 
 
 def serpent(x):
-    return spawn(rows.SERPENT_ROOT, x, -24, hp=999)
+    """Three mirror hunters drop in side by side, hold and spit strings of bullets, and dive on."""
+    return hunters_in_threes(rows.SERPENT_ROOT, x, 12, rows.SERPENT_ENTER, rows.SERPENT_STREAM, 80, rows.GROUP_WAVE)
 
 
 def wave_records(s):

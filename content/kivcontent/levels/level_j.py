@@ -22,13 +22,16 @@ from kivcontent import generators
 from kivcontent.levels import formats, level_j_tiles as pictures
 from kivcontent.levels.level_i import EMPTY, PlanTiles, check_timeline, composite_pieces, plan_cells
 from kivcontent.levels.script import Ref, Script, spawn, step
-from kivcontent.levels.stage_kit import (Stage, add_sequences, clear_the_field, defeat_with_tune, halt_for, layer_rates,
-                                         loop_records, parts_watch, phase_two, scroll_speed, waves_of)
+from kivcontent.levels.stage_kit import (Stage, add_sequences, clear_the_field, defeat_with_tune, halt_for,
+                                         hunters_in_threes, layer_rates, loop_records, parts_watch, phase_two,
+                                         scroll_speed, waves_of)
 from kivcontent.tables import level_j as rows
 
 FOLDER = "levelJ"
 INDEX = 9
 TITLE = "Rimefall Relay: The Last Signal"
+# The tiles toned down under the bullets: the frosted panels are bright (readability.py).
+TILE_DIM = 0.45
 SIDEBAR = "png/system/sidebar_tech7.png"  # the engine's fixed choice for level 9
 MUSIC = {"stage": "mod/levelJ.xm", "mid-boss": "mod/levelJ1.xm", "boss": "mod/boss010.xm"}
 SECOND_TUNE = 1
@@ -120,7 +123,8 @@ def tender(x):
 
 
 def worm(x):
-    return spawn(rows.WORM_ROOT, x, -24, hp=999)
+    """Three signal hunters drop in side by side, hold and spit strings of orbs, and dive on."""
+    return hunters_in_threes(rows.WORM_ROOT, x, 12, rows.WORM_ENTER, rows.WORM_STREAM, 90, rows.GROUP_WAVE)
 
 
 def wave_records(s):

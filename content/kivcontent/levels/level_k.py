@@ -22,8 +22,8 @@ from kivcontent.levels import formats, level_h_tiles as pictures
 from kivcontent.levels.level_h import autotile, plume_layer
 from kivcontent.levels.script import Script, spawn, step
 from kivcontent.levels.stage_kit import (SECOND_TUNE_LABEL, Stage, add_sequences, clear_the_field,
-                                         defeat_then_second_tune, final_defeat, halt_for, loop_records, scroll_speed,
-                                         waves_of)
+                                         defeat_then_second_tune, final_defeat, halt_for, hunters_in_threes,
+                                         loop_records, scroll_speed, waves_of)
 from kivcontent.tables import level_k as rows
 
 FOLDER = "levelK"
@@ -62,6 +62,11 @@ def dissolve(start, rate):
 wave = waves_of(rows.GROUP_WAVE)
 
 
+def hunters(x):
+    """Three rim hunters drop in side by side, hold and spit boomerangs, and dive on."""
+    return hunters_in_threes(rows.EEL_ROOT, x, 12, rows.EEL_ENTER, rows.EEL_SPIT, 70, rows.GROUP_WAVE)
+
+
 def shardlings(side, copies=6):
     x, move = (30, rows.SHARD_L) if side == "left" else (352, rows.SHARD_R)
     return wave(rows.SHARDLING, x, -18, 2, move, copies=copies, copySpacing=14)
@@ -91,7 +96,7 @@ WAVES_A = [
     ("wave_weaver", "a weaver glides in, hovers firing rings, glides aside and dives", [weaver(180)]),
     ("wave_shards_both", "shardling trains from both sides", [shardlings("left", 5), shardlings("right", 5)]),
     ("wave_cruiser", "a rim cruiser with two turrets", [cruiser(170)]),
-    ("wave_eel", "a rim eel from the right", [spawn(rows.EEL_ROOT, 270, -24, hp=999)]),
+    ("wave_eel", "rim hunters from the right", [hunters(270)]),
     ("wave_lancers_eyes", "an eye and five lancers", [eyes(0, 180, 0), lancers(4, 20)]),
     ("wave_weavers", "two weavers", [weaver(60), weaver(290)]),
 ]
@@ -99,13 +104,13 @@ WAVES_B = [
     ("wave_b_rush", "the walls race past: a rush of shardlings and lancers",
      [scroll_speed(RUSH_SPEED), shardlings("left", 7), lancers(3, 30)]),
     ("wave_b_eyes", "three eyes", [eyes(2, 60, 130)]),
-    ("wave_b_calm", "the walls slow again: an eel from the left",
-     [scroll_speed(STAGE_SPEED), spawn(rows.EEL_ROOT, 110, -24, hp=999)]),
+    ("wave_b_calm", "the walls slow again: rim hunters from the left",
+     [scroll_speed(STAGE_SPEED), hunters(110)]),
     ("wave_b_cruisers", "two cruisers and a shardling train",
      [cruiser(40), cruiser(300), shardlings("right", 5)]),
     ("wave_b_weavers", "a weaver and two eyes", [weaver(180), eyes(1, 50, 280)]),
     ("wave_b_lancers", "seven lancers", [lancers(6, 18)]),
-    ("wave_b_mixed", "an eel and shardlings", [spawn(rows.EEL_ROOT, 200, -24, hp=999), shardlings("left", 6)]),
+    ("wave_b_mixed", "rim hunters and shardlings", [hunters(200), shardlings("left", 6)]),
 ]
 
 

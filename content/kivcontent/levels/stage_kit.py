@@ -28,6 +28,8 @@ SECOND_TUNE_LABEL = "second_tune"
 PLAN_LABEL = "@"  # in a plan file: the cells, then "@" and the label of the row's script
 FOLDER_PREFIX = "level"  # levelA's tiles are a_tile<n>.png
 STAGE_CONSTANTS = ("FOLDER", "INDEX", "TITLE", "SIDEBAR", "MUSIC", "HEADERS", "LOOP_PATTERNS", "LOOP_LABELS")
+# Tiles are toned down by this factor unless the stage names its own TILE_DIM (readability.py).
+DEFAULT_TILE_DIM = 0.6
 # North, east, south, west as (row, column) steps: north is the next row, which lies above.
 NEIGHBOUR_STEPS = ((1, 0), (0, 1), (-1, 0), (0, -1))
 
@@ -103,6 +105,16 @@ def release(speed, layers):
     """Let the main layer scroll again (the halt's release, and opcode 2 for a boss run); the far layers
     back at the main layer's pace."""
     return [step("bossHalt", c1=speed, c2=1), step("scrollSpeed", c1=speed, c2=0)] + layer_rates({}, sorted(layers))
+
+
+# Hunters in threes: the middle one at x, the others this far either side.
+HUNTER_STEP = 55
+
+
+def hunters_in_threes(thing_type, x, hp, move, pattern, reload, group, fire_delay=50):
+    """Three lone hunters (tables/kit.py surfacing) side by side: in, hold and fire, and dive on."""
+    return spawn(thing_type, x - HUNTER_STEP, -24, hp=hp, copies=2, stepX=HUNTER_STEP, moveRow=move,
+                 basePattern=pattern, reloadDelay=reload, fireDelay=fire_delay, group=group)
 
 
 def clear_the_field(group):
@@ -185,7 +197,8 @@ class Stage:
         self.folder, self.index, self.title = self.FOLDER, self.INDEX, self.TITLE
         self.music, self.sidebar, self.headers = self.MUSIC, self.SIDEBAR, self.HEADERS
         self.script = self.make_script()
-        self.tileset = Tileset(self.FOLDER, "%s_tile" % self.FOLDER[len(FOLDER_PREFIX):].lower())
+        self.tileset = Tileset(self.FOLDER, "%s_tile" % self.FOLDER[len(FOLDER_PREFIX):].lower(),
+                               self.constants.get("TILE_DIM", DEFAULT_TILE_DIM))
         self.layers = self.make_layers()
 
     def make_script(self):

@@ -8,7 +8,7 @@ show nothing use 93, and when a level needs more than 92 tiles the
 catalogue's rows 92 and 93 hold a blank picture with tile flag 2 (not solid)
 and the numbering goes on at 94, up to 127.
 """
-from kivcontent import images
+from kivcontent import images, readability
 from kivcontent.levels import formats
 from kivcontent.png import Image
 from kivcontent.tables.common import TableError
@@ -18,8 +18,9 @@ RESERVED = (formats.SOLID_INVISIBLE_TILE, formats.EMPTY_TILE)
 
 
 class Tileset:
-    def __init__(self, folder, prefix):
+    def __init__(self, folder, prefix, dim=1.0):
         self.folder = folder
+        self.dim = dim  # the tiles are written toned down by this factor (readability.py)
         self.prefix = prefix  # bare image names must be unique in the archive
         self.images = []  # tile number -> Image
         self.flags = []
@@ -73,5 +74,5 @@ class Tileset:
 
     def build(self, out_dir, write):
         for number, image in enumerate(self.images):
-            images.write_image(out_dir, write, self.image_path(number), image)
+            images.write_image(out_dir, write, self.image_path(number), readability.dim_image(image, self.dim))
         write(out_dir, "level/%s/%stile.dat" % (self.folder, self.folder), self.catalogue_text())

@@ -31,6 +31,8 @@ MODULES = row_modules() + SHARED
 
 
 def build(out_dir, write):
+    from kivcontent.tables import pacing  # the stages' fire, stretched by the difficulty curve
+    pacing.apply()
     for module in MODULES:
         for table in module.tables():
             write(out_dir, table.path, table.text())

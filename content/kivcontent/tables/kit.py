@@ -218,6 +218,20 @@ def steer(number, comment, ticks, strength, top, then, **cells):
                   steeringTarget=STEER_SHIP, **cells)
 
 
+def surfacing(first, what, hold, pattern):
+    """A lone hunter's steps: it dives in from above and brakes to a stop over 36 ticks, holds for hold ticks
+    firing pattern, then dives on down and away (no body trails it)."""
+    texts = ("%s: dive in, braking to a stop" % what, "%s: hold %d ticks, firing" % (what, hold),
+             "%s: dive on down and away, firing no more" % what)
+    return in_hold_out(first, texts, (SURFACING_TICKS, dict(vy=SURFACING_SPEED, ay=SURFACING_BRAKE)),
+                       (hold, dict(fire=pattern)), dict(ay=SURFACING_DIVE, maxSpeed=SURFACING_TOP))
+
+
+# A surfacing hunter's entry: 3 pixels a tick, braked by 0.083 a tick (thousandths) to a stop in 36 ticks; it
+# leaves accelerating by 0.06 up to 4 pixels a tick.
+SURFACING_TICKS, SURFACING_SPEED, SURFACING_BRAKE, SURFACING_DIVE, SURFACING_TOP = 36, 30, -83, 60, 40
+
+
 def swim(first, texts, enter, swing, enter_next=NEXT_ROW):
     """A serpent head's steps: swim in (enter = ticks, vy, spin), then swing by swing = (ticks, spin) one way
     and back for ever. texts are the three comments."""

@@ -67,15 +67,6 @@ def burning_chain(first, delays, spread, big_at, last_next, blast, fire, smoke, 
                              what="bursts")
 
 
-def serpent(first, ring_type, spacer_type, head_type, rings, head_hp, head_move, head_pattern, reload, spacers):
-    """A serpent's link rows (kit.serpent) in the words of levels B and C."""
-    return kit.serpent(first, (rings, spacers, ring_type, spacer_type, head_type),
-                       ("serpent ring %d (tail first)", "serpent spacers ahead of ring %d",
-                        "serpent head: swims by its own steps, the body trails it"),
-                       dict(hp=head_hp, moveRow=head_move, basePattern=head_pattern, reloadDelay=reload,
-                            fireDelay=60))
-
-
 def part(row, what, thing_type, offset, hp, pattern, reload, fire_delay, group, last=False, move=0):
     """A part riding on its head (kit.part): turrets, claws, petals."""
     return kit.part(row, what, thing_type, offset, last, hp=hp, moveRow=move, basePattern=pattern,
@@ -105,13 +96,11 @@ FR_SPIT = F.add(167, "acid spit", spr.SPIT, box=(1, 1, 5, 5))
 FR_GOO = F.add(168, "tumbling husk fragment, then removed", spr.GOO, duration=45)
 FR_SEEDLING = F.add(169, "seedling", spr.SEEDLING, box=(2, 2, 12, 12))
 FR_BURST = blast_frames(170, spr.BURST, "spore burst", ((4, "swelling"), (5, "full"), (6, "thinning"), (8, "haze")))
-WORM_LIFE = 900
-FR_WORM_ROOT = life_frame(174, "sandworm root: invisible, its life ends the worm", spr.BLANK_SPRITE, WORM_LIFE)
 FR_VENT = flicker(175, "spore vent on a wounded beast", spr.VENT, 6, "spore vent, puffed")  # 175, 176
 
 # --- row numbers of the other tables -------------------------------------------------------------
 
-POD, WASP, BEETLE, BLOOM, WORM_ROOT, HAULER, CRAB, MOTHER = range(41, 49)
+POD, WASP, BEETLE, BLOOM, WORM, HAULER, CRAB, MOTHER = range(41, 49)
 WORM_HEAD, WORM_RING, THORN, CLAW, PETAL, SEED, SPIT, GOO, SEEDLING, BURST, VENT = range(280, 291)
 
 SPIT_AIMED, WASP_CLONES, BEETLE_FAN, BLOOM_SPIRAL, THORN_BURST, HAULER_RING = range(60, 66)
@@ -135,8 +124,6 @@ SPLAT_SMALL, SPLAT_MEDIUM, HUSK_BURST, SPORE_RING, SEEDLING_LAUNCH = 38, 39, 40,
 CRAB_CHAIN = 43  # 43..47
 MOTHER_CHAIN = 48  # 48..53
 
-WORM_BODY = 40  # 40..50
-WORM_RINGS, WORM_SPACERS = 5, 7
 HAULER_GUNS = 51  # 51, 52
 CRAB_CLAWS = 53  # 53, 54
 MOTHER_PETALS = 55  # 55..57
@@ -166,7 +153,6 @@ beast(BEETLE, "rust beetle: hovers, fans of seeds", FR_BEETLE, 300, damage=8, de
 beast(BLOOM, "thorn bloom: rooted on the canyon floor, spirals of seeds", FR_BLOOM, 350, damage=8, depth=16,
       scrollDrift=SCROLLS_WITH_GROUND, circleRow=BLOOM_HALO, offscreenRule=ONLY_FAR_BELOW, blast=SPLAT_MEDIUM,
       sound=sound_slots.EXPLOSION_MEDIUM)
-root(WORM_ROOT, "sandworm root", FR_WORM_ROOT, WORM_BODY)
 beast(HAULER, "bark hauler: carries two thorn guns, rings of seeds", FR_HAULER, 600, damage=10, depth=16,
       linkRow=HAULER_GUNS, trackLayer=1, drawOrderOffset=-2, blast=SPLAT_MEDIUM, drop=explosions.DROP_SHOWER,
       sound=sound_slots.EXPLOSION_LARGE, hit=BEAST_HIT)
@@ -182,10 +168,10 @@ beast(MOTHER, "bloom mother, the boss: three seed petals, vents at its damage st
       hit=sound_slots.BOSS_HIT,
       actions_cells=dict(deathFrame=FR_MOTHER_WRECK, stageTwoMove=MOTHER_FURY_MOVE, dyingMove=MOTHER_SINK,
                          deathCircle=GREEN_SHOCK))
-beast(WORM_HEAD, "sandworm head: leads its body, spits strings of acid", FR_WORM_HEAD, 800, damage=8,
-      offscreenRule=ONLY_FAR_BELOW, blast=SPLAT_MEDIUM, drop=explosions.DROP_LARGE, sound=sound_slots.EXPLOSION_MEDIUM)
-armour(WORM_RING, "sandworm body ring: armour that hurts the ship, never hit", "sandworm body ring", FR_WORM_RING,
-       GOO_SPRAY, hit=BEAST_HIT)
+# The sandworm trails no body: it bursts out of the sand in threes (the script's type, so it takes the number
+# the chain's root had).
+beast(WORM, "sandworm: bursts out of the sand in threes, spits strings of acid", FR_WORM_HEAD, 800, damage=8,
+      blast=SPLAT_MEDIUM, drop=explosions.DROP_LARGE, sound=sound_slots.EXPLOSION_MEDIUM)
 beast(THORN, "thorn gun riding on a larger beast", FR_THORN, 250)
 beast(CLAW, "crab claw: armour that snaps pairs of spit", FR_CLAW, 500, damage=10, depth=16, blast=SPLAT_MEDIUM,
       drop=explosions.DROP_LARGE, sound=sound_slots.EXPLOSION_MEDIUM, hit=BEAST_HIT)
@@ -258,8 +244,7 @@ MV.add(HAULER_CRUISE_R, "hauler: cruise right, firing rings", delay=150, next=NE
 MV.add(HAULER_CRUISE_L, "hauler: cruise left", delay=150, next=NEXT_ROW, vx=-4, vy=1)
 MV.add(HAULER_OUT, "hauler: sink away", vy=8, ay=6, maxSpeed=20, trigger=STOP_FIRING)
 turn_to_ship(THORN_AIM, "thorn gun")
-swim(WORM_ENTER, ("sandworm head: burrow down, starting to swing left", "sandworm head: swing left",
-                  "sandworm head: swing right"), (24, 16, -10), (46, -9), enter_next=WORM_SWING_R)
+kit.surfacing(WORM_ENTER, "sandworm", 150, WORM_STREAM)
 boss_entry(CRAB_ENTER, "thorn crab", (156, 36), 100)
 MV.add(CRAB_ENGAGE, "thorn crab: open fire", delay=1, next=NEXT_ROW, fire=CRAB_VOLLEY)
 tracking(CRAB_TRACK, "thorn crab", 60, 850, 10, CRAB_TRACK)
@@ -303,8 +288,6 @@ burning_chain(MOTHER_CHAIN, [0, 20, 40, 64, 96, 150], (90, 70), {0, 96, 150}, SP
 
 # --- links ---------------------------------------------------------------------------------------
 
-serpent(WORM_BODY, WORM_RING, rows_a.SNAKE_SPACER, WORM_HEAD, WORM_RINGS, 28, WORM_ENTER, WORM_STREAM, 80,
-        WORM_SPACERS)
 part(HAULER_GUNS, "the hauler's left thorn gun", THORN, (8, 14), 10, THORN_BURST, 90, 70, 0, move=THORN_AIM)
 part(HAULER_GUNS + 1, "the hauler's right thorn gun", THORN, (24, 14), 10, THORN_BURST, 90, 100, 0, last=True,
      move=THORN_AIM)

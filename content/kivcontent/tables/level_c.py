@@ -10,7 +10,7 @@ big blast are reused.
 Skill scaling happens in the engine: delays are written as the Expert values.
 """
 from kivcontent.levels import level_c_sprites as spr
-from kivcontent.tables import explosions, sound_slots
+from kivcontent.tables import explosions, kit, sound_slots
 from kivcontent.tables import level_a as rows_a
 from kivcontent.tables.codes import (CENTRE, CLONE_FASTER, CLONE_PAIR_32, CLONE_STEEP, CLONE_TWO_BOOMERANGS, CLONE_WIDE,
                                      IN_FRONT, KEEP, LINK_MOVES_WITH_HEAD, LINK_RIGID, ONLY_FAR_BELOW, RANDOM_ANGLE,
@@ -24,7 +24,7 @@ from kivcontent.tables.kit import (CI, EX, LK, MV, SP, TA, TD, F, acts, aimed, a
                                    direct, enemy, flash, flicker, glow, glowing, halo, launch, life_frame, medium_blast,
                                    one_piece, particles, piece_ring, root, shock_wave, shows, stage_fires, tumbling)
 from kivcontent.tables.kit import GLITTER, GREAT_BURST, SMOKE_PLUME
-from kivcontent.tables.level_b import aiming_run, boss_entry, burning_chain, fly_in_hold_out, part, serpent, tracking
+from kivcontent.tables.level_b import aiming_run, boss_entry, burning_chain, fly_in_hold_out, part, tracking
 
 # --- frames -------------------------------------------------------------------------------------
 
@@ -49,13 +49,11 @@ FR_CHIP = F.add(217, "glass splinter, then removed", spr.CHIP, duration=45)
 FR_MITE = F.add(218, "glass mite", spr.MITE, box=(1, 1, 11, 11))
 FR_FLARE = blast_frames(219, spr.FLARE, "shatter flare",
                         ((4, "swelling"), (5, "full"), (6, "cooling"), (8, "sparkles")))  # 219..222
-EEL_LIFE = 900
-FR_EEL_ROOT = life_frame(223, "glass eel root: invisible, its life ends the eel", spr.BLANK_SPRITE, EEL_LIFE)
 FR_CRACK = flicker(224, "glowing crack on a wounded crystal", spr.CRACK, 7, "glowing crack, flickered")
 
 # --- row numbers of the other tables -------------------------------------------------------------
 
-JELLY, FISH, URCHIN, RAY, SPIRE, EEL_ROOT, SPINNER, NAUTILUS, SENTINEL = range(69, 78)
+JELLY, FISH, URCHIN, RAY, SPIRE, EEL, SPINNER, NAUTILUS, SENTINEL = range(69, 78)
 EEL_HEAD, EEL_RING, ARM, POLYP, PRISM, SHARD, PEARL, CHIP, MITE, FLARE, CRACK = range(300, 311)
 
 SHARD_AIMED, JELLY_RING, FISH_SHOT, URCHIN_BURST, RAY_CLONES, SPIRE_SPREAD, SPINNER_SPIRAL = range(90, 97)
@@ -75,8 +73,6 @@ SHATTER_SMALL, SHATTER_MEDIUM, CHIP_BURST, FLARE_RING, MITE_LAUNCH = 54, 55, 56,
 NAUT_CHAIN = 59  # 59..63
 SENT_CHAIN = 64  # 64..69
 
-EEL_BODY = 60  # 60..70
-EEL_RINGS, EEL_SPACERS = 5, 7
 SPINNER_ARMS = 71  # 71, 72
 NAUT_POLYPS = 73  # 73, 74
 SENT_PRISMS = 75  # 75..77
@@ -108,7 +104,6 @@ creature(URCHIN, "shard urchin: sinks slowly, bursts of shards with a turning ri
 creature(RAY, "crystal ray: turns at the ship, spreads of cloned shards, then a dive", FR_RAY, 220, depth=8)
 creature(SPIRE, "reef spire: grows on the reef floor, fans of pearls", FR_SPIRE, 320, damage=8, depth=16,
          scrollDrift=SCROLLS_WITH_GROUND, offscreenRule=ONLY_FAR_BELOW, blast=SHATTER_MEDIUM, hit=GLASS_HIT)
-root(EEL_ROOT, "glass eel root", FR_EEL_ROOT, EEL_BODY)
 creature(SPINNER, "spinner: a turning core whose two shard arms stay rigid about it", FR_SPINNER, 400, damage=8,
          depth=12, linkRow=SPINNER_ARMS, blast=SHATTER_MEDIUM, hit=GLASS_HIT)
 creature(NAUTILUS, "nautilus, the mid-boss: two polyps, cracks at its damage stages", FR_NAUTILUS, 999, damage=12,
@@ -122,10 +117,10 @@ creature(SENTINEL, "prism sentinel, the boss: three prisms, cracks at its damage
          hit=sound_slots.BOSS_HIT,
          actions_cells=dict(deathFrame=FR_SENTINEL_WRECK, stageTwoMove=SENT_FURY_MOVE, dyingMove=WRECK_SINK,
                             deathCircle=CYAN_SHOCK))
-creature(EEL_HEAD, "glass eel head: leads its body, strings of shards", FR_EEL_HEAD, 800, damage=8,
-         offscreenRule=ONLY_FAR_BELOW, blast=SHATTER_MEDIUM, drop=explosions.DROP_LARGE)
-armour(EEL_RING, "glass eel bead: armour that hurts the ship, never hit", "glass eel bead", FR_EEL_RING, GLASS_SPARKS,
-       -SHATTER, GLASS_HIT)
+# The glass eel trails no beads: it glides down in threes (the script's type, so it takes the number the
+# chain's root had).
+creature(EEL, "glass eel: glides down in threes, strings of shards", FR_EEL_HEAD, 800, damage=8,
+         blast=SHATTER_MEDIUM, drop=explosions.DROP_LARGE)
 armour(ARM, "spinner arm shard: armour that hurts the ship", "spinner arm shard", FR_ARM, GLASS_SPARKS, -SHATTER,
        GLASS_HIT)
 creature(POLYP, "nautilus polyp", FR_POLYP, 500, damage=10, depth=16, blast=SHATTER_MEDIUM, drop=explosions.DROP_LARGE,
@@ -186,11 +181,7 @@ fly_in_hold_out(JELLY_LINE, "jelly line", (80, 0, 16, 0, -20), 130, (0, -3, 0, -
 aiming_run(RAY_AIM, "ray", 3, 25, 40, 35, 55, ticks=8)
 MV.add(URCHIN_DRIFT, "urchin: sink slowly, turning", vy=5, spin=12)
 MV.add(SPINNER_DRIFT, "spinner: sink slowly, its arms wheeling", vy=6, spin=30)
-MV.add(EEL_ENTER, "glass eel head: glide down, starting to swing right", delay=22, next=EEL_SWING_L, vy=17, spin=10,
-       rotateVelocity=ROTATE_ON)
-MV.add(EEL_SWING_L, "glass eel head: swing left", delay=44, next=NEXT_ROW, vx=KEEP, vy=KEEP, heading=KEEP, spin=-10)
-MV.add(EEL_SWING_R, "glass eel head: swing right", delay=44, next=EEL_SWING_L, vx=KEEP, vy=KEEP, heading=KEEP,
-       spin=10)
+kit.surfacing(EEL_ENTER, "glass eel", 140, EEL_STREAM)
 boss_entry(NAUT_ENTER, "nautilus", (158, 40), 100)
 MV.add(NAUT_ENGAGE, "nautilus: open fire", delay=1, next=NEXT_ROW, fire=NAUT_VOLLEY)
 tracking(NAUT_TRACK, "nautilus", 60, 850, 10, NAUT_TRACK)
@@ -231,7 +222,6 @@ burning_chain(SENT_CHAIN, [0, 18, 38, 62, 94, 150], (92, 72), {0, 94, 150}, FLAR
 
 # --- links ---------------------------------------------------------------------------------------
 
-serpent(EEL_BODY, EEL_RING, rows_a.SNAKE_SPACER, EEL_HEAD, EEL_RINGS, 26, EEL_ENTER, EEL_STREAM, 85, EEL_SPACERS)
 ARM_REACH = 18
 for k, side in enumerate((-1, 1)):
     LK.add(SPINNER_ARMS + k, "spinner's %s arm, rigid about the core as it turns" % ("left" if side < 0 else "right"),

@@ -86,9 +86,6 @@ SENTINEL_CHAIN = 195  # 195..200
 TYRANT_CHAIN = 202  # 202..207
 
 BARGE_TURRETS = 180  # 180, 181
-SERPENT_BODY = 182  # 182..192
-SERPENT_MIRRORS = 5
-SERPENT_SPACERS = 6
 SENTINEL_TURRETS = 193  # 193, 194
 TYRANT_PARTS = 195  # 195..198
 BOSS_FIRES = 199
@@ -116,14 +113,11 @@ acts(BARGE, "mirror barge", FR_BARGE, BLAST_MEDIUM, explosions.DROP_SHOWER, soun
      sound_slots.ARMOUR_HIT)
 enemy(TURRET, "beam turret riding on a larger machine", FR_TURRET, 250, depth=8)
 acts(TURRET, "beam turret", FR_TURRET, debris=GLASS)
-enemy(SERPENT_HEAD, "chain of mirrors, head: leads the chain, spits strings of bullets", FR_SERPENT_HEAD, 800,
-      damage=8, offscreenRule=level_a.ONLY_FAR_BELOW)
-acts(SERPENT_HEAD, "chain of mirrors, head", FR_SERPENT_HEAD, BLAST_MEDIUM, explosions.DROP_LARGE,
-     sound_slots.EXPLOSION_MEDIUM, GLASS_BURST)
-armour(SERPENT_LINK, "chain of mirrors, one mirror: armour that hurts the ship, never hit",
-       "chain of mirrors, one mirror", FR_SERPENT_LINK, GLASS)
-shows(SPACER, "chain spacer", FR_SPACER)
-root(SERPENT_ROOT, "chain root", FR_ROOT, SERPENT_BODY, "the chain's links")
+# The mirror hunters trail no chain: they drop in threes (the script's type, so they take the number the
+# chain's root had).
+enemy(SERPENT_ROOT, "mirror hunter: drops in in threes, spits strings of bullets", FR_SERPENT_HEAD, 800, damage=8)
+acts(SERPENT_ROOT, "mirror hunter", FR_SERPENT_HEAD, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM,
+     GLASS_BURST)
 boss(SENTINEL, "hull sentinel, the mid-boss: two turrets, burns at its damage stages", "hull sentinel", FR_SENTINEL,
      12, 24, (SENTINEL_CHAIN, level_a.BIG_BURST, FR_SENTINEL_WRECK, SENTINEL_FURY, SENTINEL_SINK, SHOCKWAVE),
      linkRow=SENTINEL_TURRETS, stageLinkRow=BOSS_FIRES, circleRow=SENTINEL_EYE, trackLayer=1, drawOrderOffset=-3)
@@ -215,8 +209,7 @@ MV.add(BARGE_CRUISE_R, "barge: cruise right", delay=150, next=NEXT_ROW, vx=4, vy
 MV.add(BARGE_CRUISE_L, "barge: cruise left", delay=150, next=NEXT_ROW, vx=-4, vy=2)
 MV.add(BARGE_OUT, "barge: sink away", vy=8, ay=6, maxSpeed=20)
 turn_to_ship(TURRET_AIM)
-swim(SERPENT_ENTER, ("chain head: swim down, starting to swing left", "chain head: swing right",
-                     "chain head: swing left"), (24, 16, -10), (44, 10))
+kit.surfacing(SERPENT_ENTER, "mirror hunter", 130, SERPENT_STREAM)
 
 def boss_moves(first, post, enter_ticks, track, fury, volley, fury_pattern, launch_row):
     """A boss's steps from first on: come in to its post, open fire, sway or steer, its fury, its sinking."""
@@ -284,16 +277,6 @@ turrets(BARGE_TURRETS, "barge turret", [(10, 16), (26, 16)], 10, [60, 100])
 turrets(SENTINEL_TURRETS, "sentinel emitter turret", [(16, 36), (56, 36)], 16, [110, 140], GROUP_MIDBOSS_PARTS)
 
 
-def serpent(first, rings, spacers, link_type, spacer_type, head_type, head_hp, head_move, head_pattern):
-    """A chain of links (kit.serpent) in the words of levels I and J."""
-    return kit.serpent(first, (rings, spacers, link_type, spacer_type, head_type),
-                       ("chain link %d (tail first)", "chain spacers ahead of link %d",
-                        "chain head: swims by its own steps, the body trails it"),
-                       dict(hp=head_hp, moveRow=head_move, basePattern=head_pattern, reloadDelay=80, fireDelay=60))
-
-
-serpent(SERPENT_BODY, SERPENT_MIRRORS, SERPENT_SPACERS, SERPENT_LINK, SPACER, SERPENT_HEAD, 24, SERPENT_ENTER,
-        SERPENT_STREAM)
 WING_SIZE = (32, 48)
 for k, (side, x, delay) in enumerate((("left", -14, 80), ("right", 128 + 14 - WING_SIZE[0], 115))):
     part(TYRANT_PARTS + k, "tyrant's %s mirror wing" % side, WING, (x, 26), hp=40, basePattern=WING_SWEEP,

@@ -13,7 +13,7 @@ at a quarter of its hit points. The tender's escorts copy its velocity and
 fly on when it dies (link mode 1).
 """
 from kivcontent.levels import level_j_sprites as spr
-from kivcontent.tables import explosions, level_a, level_i, sound_slots
+from kivcontent.tables import explosions, kit, level_a, level_i, sound_slots
 from kivcontent.tables import thing_types as types
 from kivcontent.tables.codes import (AIM, BRAKE, CENTRE, CLONE_BOOMERANG, CLONE_FASTER, CLONE_FIVE, CLONE_PAIR_8,
                                      CLONE_PAIR_32, CLONE_TRAIL_6, GO_TO, IN_FRONT, KEEP, LINK_COPY_SURVIVES,
@@ -30,7 +30,7 @@ from kivcontent.tables.kit import (CI, EX, LK, MV, SP, TA, TD, F, acts, aimed, a
                                    run, shock_wave, shows, stage_fires, swim, tumbling, turn_step, turn_to_ship,
                                    wait_at)
 from kivcontent.tables.kit import GLITTER, GLOWING_SPARKS, GREAT_BURST
-from kivcontent.tables.level_i import boss_moves, burning_chain, serpent, turrets
+from kivcontent.tables.level_i import boss_moves, burning_chain, turrets
 
 ALTERNATE_POINTS = 889  # go-to x 889: 225 and 100 alternately; y 889: 136 and 72
 
@@ -46,7 +46,6 @@ FR_TURRET = F.add(636, "gun turret", spr.TURRET, box=(3, 1, 13, 13))
 FR_WORM_HEAD = F.add(637, "signal worm, head", spr.WORM_HEAD, box=(3, 2, 15, 16))
 FR_WORM_LINK = F.add(638, "signal worm, an ice bead", spr.WORM_LINK, box=(1, 1, 13, 13), offset=(2, 2))
 FR_SPACER = F.add(639, "worm spacer: invisible", spr.sprites.BLANK)
-FR_ROOT = life_frame(640, "worm root: invisible, its life ends the worm", spr.sprites.BLANK, level_i.CHAIN_LIFE)
 FR_BREAKER = F.add(641, "icebreaker (mid-boss)", spr.BREAKER, box=(6, 2, 82, 60))
 FR_BREAKER_WRECK = F.add(642, "icebreaker wreck while it burns, then gone", spr.BREAKER_WRECK, duration=130)
 FR_RELAY = F.add(643, "silent relay (boss)", spr.RELAY, box=(16, 4, 112, 92))
@@ -83,7 +82,6 @@ CHIP_BURST, BLAST_MEDIUM, BLAST_BIG, MINION_LAUNCH = 208, 209, 210, 211
 BREAKER_CHAIN, RELAY_CHAIN = 212, 218  # six rows each
 
 TENDER_ESCORTS = 200  # 200, 201
-WORM_BODY = 202  # 202..212
 BREAKER_TURRETS = 213  # 213, 214
 RELAY_PARTS = 215  # 215..218
 BOSS_FIRES = 219
@@ -112,14 +110,11 @@ enemy(ESCORT, "tender escort", FR_ESCORT, 150, depth=8)
 acts(ESCORT, "tender escort", FR_ESCORT, debris=RED_SPARKS)
 enemy(TURRET, "gun turret riding on a larger machine", FR_TURRET, 250, depth=8)
 acts(TURRET, "gun turret", FR_TURRET, debris=RED_SPARKS)
-enemy(WORM_HEAD, "signal worm, head: leads its beads, spits strings of orbs", FR_WORM_HEAD, 800, damage=8,
-      offscreenRule=level_a.ONLY_FAR_BELOW)
-acts(WORM_HEAD, "signal worm, head", FR_WORM_HEAD, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM,
+# The signal hunters trail no beads: they drop in threes (the script's type, so they take the number the
+# worm's root had).
+enemy(WORM_ROOT, "signal hunter: drops in in threes, spits strings of orbs", FR_WORM_HEAD, 800, damage=8)
+acts(WORM_ROOT, "signal hunter", FR_WORM_HEAD, BLAST_MEDIUM, explosions.DROP_LARGE, sound_slots.EXPLOSION_MEDIUM,
      FROST_BURST)
-armour(WORM_LINK, "signal worm, an ice bead: armour that hurts the ship, never hit", "signal worm, an ice bead",
-       FR_WORM_LINK, FROST)
-shows(SPACER, "worm spacer", FR_SPACER)
-root(WORM_ROOT, "worm root", FR_ROOT, WORM_BODY, "the worm's links")
 boss(BREAKER, "icebreaker, the mid-boss: two turrets, burns at its damage stages", "icebreaker", FR_BREAKER, 12, 24,
      (BREAKER_CHAIN, level_a.BIG_BURST, FR_BREAKER_WRECK, BREAKER_ENTER + 4, BREAKER_ENTER + 6, SHOCKWAVE),
      linkRow=BREAKER_TURRETS, stageLinkRow=BOSS_FIRES, circleRow=BREAKER_GLOW, trackLayer=1, drawOrderOffset=-3)
@@ -206,8 +201,7 @@ MV.add(TENDER_CRUISE_R, "tender: cruise right", delay=140, next=NEXT_ROW, vx=5, 
 MV.add(TENDER_CRUISE_L, "tender: cruise left", delay=140, next=NEXT_ROW, vx=-5, vy=2)
 MV.add(TENDER_OUT, "tender: sink away", vy=8, ay=6, maxSpeed=20)
 turn_to_ship(TURRET_AIM)
-swim(WORM_ENTER, ("worm head: swim down, starting to swing right", "worm head: swing left", "worm head: swing right"),
-     (22, 17, 11), (42, -11))
+kit.surfacing(WORM_ENTER, "signal hunter", 130, WORM_STREAM)
 boss_moves(BREAKER_ENTER, (156, 34), 96, (840, 9), (870, 14), BREAKER_VOLLEY, BREAKER_FURY, 0)
 boss_moves(RELAY_ENTER, (136, 16), 120, (830, 6), (860, 11), RELAY_VOLLEY, RELAY_FURY, MINION_LAUNCH)
 turn_step(MINION_AIM, "launched sleet: fly at 2 pixels a tick, turning toward the ship", 16, 20, 30)
@@ -240,7 +234,6 @@ for k, x in enumerate((-18, 52)):
     LK.add(TENDER_ESCORTS + k, "tender escort %d: copies the tender's velocity, flies on without it" % (k + 1),
            offsetX=x, offsetY=14, type=ESCORT, hp=3, basePattern=ESCORT_SHOT, reloadDelay=70, fireDelay=40 + 30 * k,
            next=NEXT_ROW if k == 0 else 0, mode=LINK_COPY_SURVIVES, group=GROUP_WAVE)
-serpent(WORM_BODY, 5, 6, WORM_LINK, SPACER, WORM_HEAD, 24, WORM_ENTER, WORM_STREAM)
 turrets(BREAKER_TURRETS, "icebreaker gun turret", [(14, 28), (58, 28)], 16, [110, 140], GROUP_MIDBOSS_PARTS,
         TURRET_BURST, TURRET, TURRET_AIM)
 ARM_WIDTH = 30

@@ -11,7 +11,7 @@ volleys come faster and denser than those of the other stages.
 Skill scaling happens in the engine: delays are written as the Expert values.
 """
 from kivcontent.levels import level_k_sprites as spr
-from kivcontent.tables import explosions, sound_slots
+from kivcontent.tables import explosions, kit, sound_slots
 from kivcontent.tables import level_a as a_rows
 from kivcontent.tables import thing_types as types
 from kivcontent.tables.codes import (AIM, AIM_SNAP, BRAKE, CENTRE, CLONE_MIRRORED, CLONE_PAIR_12, CLONE_PAIR_16,
@@ -30,7 +30,7 @@ from kivcontent.tables.kit import (CI, EX, LK, MV, SP, TA, TD, F, acts, aimed, a
                                    piece_ring, root, round_the_circle, run, shock_wave, shows, stage_fires, steer, swim,
                                    tumbling, turning, wait_at)
 from kivcontent.tables.kit import CHIP_SCATTER, GLITTER, GLOWING_SPARKS, GREAT_BURST, SMOKE_PLUME
-from kivcontent.tables.level_h import in_hold_out_named, snake_body
+from kivcontent.tables.level_h import in_hold_out_named
 
 # --- frames -------------------------------------------------------------------------------------
 
@@ -45,8 +45,6 @@ FR_TURRET = F.add(687, "cruiser turret", spr.TURRET, box=(3, 1, 13, 13))
 FR_EEL_HEAD = F.add(688, "rim eel head", spr.EEL_HEAD, box=(3, 2, 17, 18))
 FR_EEL_RING = F.add(689, "rim eel body ring", spr.EEL_RING, box=(1, 1, 13, 13), offset=(3, 3))
 FR_SPACER = F.add(690, "eel spacer: invisible, keeps the rings apart", spr.BLANK)
-EEL_LIFE = 900
-FR_EEL_ROOT = life_frame(691, "eel root: invisible, its life ends the eel", spr.BLANK, EEL_LIFE)
 FR_SENTINEL = F.add(692, "rim sentinel (mid-boss)", spr.SENTINEL, box=(12, 10, 68, 62))
 FR_SENTINEL_WRECK = F.add(693, "sentinel wreck while it burns, then gone", spr.SENTINEL_WRECK, duration=120)
 FR_SHIELD = F.add(694, "sentinel shield plate", spr.SHIELD, box=(2, 2, 16, 16))
@@ -89,8 +87,6 @@ EATER_CHAIN = 233  # 233..238
 SHARD_LAUNCH = 239
 
 CRUISER_TURRETS, SENTINEL_HUB, SENTINEL_SHIELDS, FLAMES = 220, 222, 223, 224
-EEL_BODY = 225  # 225..235
-EEL_RINGS, EEL_SPACERS = 5, 6
 EATER_JAWS, EATER_HUB, ORBITERS = 236, 238, 239
 
 ICE_SPARKS, VIOLET_GLOW, BIG_BURST, SMOKE, CHIPS = 74, 75, 76, 77, 78
@@ -117,12 +113,10 @@ acts(CRUISER, "rim cruiser", FR_CRUISER, BLAST_MEDIUM, explosions.DROP_SHOWER, s
      sound_slots.ARMOUR_HIT)
 enemy(TURRET, "cruiser turret", FR_TURRET, 250, depth=8)
 acts(TURRET, "cruiser turret", FR_TURRET, explosions.SMALL, debris=CHIPS)
-enemy(EEL_HEAD, "rim eel head: leads its body, spits boomerangs", FR_EEL_HEAD, 800, damage=8,
-      offscreenRule=ONLY_FAR_BELOW)
-acts(EEL_HEAD, "rim eel head", FR_EEL_HEAD, *MEDIUM, VIOLET_GLOW)
-armour(EEL_RING, "rim eel ring: armour that hurts the ship, never hit", "rim eel ring", FR_EEL_RING, ICE_SPARKS)
-shows(SPACER, "eel spacer", FR_SPACER)
-root(EEL_ROOT, "eel root", FR_EEL_ROOT, EEL_BODY)
+# The rim hunters trail no body: they drop in threes (the script's type, so they take the number the eel's
+# root had).
+enemy(EEL_ROOT, "rim hunter: drops in in threes, spits boomerangs", FR_EEL_HEAD, 800, damage=8)
+acts(EEL_ROOT, "rim hunter", FR_EEL_HEAD, *MEDIUM, VIOLET_GLOW)
 boss(SENTINEL, "rim sentinel, the mid-boss: two shields turning round it, burns at its damage stages",
      "rim sentinel", FR_SENTINEL, 12, 24,
      (SENTINEL_CHAIN, BIG_BURST, FR_SENTINEL_WRECK, SENTINEL_ENRAGED, a_rows.CRAWLER_SINK, SHOCKWAVE),
@@ -223,8 +217,7 @@ MV.add(CRUISER_R, "cruiser: cruise right", delay=140, next=NEXT_ROW, vx=5, vy=2)
 MV.add(CRUISER_L, "cruiser: cruise left", delay=140, next=NEXT_ROW, vx=-5, vy=2)
 MV.add(CRUISER_OUT, "cruiser: sink away", vy=8, ay=6, maxSpeed=22)
 MV.add(HUB_TURN, "hub: turn steadily, so its rigid links circle round it", spin=16)
-swim(EEL_ENTER, ("eel head: swim down, starting to swing", "eel head: swing one way", "eel head: swing back"),
-     (20, 22, 12), (40, -12))
+kit.surfacing(EEL_ENTER, "rim hunter", 120, EEL_SPIT)
 SENTINEL_POST = (160, 40)
 go_to(SENTINEL_ENTER, "sentinel: come in to its post and brake to a stop there", SENTINEL_POST, 100)
 MV.add(SENTINEL_ENGAGE, "sentinel: halt and open fire", delay=1, next=NEXT_ROW, fire=SENTINEL_VOLLEY)
@@ -281,8 +274,6 @@ LK.add(SENTINEL_SHIELDS, "two shield plates held either side of the hub, turning
        stepY=-2 * SHIELD_REACH,
        basePattern=SHIELD_SHOT, reloadDelay=80, fireDelay=90, mode=LINK_RIGID, group=GROUP_MIDBOSS_PARTS)
 stage_fires(FLAMES, "two violet fires breaking out on a damaged boss (at each damage stage)", FLAME)
-snake_body(EEL_BODY, EEL_RINGS, EEL_SPACERS, EEL_RING, SPACER, EEL_HEAD,
-           dict(hp=26, moveRow=EEL_ENTER, basePattern=EEL_SPIT, reloadDelay=70, fireDelay=50), "rim eel")
 EATER_WIDTH, JAW_WIDTH = 128, 28
 for k, (x, delay) in enumerate(((-6, 70), (EATER_WIDTH - JAW_WIDTH + 6, 95))):
     part(EATER_JAWS + k, "eater jaw %d, moving with it" % (k + 1), JAW, (x, 52), hp=46, flip=k, basePattern=JAW_SHOT,
