@@ -50,8 +50,8 @@ void present(benchmark::State& state) {
 void presentCases(benchmark::internal::Benchmark* b) {
   using namespace render;
   const int unscaled[] = {screenMode::full640, screenMode::window400};
-  const int doubled[] = {screenMode::full800, screenMode::window800, screenMode::rotatedCcw,
-                         screenMode::rotatedCw};
+  const int doubled[] = {screenMode::full800, screenMode::window800, screenMode::monitorTurnedCcw,
+                         screenMode::monitorTurnedCw};
   for (int mode : unscaled) b->Args({mode, scalingEffect::off});
   for (int mode : doubled) {
     for (int look = 0; look < kScalingEffectCount; ++look) b->Args({mode, look});

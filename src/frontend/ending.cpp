@@ -106,7 +106,7 @@ void drawPilot(BITMAP* picture) {
     blit(picture, screen, 0, 0, 0, y, kPlainWidth, kPlainHeight);
   } else if (render::rotatedScreenMode()) {
     const fixed quarter = itofix(kQuarterTurn);
-    const fixed angle = mode == render::screenMode::rotatedCcw ? quarter : -quarter;
+    const fixed angle = mode == render::screenMode::monitorTurnedCcw ? quarter : -quarter;
     pivot_scaled_sprite(screen, picture, kRotationPivotX, kRotationPivotY, picture->w / 2, picture->h / 2,
                         angle, itofix(off ? 2 : 1));
   } else if (off) {

@@ -47,7 +47,6 @@ constexpr int kCentreXValue = 200;
 constexpr int kCentrePan = 128;
 constexpr int kBossSoundPans[4] = {160, 96, 160, 96};
 constexpr int kBossSoundDelays[4] = {64, 128, 192, 256};
-constexpr int kBossMusicDelay = 360;
 constexpr int kLevelEndDelay = 480;
 constexpr int kDelayedCallScale = -100;
 constexpr int kMaxChainedRows = 256;
@@ -213,7 +212,7 @@ void bossDefeated(const int32_t* r) {
   int32_t* music = levelScriptTable[record::bossMusic];
   music[scr::opcode] = op::bossMusic;
   music[scr::c1] = r[scr::c1];
-  addTimedEvent(kBossMusicDelay, record::bossMusic, 0);
+  addTimedEvent(queuedDelay::bossMusic, record::bossMusic, 0);
   levelEndState = levelEnd::windDown;
   levelBannerCountdown = kBannerStart;
 }

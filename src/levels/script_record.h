@@ -98,3 +98,8 @@ constexpr int finalCashIn = 255;
 constexpr int bossMusic = 254;
 constexpr int bossSounds[4] = {252, 251, 250, 249};
 }  // namespace record
+
+// Delays, in ticks, of the timed events the engine queues by itself (the content builder reads them).
+namespace queuedDelay {
+constexpr int bossMusic = 360;  // the boss tune after a mid-boss's defeat
+}  // namespace queuedDelay

@@ -103,7 +103,7 @@ END_OF_FUNCTION(closeButtonHandler)
 
 bool rotatedScreenMode() {
   const int mode = scores::settings.screenMode;
-  return mode == screenMode::rotatedCcw || mode == screenMode::rotatedCw;
+  return mode == screenMode::monitorTurnedCcw || mode == screenMode::monitorTurnedCw;
 }
 
 int setDisplayMode(int policy, int mode) {
@@ -141,7 +141,7 @@ void clearPlayArea() {
     rectfill(screen, x, y, x + kDoubledFieldWidth, y + kDoubledFieldHeight, colour::fill);
   } else if (mode == screenMode::full640 || mode == screenMode::window400) {
     rectfill(screen, x, y, x + kFieldWidth, y + kFieldHeight, colour::fill);
-  } else if (mode == screenMode::rotatedCcw || mode == screenMode::rotatedCw) {
+  } else if (mode == screenMode::monitorTurnedCcw || mode == screenMode::monitorTurnedCw) {
     clear_to_color(screen, colour::transparent);
   }
   release_screen();

@@ -16,8 +16,10 @@ constexpr int full800 = 0;
 constexpr int full640 = 1;
 constexpr int window800 = 2;
 constexpr int window400 = 3;
-constexpr int rotatedCcw = 4;  // picture turned a quarter turn clockwise
-constexpr int rotatedCw = 5;   // picture turned a quarter turn counter-clockwise
+// "F.Rot.CCW": the monitor stands turned a quarter turn counter-clockwise, so the picture is drawn turned
+// a quarter turn clockwise; "F.Rot.CW" the other way round.
+constexpr int monitorTurnedCcw = 4;
+constexpr int monitorTurnedCw = 5;
 }  // namespace screenMode
 
 // Values of the scaling effect setting.

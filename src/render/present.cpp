@@ -218,7 +218,7 @@ void drawQuarterTurn(const QuarterTurn& turn) {
 void presentRotated(int mode, int shake) {
   const int effect = scores::settings.scalingEffect;
   const bool stretch = effect == scalingEffect::off;
-  const bool clockwise = mode == screenMode::rotatedCcw;
+  const bool clockwise = mode == screenMode::monitorTurnedCcw;
   if (stretch) {
     drawQuarterTurn({playFieldBitmap, kHalvingShift, kTurnedLeft + shake, clockwise});
   } else {
@@ -253,7 +253,7 @@ void presentFrame() {
   showTrackTitle();
   if (unscaledMode(mode)) {
     presentUnscaled(shake);
-  } else if (mode == screenMode::rotatedCcw || mode == screenMode::rotatedCw) {
+  } else if (mode == screenMode::monitorTurnedCcw || mode == screenMode::monitorTurnedCw) {
     presentRotated(mode, shake);
   } else {
     presentDoubled(shake);

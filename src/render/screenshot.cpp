@@ -44,7 +44,7 @@ BITMAP* uprightCopy(BITMAP* turned, int mode) {
   if (!upright) return nullptr;
   clear_to_color(upright, 0);
   const fixed quarter = itofix(kQuarterTurn);
-  const fixed angle = mode == screenMode::rotatedCcw ? -quarter : quarter;
+  const fixed angle = mode == screenMode::monitorTurnedCcw ? -quarter : quarter;
   pivot_sprite(upright, turned, upright->w / 2, upright->h / 2, turned->w / 2, turned->h / 2, angle);
   return upright;
 }

@@ -40,8 +40,6 @@ constexpr int kGrazeWidth = 32;
 constexpr int kGrazeHeight = 40;
 constexpr int kShipDepth = 6;
 constexpr int kGrazeBase = 7;  // a near miss adds 7 - skill
-constexpr int kBothKind = 3;   // collision kinds that touch the ship without the bullet flag
-constexpr int kTouchKind = 4;
 constexpr int kUnhurtBullet = 3;  // ThingDef column 29 = 3: loses nothing on contact
 constexpr float kContactDamage = 2.0f;
 constexpr int kReflectedTestPeriod = 3;
@@ -49,7 +47,6 @@ constexpr int kChainHitBoost = 17;
 constexpr float kPlasmaDivisor = 275.0f;
 constexpr float kImplosionShotDivisor = 7.0f;
 constexpr float kSphereTargetHp = 2.0f;
-constexpr int kSphereHolding = 8;  // the sphere's state once it holds a target
 constexpr int kFlashingProjectile = 1;
 constexpr int kPiercingProjectile = 2;
 constexpr float kShareFactor = 0.5f;
@@ -92,7 +89,7 @@ bool shipBoxFor(const Thing& t, ShipBox& box) {
     return true;
   }
   int kind = t.def[tdef::collisionKind];
-  if (t.def[tdef::bullet] == 0 && kind != kBothKind && kind != kTouchKind) return false;
+  if (t.def[tdef::bullet] == 0 && kind != collisionKind::both && kind != collisionKind::touch) return false;
   if (player::invulnerabilityTimer > 0) return false;
   if (player::shieldWaves[0].inUse != player::kWaveFree && currentMode() != gameMode::chain) return false;
   if (currentMode() == gameMode::maniac) {
@@ -178,7 +175,7 @@ void captureForSphere(int t) {
   const Thing& target = things[t];
   if (target.maxHp > kSphereTargetHp && target.y + target.boxBottom >= 0) {
     things[sphere].leader = t;
-    setLiveState(sphere, kSphereHolding);
+    setLiveState(sphere, state::sphereHolding);
   }
 }
 

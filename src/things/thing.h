@@ -20,6 +20,7 @@ constexpr int normal = 0;
 constexpr int dying = 1;
 constexpr int firing = 2;
 constexpr int hit = 3;
+constexpr int sphereHolding = 8;  // an implosion sphere once it holds a target
 }  // namespace state
 
 // Sentinels of the timers and hit points.

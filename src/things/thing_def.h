@@ -34,6 +34,15 @@ constexpr int projectile = 30;
 constexpr int offscreenRule = 31;
 }  // namespace tdef
 
+// Values of the collision kind column: which of the two tests the per-tick pass runs for a thing.
+namespace collisionKind {
+constexpr int none = 0;
+constexpr int ship = 1;         // the ship contact test
+constexpr int projectiles = 2;  // the projectile test: the ship's shots hit it
+constexpr int both = 3;         // both tests; touches the ship without the bullet flag
+constexpr int touch = 4;        // the ship contact test; touches the ship without the bullet flag
+}  // namespace collisionKind
+
 // Thing types the engine's own rules name.
 namespace thingType {
 constexpr int scoreTag = 12;

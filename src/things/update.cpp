@@ -111,9 +111,10 @@ void runCollisions(int slot) {
   offScreenTest(slot);
   const Thing& t = things[slot];
   int kind = t.def[tdef::collisionKind];
-  if (kind == 0 || t.hp <= 0 || t.state == state::dying || t.state == state::free) return;
-  if (kind == 1 || kind == 3 || kind == 4) shipContactTest(slot);
-  if ((kind == 2 || kind == 3) && isLive(slot)) projectileTest(slot);
+  if (kind == collisionKind::none || t.hp <= 0 || t.state == state::dying || t.state == state::free) return;
+  if (kind == collisionKind::ship || kind == collisionKind::both || kind == collisionKind::touch)
+    shipContactTest(slot);
+  if ((kind == collisionKind::projectiles || kind == collisionKind::both) && isLive(slot)) projectileTest(slot);
 }
 
 void updateThing(int slot) {

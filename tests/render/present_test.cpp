@@ -175,7 +175,7 @@ void libraryQuarterTurn(BITMAP* target, int mode, int effect, int shake) {
     picture = scaledPlayFieldBitmap;
     scale = 1;
   }
-  const int turn = mode == screenMode::rotatedCcw ? 64 : -64;
+  const int turn = mode == screenMode::monitorTurnedCcw ? 64 : -64;
   testenv::libraryPivotScaled(target, picture, 400 + shake, 300, turn, scale);
 }
 
@@ -188,7 +188,7 @@ TEST(PresentFrame, RotatedModesMatchTheLibrarysQuarterTurnPixelForPixel) {
                 {200.0f, 50, -200}, {200.0f, 199, 396}, {400.0f, 0, -800}};
   const int effects[] = {scalingEffect::horizontal, scalingEffect::vertical, scalingEffect::off,
                          scalingEffect::smooth};
-  for (int mode : {screenMode::rotatedCcw, screenMode::rotatedCw}) {
+  for (int mode : {screenMode::monitorTurnedCcw, screenMode::monitorTurnedCw}) {
     FakeDisplay display;
     FakeDisplay::open(mode);
     scrambledTables();
@@ -216,7 +216,7 @@ TEST(PresentFrame, AShakeFarPastTheScreenLeavesThePictureOff) {
   // Offsets of whole multiples of 65536 wrap round 16.16 positions, which put
   // the picture back in the middle of the screen.
   FakeDisplay display;
-  FakeDisplay::open(screenMode::rotatedCw);
+  FakeDisplay::open(screenMode::monitorTurnedCw);
   paintFieldAndScreen();
   BITMAP* before = create_bitmap_ex(8, screen->w, screen->h);
   blit(screen, before, 0, 0, 0, 0, screen->w, screen->h);

@@ -13,7 +13,7 @@ import sys
 from kivcontent.levels import formats
 from kivcontent.levels.script import Ref, spawn, step
 from kivcontent.levels.tileset import TILE_SIZE, Tileset
-from kivcontent.tables import sound_slots
+from kivcontent.tables import headers, sound_slots
 from kivcontent.tables.common import TableError
 
 MARKER_ROW = 2  # in view from the start, so its script never runs
@@ -23,7 +23,8 @@ WARNING_SHAKE = (4, 1)  # strength, ticks of the screen shake that announces a b
 DEFEAT_SHAKE = (6, 1)
 PHASE_SHAKE = (5, 1)
 PARTS_WATCH_TICKS = 30
-SECOND_TUNE_DELAY = 361  # ticks: just after the boss tune a mid-boss's defeat queues (360)
+# ticks: just after the boss tune a mid-boss's defeat queues
+SECOND_TUNE_DELAY = headers.constants("levels/script_record.h", "queuedDelay")["bossMusic"] + 1
 SECOND_TUNE_LABEL = "second_tune"
 PLAN_LABEL = "@"  # in a plan file: the cells, then "@" and the label of the row's script
 FOLDER_PREFIX = "level"  # levelA's tiles are a_tile<n>.png
