@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kWindowDepth = 32;
 constexpr int kComponentMax = 63;  // 6-bit palette components
-constexpr int kChannelMax = 255;
 constexpr uint32_t kBlack = 0;
 
 struct ScaledScreen {
@@ -84,8 +83,11 @@ void clearWindow() {
 
 }  // namespace
 
+// The library's own 6-to-8-bit table, the one its 8-bit windows and conversions use (the top two bits
+// repeated below: level 20 shows as 81, not 80), so a scaled window shows the very colours an 8-bit
+// window of either build shows.
 uint32_t windowColour(int r, int g, int b) {
-  auto channel = [](int c) { return (c & kComponentMax) * kChannelMax / kComponentMax; };
+  auto channel = [](int c) { return _rgb_scale_6[c & kComponentMax]; };
   return static_cast<uint32_t>(makecol32(channel(r), channel(g), channel(b)));
 }
 

@@ -49,6 +49,16 @@ TEST(WindowColour, SixBitComponentsSpreadOverEightBits) {
   EXPECT_EQ(white & 0xFFFFFFu, static_cast<uint32_t>(makecol32(255, 255, 255)) & 0xFFFFFFu);
   EXPECT_EQ(black & 0xFFFFFFu, 0u);
   EXPECT_EQ(platform::windowColour(21, 42, 1), static_cast<uint32_t>(makecol32(85, 170, 4)));
+  // Every level as the library's own 8-bit windows show it, the top two bits repeated below (level 20 is
+  // 81, not 80): the scaled window then shows what the Windows edition's 8-bit window shows.
+  constexpr int kTopLevel = 63;
+  for (int level = 0; level <= kTopLevel; ++level) {
+    SCOPED_TRACE(level);
+    const int shown = level * 4 + level / 16;
+    const int other = (kTopLevel - level) * 4 + (kTopLevel - level) / 16;
+    EXPECT_EQ(platform::windowColour(level, kTopLevel - level, level),
+              static_cast<uint32_t>(makecol32(shown, other, shown)));
+  }
   EXPECT_FALSE(platform::scaledScreenActive());  // without a window nothing is scaled
   EXPECT_EQ(platform::scaledScreenLayout().scale, 1);
 }
