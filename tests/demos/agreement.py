@@ -145,28 +145,28 @@ def compare(name, reference, other):
 
 
 def check(case, runner):
-    spec = CASES[case]
+    entry = CASES[case]
     demo = os.path.join(runner.work, "run.dmo")
-    options = ["--invulnerable"] if spec.get("invulnerable") else []
+    options = ["--invulnerable"] if entry.get("invulnerable") else []
     recorded = None
-    if "record" in spec:
+    if "record" in entry:
         controls = os.path.join(runner.work, "controls.dmo")
         with open(controls, "wb") as f:
-            f.write(spec["record"]())
+            f.write(entry["record"]())
         recorded = runner.record("recording", controls, demo, options)
-    elif "file" in spec:
-        demo = spec["file"]
+    elif "file" in entry:
+        demo = entry["file"]
     else:
         with open(demo, "wb") as f:
-            f.write(spec["demo"]())
+            f.write(entry["demo"]())
     reference = runner.replay("kivreplay", demo, options)
     print(f"kivreplay: {reference[-1]} ({len(reference) - 1} state lines)")
     before = []
-    for n, make in enumerate(spec.get("before", [])):
+    for n, make in enumerate(entry.get("before", [])):
         before.append(os.path.join(runner.work, f"before{n}.dmo"))
         with open(before[-1], "wb") as f:
             f.write(make())
-    files = spec.get("loop_files")
+    files = entry.get("loop_files")
     runs = [("game loop, every frame", runner.loop("loop", demo, options, before=before, files=files)),
             ("game loop, frames skipped", runner.loop("slow", demo, options, SLOW_MACHINE, before, files))]
     if recorded is not None:
