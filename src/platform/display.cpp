@@ -138,31 +138,6 @@ int setGraphicsMode(DisplayDriver driver, int width, int height) {
   return set_gfx_mode(GFX_AUTODETECT_WINDOWED, width, height, 0, 0) == 0 ? 0 : -1;
 }
 
-int displayWidth() {
-  if (gfx_driver) return SCREEN_W;
-  return screen ? screen->w : 0;
-}
-
-int displayHeight() {
-  if (gfx_driver) return SCREEN_H;
-  return screen ? screen->h : 0;
-}
-
-const char* displayDriverName() { return gfx_driver && gfx_driver->name ? gfx_driver->name : ""; }
-
-const char* displayError() { return allegro_error; }
-
-void setWindowTitle(const char* title) {
-  if (system_driver) set_window_title(title);
-}
-
-void installDisplayCallbacks(void (*switchIn)(), void (*closeButton)()) {
-  if (system_driver == nullptr) return;
-  set_display_switch_mode(SWITCH_BACKGROUND);
-  set_display_switch_callback(SWITCH_IN, switchIn);
-  set_close_button_callback(closeButton);
-}
-
 void setWindowIcon(BITMAP* image, const RGB* palette) {
   if (!image || !palette || bitmap_color_depth(image) != kColourDepth) return;
   if (!onX11() || _xwin.window == None) return;

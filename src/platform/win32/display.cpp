@@ -42,31 +42,6 @@ int setGraphicsMode(DisplayDriver driver, int width, int height) {
   return set_gfx_mode(cardFor(driver), width, height, 0, 0) == 0 ? 0 : -1;
 }
 
-int displayWidth() {
-  if (gfx_driver) return SCREEN_W;
-  return screen ? screen->w : 0;
-}
-
-int displayHeight() {
-  if (gfx_driver) return SCREEN_H;
-  return screen ? screen->h : 0;
-}
-
-const char* displayDriverName() { return gfx_driver && gfx_driver->name ? gfx_driver->name : ""; }
-
-const char* displayError() { return allegro_error; }
-
-void setWindowTitle(const char* title) {
-  if (system_driver) set_window_title(title);
-}
-
-void installDisplayCallbacks(void (*switchIn)(), void (*closeButton)()) {
-  if (system_driver == nullptr) return;
-  set_display_switch_mode(SWITCH_BACKGROUND);
-  set_display_switch_callback(SWITCH_IN, switchIn);
-  set_close_button_callback(closeButton);
-}
-
 // Windows takes the icon from the executable's resources, not from the archive's image.
 void setWindowIcon(BITMAP*, const RGB*) {
   if (system_driver == nullptr || headless()) return;
