@@ -2,6 +2,8 @@
 #include "platform/display.h"
 
 #include <allegro.h>
+
+#include "platform/display_common.h"
 // After allegro.h: the X11 window the library manages, for its class and icon.
 #include <xalleg.h>
 
@@ -29,7 +31,6 @@ constexpr int kComponentScale = 4;  // 6-bit palette components to 8 bits
 constexpr char kWindowName[] = "kivtorvo";
 constexpr char kWindowClass[] = "KivTorvo";
 
-GraphicsModeHook graphicsModeHook = nullptr;
 int requestedWindowScale = kAutomaticScale;
 
 // The icon stays alive for as long as the library may create windows with it.
@@ -37,17 +38,6 @@ std::vector<std::string> iconLines;
 std::vector<char*> iconData;
 
 bool onX11() { return system_driver != nullptr && system_driver->id == SYSTEM_XWINDOWS; }
-
-int cardFor(DisplayDriver driver) {
-  switch (driver) {
-    case DisplayDriver::fullScreen:
-      return GFX_AUTODETECT_FULLSCREEN;
-    case DisplayDriver::windowed:
-      return GFX_AUTODETECT_WINDOWED;
-    default:
-      return GFX_AUTODETECT;
-  }
-}
 
 // Two hexadecimal characters per pixel cover all 256 indexes.
 std::string pixelCode(int index) {
@@ -121,11 +111,9 @@ int setScaledMode(bool fullScreen, int width, int height) {
 
 void setRequestedWindowScale(int scale) { requestedWindowScale = scale; }
 
-void setGraphicsModeHook(GraphicsModeHook hook) { graphicsModeHook = hook; }
-
 int setGraphicsMode(DisplayDriver driver, int width, int height) {
   set_color_depth(kColourDepth);
-  if (graphicsModeHook) return graphicsModeHook(driver, width, height);
+  if (GraphicsModeHook hook = graphicsModeHook()) return hook(driver, width, height);
   if (headless() || system_driver == nullptr) return -1;
   removeScaledScreen();
   if (!x11::available()) return set_gfx_mode(cardFor(driver), width, height, 0, 0) == 0 ? 0 : -1;

@@ -1,10 +1,30 @@
-// The display calls both platforms make alike through the library: screen size, driver name, error text,
-// window title and the display callbacks.
+// The display calls both platforms make alike through the library: the card for a driver request, the test
+// hook, screen size, driver name, error text, window title and the display callbacks.
+#include "platform/display_common.h"
+
 #include <allegro.h>
 
-#include "platform/display.h"
-
 namespace platform {
+namespace {
+
+GraphicsModeHook installedHook = nullptr;
+
+}  // namespace
+
+int cardFor(DisplayDriver driver) {
+  switch (driver) {
+    case DisplayDriver::fullScreen:
+      return GFX_AUTODETECT_FULLSCREEN;
+    case DisplayDriver::windowed:
+      return GFX_AUTODETECT_WINDOWED;
+    default:
+      return GFX_AUTODETECT;
+  }
+}
+
+void setGraphicsModeHook(GraphicsModeHook hook) { installedHook = hook; }
+
+GraphicsModeHook graphicsModeHook() { return installedHook; }
 
 int displayWidth() {
   if (gfx_driver) return SCREEN_W;

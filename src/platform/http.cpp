@@ -5,14 +5,12 @@
 
 #include <cstdio>
 
+#include "platform/http_result.h"
+
 namespace platform {
 
 namespace {
 
-constexpr int kPathSize = 512;
-constexpr long kFirstSuccessStatus = 200;
-constexpr long kLastSuccessStatus = 299;
-constexpr char kPartSuffix[] = ".part";
 constexpr char kUserAgent[] = "kiv";
 
 struct BodySink {
@@ -41,13 +39,12 @@ bool curlReady() {
   return ok;
 }
 
-// What a POST sends; an empty upload means a GET.
+// One request: the URL and what a POST sends; an upload of size -1 means a GET.
 struct Upload {
+  const char* url;
   const unsigned char* body;
   long size;
 };
-
-constexpr Upload kNoUpload = {nullptr, -1};
 
 void setOptions(CURL* curl, const char* url, BodySink& sink, const Upload& upload) {
   curl_easy_setopt(curl, CURLOPT_URL, url);
@@ -74,11 +71,12 @@ void setOptions(CURL* curl, const char* url, BodySink& sink, const Upload& uploa
 }
 
 // Runs the transfer into the open file; true for a complete 2xx body.
-bool transfer(const char* url, FILE* file, const Upload& upload) {
+bool transfer(FILE* file, const void* request) {
+  const Upload& upload = *static_cast<const Upload*>(request);
   CURL* curl = curl_easy_init();
   if (!curl) return false;
   BodySink sink{file, 0, false};
-  setOptions(curl, url, sink, upload);
+  setOptions(curl, upload.url, sink, upload);
   // Sent as one request: no "Expect: 100-continue" round trip.
   curl_slist* headers = curl_slist_append(nullptr, "Expect:");
   if (upload.size >= 0) headers = curl_slist_append(headers, "Content-Type: application/octet-stream");
@@ -88,32 +86,23 @@ bool transfer(const char* url, FILE* file, const Upload& upload) {
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   curl_easy_cleanup(curl);
-  return result == CURLE_OK && !sink.failed && status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
+  return result == CURLE_OK && !sink.failed && successStatus(status);
 }
 
-// The request with its answer written to fileName's temporary name, renamed
-// over fileName when it is complete.
-bool requestToFile(const char* url, const char* fileName, const Upload& upload) {
-  char partName[kPathSize];
-  if (std::snprintf(partName, sizeof partName, "%s%s", fileName, kPartSuffix) >= kPathSize) return false;
-  if (!curlReady()) return false;
-  FILE* file = std::fopen(partName, "wb");
-  if (!file) return false;
-  bool ok = transfer(url, file, upload);
-  ok = (std::fclose(file) == 0) && ok;
-  if (ok) ok = std::rename(partName, fileName) == 0;
-  if (!ok) std::remove(partName);
-  return ok;
+bool requestToFile(const Upload& upload, const char* fileName) {
+  return curlReady() && transferToFile(fileName, transfer, &upload);
 }
 
 }  // namespace
 
-bool downloadToFile(const char* url, const char* fileName) { return requestToFile(url, fileName, kNoUpload); }
+bool downloadToFile(const char* url, const char* fileName) {
+  return requestToFile({url, nullptr, -1}, fileName);
+}
 
 bool postToFile(const char* url, const unsigned char* body, long size, const char* fileName) {
-  if (size < 0 || size > kHttpMaxUploadBytes || (size > 0 && !body)) return false;
+  if (!uploadAcceptable(body, size)) return false;
   static const unsigned char kEmpty[1] = {0};
-  return requestToFile(url, fileName, Upload{size > 0 ? body : kEmpty, size});
+  return requestToFile({url, size > 0 ? body : kEmpty, size}, fileName);
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 #include "platform/display.h"
 
 #include <allegro.h>
+
+#include "platform/display_common.h"
 // After allegro.h: the game window the library manages, for its icon.
 #include <winalleg.h>
 
@@ -14,22 +16,7 @@ constexpr int kColourDepth = 8;
 // The game's icon in its own executable's resources.
 constexpr int kIconResource = 101;
 
-GraphicsModeHook graphicsModeHook = nullptr;
-
-int cardFor(DisplayDriver driver) {
-  switch (driver) {
-    case DisplayDriver::fullScreen:
-      return GFX_AUTODETECT_FULLSCREEN;
-    case DisplayDriver::windowed:
-      return GFX_AUTODETECT_WINDOWED;
-    default:
-      return GFX_AUTODETECT;
-  }
-}
-
 }  // namespace
-
-void setGraphicsModeHook(GraphicsModeHook hook) { graphicsModeHook = hook; }
 
 // The Windows edition keeps the library's own window and full-screen modes at their sizes (the registry
 // tools exist for those full screens): a window scale is not applied here.
@@ -37,7 +24,7 @@ void setRequestedWindowScale(int) {}
 
 int setGraphicsMode(DisplayDriver driver, int width, int height) {
   set_color_depth(kColourDepth);
-  if (graphicsModeHook) return graphicsModeHook(driver, width, height);
+  if (GraphicsModeHook hook = graphicsModeHook()) return hook(driver, width, height);
   if (headless() || system_driver == nullptr) return -1;
   return set_gfx_mode(cardFor(driver), width, height, 0, 0) == 0 ? 0 : -1;
 }

@@ -7,19 +7,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/files.h"
 #include "platform/http.h"
+#include "platform/http_result.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int kPathSize = 512;
 constexpr int kUrlPartSize = 2048;
 constexpr int kChunkBytes = 4096;
-constexpr DWORD kFirstSuccessStatus = 200;
-constexpr DWORD kLastSuccessStatus = 299;
-constexpr char kPartSuffix[] = ".part";
 constexpr char kUserAgent[] = "kiv";
 // No cache (the query holds the access token and the board must be fresh), no redirects, no cookies
 // and never a dialog.
@@ -82,12 +78,12 @@ void setTimeouts(HINTERNET handle) {
   InternetSetOptionA(handle, INTERNET_OPTION_RECEIVE_TIMEOUT, &transfer, sizeof transfer);
 }
 
-bool successStatus(HINTERNET request) {
+bool answeredSuccess(HINTERNET request) {
   DWORD status = 0;
   DWORD size = sizeof status;
   if (!HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
     return false;
-  return status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
+  return successStatus(static_cast<long>(status));
 }
 
 // The announced body length, or -1 when the answer gives none.
@@ -117,7 +113,8 @@ bool readBody(HINTERNET request, FILE* file, ULONGLONG deadline) {
 }
 
 // Runs the request into the open file; true for a complete 2xx body.
-bool transfer(const Request& r, FILE* file) {
+bool transfer(FILE* file, const void* what) {
+  const Request& r = *static_cast<const Request*>(what);
   const ULONGLONG deadline = GetTickCount64() + kHttpTransferTimeoutMs;
   UrlParts parts{};
   if (!splitUrl(r.url, parts)) return false;
@@ -134,33 +131,23 @@ bool transfer(const Request& r, FILE* file) {
   setTimeouts(request.h);
   // WinINet adds the Content-Length of a body itself.
   const DWORD headerBytes = r.headers ? static_cast<DWORD>(std::strlen(r.headers)) : 0;
-  if (!HttpSendRequestA(request.h, r.headers, headerBytes, const_cast<void*>(r.body), r.bodyBytes)) return false;
-  if (GetTickCount64() > deadline || !successStatus(request.h)) return false;
+  if (!HttpSendRequestA(request.h, r.headers, headerBytes, const_cast<void*>(r.body), r.bodyBytes))
+    return false;
+  if (GetTickCount64() > deadline || !answeredSuccess(request.h)) return false;
   return readBody(request.h, file, deadline);
-}
-
-// The body goes to a temporary sibling that replaces fileName only when complete.
-bool requestToFile(const Request& r, const char* fileName) {
-  char partName[kPathSize];
-  if (std::snprintf(partName, sizeof partName, "%s%s", fileName, kPartSuffix) >= kPathSize) return false;
-  FILE* file = std::fopen(partName, "wb");
-  if (!file) return false;
-  bool ok = transfer(r, file);
-  ok = (std::fclose(file) == 0) && ok;
-  if (ok) ok = replaceFile(partName, fileName);
-  if (!ok) std::remove(partName);
-  return ok;
 }
 
 }  // namespace
 
 bool downloadToFile(const char* url, const char* fileName) {
-  return requestToFile({"GET", url, nullptr, 0, nullptr}, fileName);
+  const Request request{"GET", url, nullptr, 0, nullptr};
+  return transferToFile(fileName, transfer, &request);
 }
 
 bool postToFile(const char* url, const unsigned char* body, long size, const char* fileName) {
-  if (size < 0 || size > kHttpMaxUploadBytes) return false;
-  return requestToFile({"POST", url, body, static_cast<DWORD>(size), kBodyHeaders}, fileName);
+  if (!uploadAcceptable(body, size)) return false;
+  const Request request{"POST", url, body, static_cast<DWORD>(size), kBodyHeaders};
+  return transferToFile(fileName, transfer, &request);
 }
 
 }  // namespace platform
