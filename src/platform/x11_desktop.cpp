@@ -23,14 +23,17 @@ Atom atom(const char* name) { return XInternAtom(_xwin.display, name, False); }
 Window rootWindow() { return XDefaultRootWindow(_xwin.display); }
 
 // A CARDINAL property of the root window as longs; the caller frees it with XFree.
+// The most 32-bit values read from one root window property (a work area per desktop, four values each).
+constexpr long kMaxRootCardinals = 1024;
+
 unsigned long* rootCardinals(const char* name, unsigned long& count) {
   Atom type = None;
   int format = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
   count = 0;
-  if (XGetWindowProperty(_xwin.display, rootWindow(), atom(name), 0, 1024, False, XA_CARDINAL, &type, &format,
-                         &count, &after, &data) != Success)
+  if (XGetWindowProperty(_xwin.display, rootWindow(), atom(name), 0, kMaxRootCardinals, False, XA_CARDINAL,
+                         &type, &format, &count, &after, &data) != Success)
     return nullptr;
   if (type != XA_CARDINAL || format != 32) {
     if (data) XFree(data);
