@@ -285,8 +285,8 @@ void runMenuLoop(void (*step)(), void (*draw)()) {
   loopFinished = false;
   const MenuScreen outer = menuScreen;
   menuScreen = {step, draw};
-  // No headless pass of its own: a menu never leaves pending ticks below zero,
-  // so a headless pass runs one tick.
+  // A headless pass runs one tick. A menu's count never drops below zero (its
+  // ticks take theirs off only while pending; its waits and resets set zero).
   static constexpr shell::TickLoop kMenuLoop = {menuTick, menuLoopLeft, menuDraw, nullptr,
                                                 shell::SwitchIn::redraws};
   shell::runTickLoop(kMenuLoop);

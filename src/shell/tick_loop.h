@@ -8,7 +8,7 @@ namespace shell {
 // How a tick that ran takes its own pending tick off the count.
 enum class TickDebt : uint8_t {
   // Always one off: a tick that reset the counters (the level script's music)
-  // leaves -1 behind, which the loop answers as its callers expect.
+  // leaves -1 behind (runTickLoop says what that means).
   always,
   // Only while ticks are still pending: a menu step that waited may have
   // discarded the pending ticks itself.
