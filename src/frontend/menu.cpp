@@ -19,6 +19,7 @@
 #include "resources/system_images.h"
 #include "scores/settings.h"
 #include "shell/shutdown.h"
+#include "shell/tick_loop.h"
 #include "shell/timing.h"
 
 namespace frontend {
@@ -30,6 +31,25 @@ int endingSeenFlag = 0;
 namespace {
 
 bool loopFinished = false;
+
+// The screen the menu loop runs: its step per tick, its draw per redraw.
+struct MenuScreen {
+  void (*step)();
+  void (*draw)();
+};
+MenuScreen menuScreen = {nullptr, nullptr};
+
+void menuTick() {
+  menuScreen.step();
+  shell::endTick(shell::TickDebt::whilePending);
+}
+
+void menuDraw() {
+  menuScreen.draw();
+  render::presentFrame();
+}
+
+bool menuLoopLeft() { return leaving() || loopFinished; }
 
 constexpr int kFirstKeyCode = 1;
 constexpr int kLastKeyCode = 126;
@@ -261,30 +281,16 @@ bool menuLoopFinished() { return loopFinished; }
 
 void runMenuLoop(void (*step)(), void (*draw)()) {
   waitForRelease();
-  shell::pendingTicks = 0;
-  shell::redrawFlag = 0;
+  shell::resetTickCounters();
   loopFinished = false;
-  for (;;) {
-    // Headless runs have no timer: every pass is one tick.
-    if (platform::headless() && shell::pendingTicks == 0) shell::pendingTicks = 1;
-    while (shell::pendingTicks > 0) {
-      step();
-      // A step that waited may have discarded the pending ticks itself.
-      if (shell::pendingTicks > 0) shell::pendingTicks = shell::pendingTicks - 1;
-      audio::pollMusic();
-      shell::redrawFlag = 1;
-      if (leaving() || loopFinished) return;
-    }
-    if (render::switchInRedraw) {
-      render::switchInRedraw = 0;
-      shell::redrawFlag = 1;
-    }
-    if (shell::redrawFlag) {
-      draw();
-      render::presentFrame();
-      shell::redrawFlag = 0;
-    }
-  }
+  const MenuScreen outer = menuScreen;
+  menuScreen = {step, draw};
+  // A headless pass runs one tick. A menu's count never drops below zero (its
+  // ticks take theirs off only while pending; its waits and resets set zero).
+  static constexpr shell::TickLoop kMenuLoop = {menuTick, menuLoopLeft, menuDraw, nullptr,
+                                                shell::SwitchIn::redraws};
+  shell::runTickLoop(kMenuLoop);
+  menuScreen = outer;
 }
 
 }  // namespace frontend

@@ -19,6 +19,7 @@
 #include "shell/game_tick.h"
 #include "shell/random_table.h"
 #include "shell/shutdown.h"
+#include "shell/tick_loop.h"
 #include "shell/timing.h"
 
 namespace shell {
@@ -31,6 +32,13 @@ void (*tickObserver)() = nullptr;
 int (*headlessBatch)() = nullptr;
 
 int headlessPass() { return headlessBatch ? headlessBatch() : 1; }
+
+void drawCountedFrame() {
+  drawGameFrame();
+  ++framesDrawn;
+}
+
+bool leftTheGame() { return frontend::leaving(); }
 
 void waitForKeyRelease(int code) {
   // Headless runs have no keyboard to wait for: the key counts as released.
@@ -132,11 +140,13 @@ void processLogicTick() {
   if (frontend::leaving()) return;
   if (!pausedFlag) runGameLogic();
   countLogicTick();
-  pendingTicks = pendingTicks - 1;
-  audio::pollMusic();
-  redrawFlag = 1;
+  endTick(TickDebt::always);
   if (tickObserver) tickObserver();
 }
+
+// The game's loop: it leaves as soon as a tick asked for another screen.
+constexpr TickLoop kGameLoop = {processLogicTick, leftTheGame, drawCountedFrame, headlessPass,
+                                SwitchIn::waitsForTick};
 
 void setTickObserver(void (*observer)()) { tickObserver = observer; }
 
@@ -144,20 +154,7 @@ void setHeadlessBatch(int (*batch)()) { headlessBatch = batch; }
 
 void runGameLoop() {
   resetTickCounters();
-  for (;;) {
-    // A tick that reset the counters (the level script's music) leaves -1
-    // behind: on a timer that is a wait of one tick; headless, the next pass.
-    if (platform::headless() && pendingTicks <= 0) pendingTicks = headlessPass();
-    while (pendingTicks > 0) {
-      processLogicTick();
-      if (frontend::leaving()) return;
-    }
-    if (redrawFlag) {
-      drawGameFrame();
-      ++framesDrawn;
-      redrawFlag = 0;
-    }
-  }
+  runTickLoop(kGameLoop);
 }
 
 void newGameReset() {

@@ -1,4 +1,4 @@
-// The game loop: one logic tick per pending timer tick, one drawn frame per batch, the system keys.
+// The game loop (the shared tick loop with the game's tick and frame), the system keys.
 #pragma once
 
 namespace shell {

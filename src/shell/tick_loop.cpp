@@ -1,0 +1,42 @@
+// The tick-and-draw loop that the game and every menu screen run, and the bookkeeping that ends a tick.
+#include "shell/tick_loop.h"
+
+#include "audio/music.h"
+#include "platform/system.h"
+#include "render/display.h"
+#include "shell/timing.h"
+
+namespace shell {
+namespace {
+
+int ticksOfHeadlessPass(const TickLoop& loop) { return loop.headlessPass ? loop.headlessPass() : 1; }
+
+}  // namespace
+
+void endTick(TickDebt debt) {
+  if (debt == TickDebt::always || pendingTicks > 0) pendingTicks = pendingTicks - 1;
+  audio::pollMusic();
+  redrawFlag = 1;
+}
+
+void runTickLoop(const TickLoop& loop) {
+  for (;;) {
+    // A tick that reset the counters (the level script's music) leaves -1
+    // behind: on a timer that is a wait of one tick; headless, the next pass.
+    if (platform::headless() && pendingTicks <= 0) pendingTicks = ticksOfHeadlessPass(loop);
+    while (pendingTicks > 0) {
+      loop.tick();
+      if (loop.finished()) return;
+    }
+    if (loop.switchIn == SwitchIn::redraws && render::switchInRedraw) {
+      render::switchInRedraw = 0;
+      redrawFlag = 1;
+    }
+    if (redrawFlag) {
+      loop.draw();
+      redrawFlag = 0;
+    }
+  }
+}
+
+}  // namespace shell
