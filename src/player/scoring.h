@@ -1,17 +1,26 @@
-// The run's score and the counters of the player's share of scoring that the collision code and the HUD read.
+// The run's score, the power gauge and the counters of the player's share of scoring that the collision code
+// and the HUD read.
 #pragma once
 
 namespace player {
 
 constexpr int kScoreCap = 1999999990;
 
-extern int score;
-// Bonus counter raised by kills and P.circles; falls by 2 per tick.
-extern int chainBoost;
-// Countable things destroyed by the ship's projectiles and shields this stage.
-extern float hitTargetCount;
-// 1 while the HUD shows the Original mode multiplier instead of the gauge.
-extern int multiplierDisplayFlag;
+// The score and the gauges that multiply it. Written by the player code and the collision code's kill
+// scoring (score, power gauge, chain boost, hit targets); the level loader sets the power gauge.
+struct Scoring {
+  int score = 0;
+  // The kill multiplier and P.circle currency.
+  int powerGauge = 0;
+  // Bonus counter raised by kills and P.circles; falls by 2 per tick.
+  int chainBoost = 0;
+  // Countable things destroyed by the ship's projectiles and shields this stage.
+  float hitTargetCount = 0.0f;
+  // 1 while the HUD shows the Original mode multiplier instead of the gauge.
+  int multiplierDisplayFlag = 0;
+};
+
+extern Scoring scoring;
 
 // score += amount, capped at kScoreCap.
 void addScore(int amount);
