@@ -1,5 +1,5 @@
-// Lives, the player life state, hull and timers, destruction and respawn, the end-of-game wait and the
-// game-over countdown: the player's per-tick step.
+// The lives record and the typed life state, destruction and respawn, the end-of-game wait and the game-over
+// countdown: the player's per-tick step.
 #pragma once
 
 #include "player/scoring.h"
@@ -24,8 +24,10 @@ constexpr int kInvulnerableTicks = 200;
 constexpr int kHitTicks = 5;
 constexpr int kDestructionRow = 1;  // data/play.act row shown from a destruction to the respawn
 
-// The lives and what happens between them. Written by the player code; the level loader, the stage
-// tally, the way back to the front end and the level opcodes that give lives write `lives` and `state`.
+// The lives and what happens between them. Written by the player code. Also written by: the level loader
+// (state at a level start), the shell's new game (lives), the stage tally (an extra life, the ending's
+// endGameOver), the way back to the front end (state, lives), the front end's ship preview (state) and
+// kivreplay (neverDestroyed).
 struct Lives {
   int lives = 0;
   LifeState state = LifeState::alive;

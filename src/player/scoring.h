@@ -1,13 +1,15 @@
-// The run's score, the power gauge and the counters of the player's share of scoring that the collision code
-// and the HUD read.
+// The scoring record: the run's score, the power gauge and the counters of the player's share of scoring
+// that the collision code and the HUD read.
 #pragma once
 
 namespace player {
 
 constexpr int kScoreCap = 1999999990;
 
-// The score and the gauges that multiply it. Written by the player code and the collision code's kill
-// scoring (score, power gauge, chain boost, hit targets); the level loader sets the power gauge.
+// The score and the gauges that multiply it. Written by the player code. Also written by: the things'
+// kill scoring and collisions (score, power gauge, chain boost, hit targets, multiplier display), the
+// terrain (chain boost), the level loader and the run set-up (power gauge at a start) and the stage tally
+// (score bonuses, hit targets).
 struct Scoring {
   int score = 0;
   // The kill multiplier and P.circle currency.

@@ -1,5 +1,5 @@
-// The reflect shield, the P.circle and the absorb attack: the shield wave records, the stock, the latch and
-// the gauges they spend.
+// The reflect shield, the P.circle and the absorb attack: the shields record (wave records, stock, latch)
+// and the gauges they spend.
 #pragma once
 
 namespace player {
@@ -29,8 +29,9 @@ struct ShieldWave {
 
 constexpr ShieldWave kFreeWave = {0.0f, 0.0f, WaveState::free, 0.0f, 0.0f};
 
-// The shields: the rings out, the stock and the latch. Written by the player code; the collision code
-// shrinks a ring, spends the stock on a shield pickup beyond the limit and reads the latch.
+// The shields: the rings out, the stock and the latch. Written by the player code. Also written by the
+// collision code (a shield pickup adds to the stock, or in Absorb ends the cooldown) and render/frame_inputs'
+// test reset. Read by the things, the HUD and the stage tally (uses).
 struct Shields {
   ShieldWave waves[kShieldWaves] = {kFreeWave, kFreeWave, kFreeWave, kFreeWave};
   int reflectStock = kShieldStockAtStart;

@@ -1,4 +1,5 @@
-// The ship: the movement part of the player record, the banking rows, the view offset and the ship rings.
+// The ship record (position, state, rows, speeds, hull and timers), its steering and banking rows, the view
+// offset and the ship rings.
 #pragma once
 
 namespace things {
@@ -53,8 +54,9 @@ constexpr int kNoShadowLayer = 888;
 constexpr int kMarkerCycle = 17;  // the core marker's counter runs 0..17
 
 // The ship on the field: where it is, what it shows, how fast it moves and what it can take. Written by
-// the player code; the level loader places it (x, y, z, present), the collision code spends its hull and
-// starts its hit flash, and the front end's ship preview sets it up for its own picture.
+// the player code. Also written by: the level loader (x, y, z, present at a level start), the level
+// housekeeping (y, tilt as the ship flies out), the collision code (hull, hit flash), the front end's
+// ship preview (its own picture) and render/frame_inputs' test reset. Read by the things and the frame.
 struct Ship {
   float x = kStartX, y = kStartY, z = kStartZ;
   ShipState state = ShipState::level;
