@@ -26,6 +26,12 @@ constexpr bool isWeaponNumber(int k) { return k >= 0 && k < kWeaponCount; }
 // The weapon a number names; only for a number isWeaponNumber accepts.
 constexpr Weapon weaponAt(int k) { return static_cast<Weapon>(k); }
 
+// The way the S.Laser swings: its number is the state hash's "swing_direction".
+enum class Swing : int {
+  up = 0,
+  down = 1,
+};
+
 // One weapon: the values copied from its data/play.def record at every load,
 // and the runtime values that live for the whole game.
 struct WeaponRecord {
@@ -40,7 +46,7 @@ struct WeaponRecord {
   int standingSlot;    // V.Cannon: the turret; Implosion: the sphere
   int standingValue;   // Bots: record 1 column 12, copied at switch-on
   float laserAngle;    // S.Laser
-  int swingDirection;  // S.Laser: 0 up, 1 down
+  Swing swingDirection;  // S.Laser
   int charge;          // Implosion
 };
 

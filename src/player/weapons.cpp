@@ -334,7 +334,7 @@ void switchWeaponOn(int k) {
       break;
     case Weapon::sLaser:
       w.laserAngle = 0.0f;
-      w.swingDirection = 0;
+      w.swingDirection = Swing::up;
       break;
     case Weapon::implosion:
       w.standingSlot = spawnStanding(w.typeB, ship.x, kSphereParkingY);
@@ -361,13 +361,13 @@ void laserSwing() {
   WeaponRecord& w = weaponRecord(Weapon::sLaser);
   const float step = shotType(pdef::laserSwingStep) * 0.1f;
   const int limit = shotType(pdef::laserSwingLimit);
-  if (w.swingDirection == 0) {
+  if (w.swingDirection == Swing::up) {
     w.laserAngle += step;
   } else {
     w.laserAngle -= step;
   }
-  if (w.laserAngle >= limit) w.swingDirection = 1;
-  if (w.laserAngle <= -limit) w.swingDirection = 0;
+  if (w.laserAngle >= limit) w.swingDirection = Swing::down;
+  if (w.laserAngle <= -limit) w.swingDirection = Swing::up;
 }
 
 void removeLingeringWeaponThings() { switchWeaponOff(loadout.current); }
@@ -389,7 +389,7 @@ void resetWeaponsForNewGame() {
     w.standingSlot = things::kNoSlot;
     w.standingValue = 0;
     w.laserAngle = 0.0f;
-    w.swingDirection = 0;
+    w.swingDirection = Swing::up;
     w.charge = 0;
   }
 }

@@ -206,7 +206,7 @@ void writeWeapons(StateWriter& w) {
     put(w, "standing_slot", r.standingSlot);
     put(w, "standing_value", r.standingValue);
     put(w, "laser_angle", r.laserAngle);
-    put(w, "swing_direction", r.swingDirection);
+    put(w, "swing_direction", static_cast<int>(r.swingDirection));
     put(w, "charge", r.charge);
     end(w, '}');
   }
