@@ -120,7 +120,7 @@ void startLevelARun() {
   shell::bossRushFlag = 0;
   shell::coursePosition = kLevelA;
   shell::newGameReset();
-  player::neverDestroyed = true;
+  player::life.neverDestroyed = true;
   shell::loadLevelAtCoursePosition();
   shell::resetTickCounters();
   holdKey(KEY_Z, true);
@@ -248,15 +248,15 @@ void saveSnapshot() {
   copyArray(s.circles, things::circleTable);
   copyArray(s.events, levels::timedEvents);
   copyArray(s.layers, levels::layers);
-  copyArray(s.weapons, player::weapons);
+  copyArray(s.weapons, player::loadout.weapons);
   copyArray(s.cursors, shell::randomCursors);
   s.placement = things::placement;
   s.scanLimit = things::scanLimit;
   s.particleScanLimit = things::particleScanLimit;
   s.bossThing = things::bossThing;
   s.levelTickCounter = levels::levelTickCounter;
-  s.shipX = player::shipX;
-  s.shipY = player::shipY;
+  s.shipX = player::ship.x;
+  s.shipY = player::ship.y;
   s.scrollSpeed = levels::scrollSpeed;
   s.logicTickCounter = shell::logicTickCounter;
 }
@@ -343,7 +343,7 @@ void restoreWorstCase() {
   copyArray(things::circleTable, s.circles);
   copyArray(levels::timedEvents, s.events);
   copyArray(levels::layers, s.layers);
-  copyArray(player::weapons, s.weapons);
+  copyArray(player::loadout.weapons, s.weapons);
   copyArray(shell::randomCursors, s.cursors);
   things::placement = s.placement;
   things::scanLimit = s.scanLimit;
@@ -352,8 +352,8 @@ void restoreWorstCase() {
   things::particleScanLimit = s.particleScanLimit;
   things::bossThing = s.bossThing;
   levels::levelTickCounter = s.levelTickCounter;
-  player::shipX = s.shipX;
-  player::shipY = s.shipY;
+  player::ship.x = s.shipX;
+  player::ship.y = s.shipY;
   levels::scrollSpeed = s.scrollSpeed;
   shell::logicTickCounter = s.logicTickCounter;
   shell::drawOrderDirty = 1;

@@ -120,10 +120,10 @@ void play(bool invulnerable) {
   frontend::extraStagePlayedFlag = 0;
   frontend::goTo(frontend::Screen::none);
   shell::newGameReset();
-  player::neverDestroyed = invulnerable;
+  player::life.neverDestroyed = invulnerable;
   shell::loadLevelAtCoursePosition();
   for (int tick = 1; tick <= kMaxTicks; ++tick) {
-    if (player::playerLifeState <= player::kGameOverStart) break;
+    if (player::life.state == player::LifeState::gameOver) break;
     shell::pendingTicks = 1;
     shell::processLogicTick();
     if (!input::demoPlaybackFlag || frontend::leaving()) break;

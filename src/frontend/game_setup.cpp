@@ -59,8 +59,8 @@ bool pickWeapons() {
   int second = 0;
   const bool fixed = fixedWeaponPair(scores::settings.gameMode, &first, &second);
   if (fixed) {
-    player::firstWeapon = first;
-    player::secondWeapon = second;
+    player::loadout.first = first;
+    player::loadout.second = second;
   }
   return runWeaponCarousel(fixed);
 }
@@ -70,16 +70,16 @@ bool pickWeapons() {
 bool fixedWeaponPair(int mode, int* first, int* second) {
   switch (mode) {
     case gameMode::absorb:
-      *first = player::weapon::bots;
-      *second = player::weapon::vCannon;
+      *first = player::weaponNumber(player::Weapon::bots);
+      *second = player::weaponNumber(player::Weapon::vCannon);
       return true;
     case gameMode::chain:
-      *first = player::weapon::sLaser;
-      *second = player::weapon::missiles;
+      *first = player::weaponNumber(player::Weapon::sLaser);
+      *second = player::weaponNumber(player::Weapon::missiles);
       return true;
     case gameMode::death:
-      *first = player::weapon::plasma;
-      *second = player::weapon::implosion;
+      *first = player::weaponNumber(player::Weapon::plasma);
+      *second = player::weaponNumber(player::Weapon::implosion);
       return true;
     default:
       return false;
@@ -97,7 +97,7 @@ bool gameSetUp() {
   audio::stopMusic();
   render::closingWipe(kClosingWipeStep);
   freeSetUpImages();
-  player::currentWeapon = player::firstWeapon;
+  player::loadout.current = player::loadout.first;
   return true;
 }
 

@@ -23,9 +23,9 @@ namespace frontend {
 namespace {
 
 void placeShip() {
-  player::shipX = kPreviewShipX;
-  player::shipY = kPreviewShipY;
-  player::shipZ = 0.0f;
+  player::ship.x = kPreviewShipX;
+  player::ship.y = kPreviewShipY;
+  player::ship.z = 0.0f;
 }
 
 // The entries of the game frame's draw order that the preview has: things, the ship, particle groups.
@@ -52,14 +52,14 @@ void resetPreviewPlayState() {
   levels::targetScrollSpeed = 0.0f;
   levels::deactivateAllLayers();
   placeShip();
-  player::shipState = player::kShipLevel;
-  player::shipPresent = 1;
-  player::playerLifeState = 0;
-  player::hullPoints = kPreviewHullPoints;
-  player::shipSpeed = {kPreviewStraightSpeed, kPreviewDiagonalSpeed};
-  player::viewOffset = 0;
+  player::ship.state = player::ShipState::level;
+  player::ship.present = 1;
+  player::life.state = player::LifeState::alive;
+  player::ship.hullPoints = kPreviewHullPoints;
+  player::ship.speed = {kPreviewStraightSpeed, kPreviewDiagonalSpeed};
+  player::ship.viewOffset = 0;
   player::setPlayerFrame(player::playDef(pdef::shipFramesRow, pdef::levelFrame));
-  player::currentWeapon = 0;
+  player::loadout.current = 0;
   switchPreviewWeapon(0, true);
 }
 

@@ -20,7 +20,7 @@
 namespace frontend {
 
 Screen frontEndDestination() {
-  const bool outOfLives = player::playerLifeState <= kGameOverEnd;
+  const bool outOfLives = player::gameOverEnded();
   if (!outOfLives || input::demoPlaybackFlag) return Screen::title;
   if (shell::scoreAttackFlag == 0 && shell::bossRushFlag == 0) return Screen::highScoresEntry;
   return Screen::levelSelectResult;
@@ -39,11 +39,11 @@ void returnToFrontEnd() {
   audio::setMusicVolume(scores::settings.musicVolume);
   const Screen next = frontEndDestination();
   if (next == Screen::title) {
-    player::playerLifeState = 0;
+    player::life.state = player::LifeState::alive;
     startMenuMusic();
   } else {
-    player::playerLifeState = 0;
-    player::lives = 0;
+    player::life.state = player::LifeState::alive;
+    player::life.lives = 0;
   }
   goTo(next);
 }

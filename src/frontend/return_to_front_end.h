@@ -6,8 +6,6 @@
 
 namespace frontend {
 
-// The player life state the game-over countdown ends at.
-constexpr int kGameOverEnd = -320;
 constexpr char kMenuSidebarPath[] = "png/system/sidebar_menu1.png";
 
 // Where the way back leads: the title screen unless the game ran out of

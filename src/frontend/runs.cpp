@@ -15,7 +15,7 @@
 namespace frontend {
 
 // An int and its unsigned variant may name the same object.
-uint32_t& runScore = reinterpret_cast<uint32_t&>(player::score);
+uint32_t& runScore = reinterpret_cast<uint32_t&>(player::scoring.score);
 
 namespace {
 
@@ -70,7 +70,7 @@ int beginChosenRun() {
     shell::bossRushFlag = 1;
   }
   shell::newGameReset();
-  if (chosenRun == Run::bossRun) player::powerGauge = 0;
+  if (chosenRun == Run::bossRun) player::scoring.powerGauge = 0;
   return firstLevel();
 }
 

@@ -60,13 +60,13 @@ constexpr char kTallyMusic[] = "mod/endlevel2.xm";
 
 bool extraLifeStage(int position) { return position == 0 || position == 2; }
 
-int mishaps() { return player::deaths + player::shieldUses; }
+int mishaps() { return player::life.deaths + player::shields.uses; }
 
 void giveExtraLife() {
   if (!extraLifeStage(shell::coursePosition) || shell::scoreAttackFlag ||
-      player::lives == player::kUnlimitedLives)
+      player::life.lives == player::kUnlimitedLives)
     return;
-  ++player::lives;
+  ++player::life.lives;
   audio::playSound(audio::slot::extraLife, audio::kCentrePan);
 }
 
@@ -144,7 +144,7 @@ void carryOut(const TallyNext& next) {
       break;
     case AfterTally::ending:
       endingSequence();
-      player::playerLifeState = kGameOverEnd;
+      player::endGameOver();
       input::endDemo();
       goTo(Screen::returnToFrontEnd);
       break;
@@ -160,22 +160,22 @@ TallyBonuses tallyBonuses() {
   const int skill = scores::settings.skill;
   const int f = 2 * skill + 1;
   const float t = things::spawnedTargetCount;
-  const float d = player::hitTargetCount;
+  const float d = player::scoring.hitTargetCount;
   TallyBonuses b = {};
   b.destruction = static_cast<int>(d / t * static_cast<float>(kDestructionFactor) * static_cast<float>(f));
-  b.perfect = player::diedThisLevel ? 0 : kPerfectPerSkill * skill + kPerfectBase;
+  b.perfect = player::life.diedThisLevel ? 0 : kPerfectPerSkill * skill + kPerfectBase;
   const int position = shell::coursePosition;
   const bool wholeCourse = !shell::bossRushFlag && !shell::scoreAttackFlag;
   const bool cleanCourse = position == kCourseStages - 1 && mishaps() < kFewMishaps;
   const bool extraStage = position == kCourseStages && mishaps() >= kFewMishaps;
-  if (wholeCourse && (cleanCourse || extraStage)) b.completion = f * player::lives * kCompletionFactor;
+  if (wholeCourse && (cleanCourse || extraStage)) b.completion = f * player::life.lives * kCompletionFactor;
   return b;
 }
 
 void prepareTally() {
   shell::tickParity = 0;
   float& t = things::spawnedTargetCount;
-  float& d = player::hitTargetCount;
+  float& d = player::scoring.hitTargetCount;
   if (t == 0.0f) t = 1.0f;
   if (d > t) d = t;
   giveExtraLife();
@@ -183,7 +183,7 @@ void prepareTally() {
   s = {};
   s.bonuses = tallyBonuses();
   s.remaining = s.bonuses.destruction + s.bonuses.perfect + s.bonuses.completion;
-  if (player::lives == player::kUnlimitedLives) player::score = 0;
+  if (player::life.lives == player::kUnlimitedLives) player::scoring.score = 0;
 }
 
 void stepTally() {
@@ -228,7 +228,7 @@ void drawTally() {
   }
   render::drawOpaqueText(field, "              =", kTextX, y, highlighted);
   drawLine(field, "Total       : %i", s.remaining, y + 8);
-  drawLine(field, "Score       : %i", player::score, kScoreLineY);
+  drawLine(field, "Score       : %i", player::scoring.score, kScoreLineY);
 }
 
 TallyNext nextAfterTally() {

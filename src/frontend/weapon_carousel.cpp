@@ -51,7 +51,10 @@ constexpr int kWeaveRightEnd = 96;
 constexpr int kWeaveCycle = 128;
 
 // Weapons whose shots follow the ship sideways: the preview weaves to show it.
-bool weaves(int weapon) { return weapon == player::weapon::plasma || weapon == player::weapon::vCannon; }
+bool weaves(int weapon) {
+  return player::isWeapon(weapon, player::Weapon::plasma) ||
+         player::isWeapon(weapon, player::Weapon::vCannon);
+}
 
 struct WeaponText {
   const char* lines[2];
@@ -77,15 +80,15 @@ void startStep(float direction) {
   carousel.rotation = kTurnSpeed * direction;
   turnAll(kTurnSpeed * direction);
   things::freeAllThings();  // the preview's shots go with the old weapon
-  player::currentWeapon = 0;
+  player::loadout.current = 0;
   playMoveSound();
 }
 
 void pickFrontWeapon() {
   CarouselState& c = carousel;
   CarouselItem& item = c.items[c.front];
-  if (c.picks == 0) player::firstWeapon = item.weapon;
-  if (c.picks == 1) player::secondWeapon = item.weapon;
+  if (c.picks == 0) player::loadout.first = item.weapon;
+  if (c.picks == 1) player::loadout.second = item.weapon;
   item.taken = true;
   ++c.picks;
   if (c.picks == 1) {
@@ -93,7 +96,7 @@ void pickFrontWeapon() {
     c.rotation = kAutoTurnStart;
     turnAll(kAutoTurnStart);
     switchPreviewWeapon(item.weapon, false);
-    player::currentWeapon = 0;
+    player::loadout.current = 0;
   }
   playConfirmSound();
 }
@@ -103,7 +106,7 @@ void finishStep(int frontShift) {
   c.rotation = 0.0f;
   c.front = wrappedItem(c.front + frontShift);
   switchPreviewWeapon(frontWeapon(), true);
-  player::currentWeapon = frontWeapon();
+  player::loadout.current = frontWeapon();
   c.weave = kWeaveRest;
 }
 
@@ -126,7 +129,7 @@ void setPreviewControls() {
   using namespace input::control;
   input::clearControls();
   if (c.rotation == 0.0f) input::controlState[fire] = 1;
-  if (!weaves(player::currentWeapon)) return;
+  if (!weaves(player::loadout.current)) return;
   if (++c.weave > kWeaveCycle) c.weave = 0;
   if (c.weave < kWeaveLeftEnd) input::controlState[left] = 1;
   if (c.weave >= kWeaveStillEnd && c.weave < kWeaveRightEnd) input::controlState[right] = 1;

@@ -46,8 +46,10 @@ bool playbackActive = false;
 
 int* headerSetting(int index) {
   switch (index) {
-    case field::firstWeapon: return &player::firstWeapon;
-    case field::secondWeapon: return &player::secondWeapon;
+    case field::firstWeapon:
+      return &player::loadout.first;
+    case field::secondWeapon:
+      return &player::loadout.second;
     case field::coursePosition: return &shell::coursePosition;
     case field::skill: return &scores::settings.skill;
     case field::explosions: return &scores::settings.explosions;
@@ -109,14 +111,14 @@ void startDemoPlayback(const char* fileName) {
     shell::fatalError(shell::fatal::demoVersion);
   }
   savedHeader = currentHeader();
-  savedCurrentWeapon = player::currentWeapon;
+  savedCurrentWeapon = player::loadout.current;
   DemoHeader h;
   for (int i = 0; i < kDemoHeaderFields; ++i) {
     int c = std::fgetc(demoFile);
     h.values[i] = c - (i == field::coursePosition ? kPositionCharacterBase : '0');
   }
   applyHeader(h);
-  player::currentWeapon = player::firstWeapon;
+  player::loadout.current = player::loadout.first;
   demoPlaybackFlag = 1;
   playbackActive = true;
 }
@@ -156,7 +158,7 @@ void endDemo() {
   playbackActive = false;
   closeDemoFile();
   applyHeader(savedHeader);
-  player::currentWeapon = savedCurrentWeapon;
+  player::loadout.current = savedCurrentWeapon;
 }
 
 void discardTemporaryRecording() {

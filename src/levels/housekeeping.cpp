@@ -31,7 +31,7 @@ constexpr int kEmptyThingScanLimit = 32;
 constexpr int kEmptyParticleScanLimit = 16;
 
 bool emitterMayRun() {
-  return currentMode() == gameMode::chain && player::shipState != player::kShipAbsent &&
+  return currentMode() == gameMode::chain && player::ship.state != player::ShipState::absent &&
          levelBannerCountdown <= kBannerEnd && bossPhaseFlag == 0;
 }
 
@@ -73,8 +73,8 @@ void updateScanLimits() {
 bool runBanner() {
   if (levelBannerCountdown <= kBannerEnd) return false;
   if (levelEndState == levelEnd::cleared) {
-    player::shipY -= kFlyOutStep;
-    player::shipTilt = kFlyOutTilt;
+    player::ship.y -= kFlyOutStep;
+    player::ship.tilt = kFlyOutTilt;
   }
   bannerBlinkCounter += kBlinkStep;
   if (bannerBlinkCounter == kBlinkCycle) bannerBlinkCounter = 0;

@@ -101,18 +101,18 @@ void resetLevelState(int index) {
 
 int powerGaugeAtStart(int index) {
   int skill = currentSkill();
-  if (shell::bossRushFlag) return index == 0 ? skill * kBossRushGaugePerSkill : player::powerGauge;
+  if (shell::bossRushFlag) return index == 0 ? skill * kBossRushGaugePerSkill : player::scoring.powerGauge;
   if (currentMode() == gameMode::chain) return 0;
   return skill * 100 + (index == kExtraLevel ? kPowerGaugeExtraStart : kPowerGaugeLevelStart);
 }
 
 void resetPlayer(int index) {
-  player::shipX = player::kStartX;
-  player::shipY = player::kStartY;
-  player::shipZ = player::kStartZ;
-  player::shipPresent = 1;
-  player::playerLifeState = 0;
-  player::powerGauge = powerGaugeAtStart(index);
+  player::ship.x = player::kStartX;
+  player::ship.y = player::kStartY;
+  player::ship.z = player::kStartZ;
+  player::ship.present = 1;
+  player::life.state = player::LifeState::alive;
+  player::scoring.powerGauge = powerGaugeAtStart(index);
   player::resetLevelStartState();
   resetChainEmitter();
   levelTickCounter = 0;

@@ -41,7 +41,6 @@ using things::things;
 constexpr int kMusicPathSize = 32;
 constexpr int kSpeedCodeHighest = 900;  // copy spacing from 900 on: (c27 - 900) x i + 12
 constexpr int kSpacingOffset = 12;
-constexpr int kGameOverState = -2;
 constexpr int kCentreX = 888;
 constexpr int kCentreXValue = 200;
 constexpr int kCentrePan = 128;
@@ -191,7 +190,7 @@ void delayedCall(const int32_t* r) {
 }
 
 void endLevel() {
-  if (player::lives == 0) return;
+  if (player::life.lives == 0) return;
   audio::startMusic("mod/endlevel.xm");
   player::removeLingeringWeaponThings();
   levelEndState = levelEnd::cleared;
@@ -431,7 +430,7 @@ bool executeOpcode(int n) {
       if (!bossWaitFlag) setScrollSpeed(r);
       break;
     case op::levelMusic:
-      if (!bossWaitFlag && player::playerLifeState > kGameOverState) levelMusic(r);
+      if (!bossWaitFlag && player::life.state != player::LifeState::gameOver) levelMusic(r);
       break;
     case op::repeatScript:
       repeatScript(r);

@@ -14,16 +14,16 @@ void resetPlayerForNewGame() {
   resetWeaponsForNewGame();
   resetShieldsForNewGame();
   resetLivesForNewGame();
-  score = 0;
-  chainBoost = 0;
-  multiplierDisplayFlag = 0;
+  scoring.score = 0;
+  scoring.chainBoost = 0;
+  scoring.multiplierDisplayFlag = 0;
 }
 
 void resetLevelStartState() {
   resetShipForLevel();
   resetLivesForLevel();
   resetShieldsForLevel();
-  hitTargetCount = 0.0f;
+  scoring.hitTargetCount = 0.0f;
   resetWeaponsForLevel();
 }
 

@@ -33,19 +33,7 @@
 
 namespace player {
 
-int lives = 0;
-int playerLifeState = kAlive;
-int powerGauge = 0;
-int hullPoints = kHullPoints;
-int hitTimer = 0;
-int continues = 0;
-int continueDigit = 0;
-int continueSubCount = 0;
-int deaths = 0;
-int diedThisLevel = 0;
-int markerCounter = 0;
-int shipShadowLayer = kNoShadowLayer;
-bool neverDestroyed = false;
+Lives life;
 
 namespace {
 
@@ -83,30 +71,31 @@ void countDown(int& timer) {
 }
 
 void countDownTimers() {
-  if (++markerCounter > kMarkerCycle) markerCounter = 0;
-  countDown(hitTimer);
-  countDown(mainGun.fireCooldown);
-  countDown(mainGun.homingCooldown);
-  if (currentWeapon >= 0 && currentWeapon < kWeaponCount) countDown(weapons[currentWeapon].cooldown);
-  countDown(invulnerabilityTimer);
+  if (++ship.markerCounter > kMarkerCycle) ship.markerCounter = 0;
+  countDown(ship.hitTimer);
+  countDown(loadout.mainGun.fireCooldown);
+  countDown(loadout.mainGun.homingCooldown);
+  if (isWeaponNumber(loadout.current)) countDown(loadout.weapons[loadout.current].cooldown);
+  countDown(ship.invulnerabilityTimer);
   countDown(things::ceaseFireTimer);
 }
 
 void runGaugeCounters() {
   const int mode = currentMode();
-  if (chainBoost > 0) {
-    chainBoost -= kChainBoostStep;
-    if (mode == gameMode::chain && chainBoost > kChainBoostCap) chainBoost = kChainBoostCap;
-    if (chainBoost < 0) chainBoost = 0;
+  if (scoring.chainBoost > 0) {
+    scoring.chainBoost -= kChainBoostStep;
+    if (mode == gameMode::chain && scoring.chainBoost > kChainBoostCap) scoring.chainBoost = kChainBoostCap;
+    if (scoring.chainBoost < 0) scoring.chainBoost = 0;
   }
   if (mode == gameMode::chain) {
     // The gauge drains toward 0 and stops there: a negative gauge would make
     // every later kill take points off the score.
-    if (chainBoost == 0 && shell::logicTickCounter % kChainDrainPeriod == 0 && powerGauge > 0) --powerGauge;
+    if (scoring.chainBoost == 0 && shell::logicTickCounter % kChainDrainPeriod == 0 && scoring.powerGauge > 0)
+      --scoring.powerGauge;
   } else if (mode == gameMode::original) {
     if (++multiplierFlipCounter >= kMultiplierFlipSeconds * shell::kLogicRate) {
       multiplierFlipCounter = 0;
-      multiplierDisplayFlag ^= 1;
+      scoring.multiplierDisplayFlag ^= 1;
     }
   } else if (mode == gameMode::absorb) {
     absorbCountdown();
@@ -114,24 +103,25 @@ void runGaugeCounters() {
 }
 
 void respawn() {
-  hullPoints = kHullPoints;
-  invulnerabilityTimer = kInvulnerableTicks;
-  playerLifeState = kAlive;
-  shipState = kShipLevel;
-  reflectShieldStock = kShieldStockAtStart;
-  mainGun.fireCooldown = 0;
-  mainGun.volleyCounter = 0;
-  shipY = kStartY;
-  if (currentWeapon == weapon::bots || currentWeapon == weapon::vCannon) switchWeaponOn(currentWeapon);
-  for (WeaponRecord& w : weapons) w.cooldown = 0;
+  ship.hullPoints = kHullPoints;
+  ship.invulnerabilityTimer = kInvulnerableTicks;
+  life.state = LifeState::alive;
+  ship.state = ShipState::level;
+  shields.reflectStock = kShieldStockAtStart;
+  loadout.mainGun.fireCooldown = 0;
+  loadout.mainGun.volleyCounter = 0;
+  ship.y = kStartY;
+  if (isWeapon(loadout.current, Weapon::bots) || isWeapon(loadout.current, Weapon::vCannon))
+    switchWeaponOn(loadout.current);
+  for (WeaponRecord& w : loadout.weapons) w.cooldown = 0;
 }
 
 void enterEndOfGameWait() {
   shell::pausedFlag = 1;
-  playerLifeState = kEndOfGameWait;
-  const bool offered = continues > 0 && shell::scoreAttackFlag == 0 && shell::bossRushFlag == 0;
-  continueDigit = offered ? kContinueDigitStart : 0;
-  continueSubCount = offered ? kContinueSubCount : 0;
+  life.state = LifeState::endOfGameWait;
+  const bool offered = life.continues > 0 && shell::scoreAttackFlag == 0 && shell::bossRushFlag == 0;
+  life.continueDigit = offered ? kContinueDigitStart : 0;
+  life.continueSubCount = offered ? kContinueSubCount : 0;
 }
 
 void drawCountdown() {
@@ -139,38 +129,38 @@ void drawCountdown() {
   if (!picture) return;
   rectfill(picture, kCountdownBox[0], kCountdownBox[1], kCountdownBox[2], kCountdownBox[3], kFillColour);
   char text[32];
-  std::snprintf(text, sizeof text, "%i.%i", continueDigit, continueSubCount);
+  std::snprintf(text, sizeof text, "%i.%i", life.continueDigit, life.continueSubCount);
   render::drawOpaqueText(picture, text, kCountdownX, kCountdownY, kNumberVariant);
-  std::snprintf(text, sizeof text, "continues:%i", continues);
+  std::snprintf(text, sizeof text, "continues:%i", life.continues);
   render::drawOpaqueText(picture, text, kContinuesX, kCountdownY, kNumberVariant);
 }
 
 void startGameOver() {
   shell::pausedFlag = 0;
-  playerLifeState = kGameOverStart;
+  setLifeState(LifeState::gameOver);
   if (!input::demoPlaybackFlag) scores::saveScoreTables();
   audio::startMusic(kGameOverMusic);
 }
 
 void endOfGameWait() {
-  continueSubCount -= input::controlState[input::control::fire] != 0 ? kFastCountdown : 1;
+  life.continueSubCount -= input::controlState[input::control::fire] != 0 ? kFastCountdown : 1;
   if (input::demoPlaybackFlag || input::demoRecordingState != input::recording::none) {
     input::endDemo();
-    continueDigit = -1;
+    life.continueDigit = -1;
   }
-  if (continueSubCount < 1) {
-    continueDigit -= 1;
-    continueSubCount = kContinueSubCount;
-    if (continues > 0) audio::playSound(kCountdownBeep, audio::kCentrePan);
+  if (life.continueSubCount < 1) {
+    life.continueDigit -= 1;
+    life.continueSubCount = kContinueSubCount;
+    if (life.continues > 0) audio::playSound(kCountdownBeep, audio::kCentrePan);
   }
   // At or past -1: a demo stopped in the same tick as the countdown's last
   // step would otherwise pass -1 and leave the game waiting for good.
-  if (continueDigit <= -1) startGameOver();
+  if (life.continueDigit <= -1) startGameOver();
   drawCountdown();
 }
 
 void gameOverCountdown() {
-  if (--playerLifeState > kGameOverEnd) return;
+  if (++life.stateTicks < kGameOverTicks) return;
   render::loadGamePalette();
   render::clearPlayArea();
   frontend::goTo(frontend::Screen::returnToFrontEnd);
@@ -179,9 +169,9 @@ void gameOverCountdown() {
 // The tile of layer L under the ship's centre, projected at the ship's depth; -1 outside the map.
 int tileUnderShip(const levels::Layer& L) {
   if (!L.tileMap || L.tileSize <= 0 || L.width <= 0) return -1;
-  const float scale = kEyeDepth / (kEyeDepth - shipZ);
-  int sx = static_cast<int>((shipX + kShipCentreX - kProjectionCentreX) * scale + kProjectionCentreX);
-  int sy = static_cast<int>((shipY + kShipCentreY - kProjectionCentreY) * scale + kProjectionCentreY -
+  const float scale = kEyeDepth / (kEyeDepth - ship.z);
+  int sx = static_cast<int>((ship.x + kShipCentreX - kProjectionCentreX) * scale + kProjectionCentreX);
+  int sy = static_cast<int>((ship.y + kShipCentreY - kProjectionCentreY) * scale + kProjectionCentreY -
                             L.rowFraction);
   if (sx == 0) sx = 1;
   if (sy == 0) sy = 1;
@@ -204,58 +194,59 @@ bool tilesHurt() {
 }
 
 void strikeTile() {
-  hullPoints -= kTileDamage;
-  if (hullPoints <= 0) return;
-  hitTimer = kHitTicks;
+  ship.hullPoints -= kTileDamage;
+  if (ship.hullPoints <= 0) return;
+  ship.hitTimer = kHitTicks;
   audio::playSound(parameterSound(pdef::hitSound), audio::kCentrePan);
 }
 
 void destroyShip() {
-  shipFrameDuration = kFrameHeld;
-  shipState = kShipAbsent;
-  hullPoints = -1;
-  if (currentMode() != gameMode::absorb) shieldLatch = 0;
+  ship.frameDuration = kFrameHeld;
+  ship.state = ShipState::absent;
+  ship.hullPoints = -1;
+  if (currentMode() != gameMode::absorb) shields.latch = 0;
   freeShieldWaves();
-  absorbMultiplier = 1.0f;
+  shields.absorbMultiplier = 1.0f;
   const int row = playDef(pdef::shotTypesRow, pdef::destructionExplosion);
   for (int i = 0; i < kExplosionsAtDestruction; ++i) {
-    things::spawnExplosion(static_cast<int>(shipX + kExplosionOffsetX),
-                           static_cast<int>(shipY + kExplosionOffsetY), static_cast<int>(shipZ), row,
+    things::spawnExplosion(static_cast<int>(ship.x + kExplosionOffsetX),
+                           static_cast<int>(ship.y + kExplosionOffsetY), static_cast<int>(ship.z), row,
                            things::kNoParent);
   }
-  things::burstShrapnel(static_cast<int>(shipX + kShipCentreX), static_cast<int>(shipY + kShipCentreY),
-                        static_cast<int>(shipZ), playDef(pdef::shotTypesRow, pdef::destructionShrapnel), 0);
+  things::burstShrapnel(static_cast<int>(ship.x + kShipCentreX), static_cast<int>(ship.y + kShipCentreY),
+                        static_cast<int>(ship.z), playDef(pdef::shotTypesRow, pdef::destructionShrapnel), 0);
   audio::playSound(parameterSound(pdef::destructionSound), audio::kCentrePan);
-  playerLifeState = 1;
-  if (lives != kUnlimitedLives) lives -= 1;
-  deaths += 1;
-  powerGauge = currentMode() == gameMode::chain ? 0 : powerGauge / 4;
-  diedThisLevel = 1;
-  chainBoost = 0;
-  if (currentWeapon == weapon::bots || currentWeapon == weapon::vCannon) switchWeaponOff(currentWeapon);
+  setLifeState(LifeState::destroyed, 1);
+  if (life.lives != kUnlimitedLives) life.lives -= 1;
+  life.deaths += 1;
+  scoring.powerGauge = currentMode() == gameMode::chain ? 0 : scoring.powerGauge / 4;
+  life.diedThisLevel = 1;
+  scoring.chainBoost = 0;
+  if (isWeapon(loadout.current, Weapon::bots) || isWeapon(loadout.current, Weapon::vCannon))
+    switchWeaponOff(loadout.current);
   setPlayerFrame(kDestructionRow);
 }
 
 }  // namespace
 
 void solidTileTest() {
-  if (shipState == kShipAbsent || invulnerabilityTimer > 0) return;
+  if (ship.state == ShipState::absent || ship.invulnerabilityTimer > 0) return;
   const bool hurts = tilesHurt();
   int shadow = kNoShadowLayer;
   for (int k = 0; k < levels::kMaxLayers; ++k) {
     const levels::Layer& L = levels::layers[k];
-    if (L.active != levels::kActiveLayer || L.farDepth > shipZ || shipZ > L.nearDepth) continue;
+    if (L.active != levels::kActiveLayer || L.farDepth > ship.z || ship.z > L.nearDepth) continue;
     if (!solidTile(tileUnderShip(L))) continue;
     if (hurts) strikeTile();
     if (shadow == kNoShadowLayer || L.nearDepth > levels::layers[shadow].nearDepth) shadow = k;
   }
-  shipShadowLayer = shadow;
+  ship.shadowLayer = shadow;
 }
 
 void destructionTest() {
-  if (hullPoints >= 1 || shipState == kShipAbsent) return;
-  if (neverDestroyed) {
-    hullPoints = kHullPoints;
+  if (ship.hullPoints >= 1 || ship.state == ShipState::absent) return;
+  if (life.neverDestroyed) {
+    ship.hullPoints = kHullPoints;
     return;
   }
   destroyShip();
@@ -268,16 +259,16 @@ void runPlayerStep() {
   followWithView();
   laserSwing();
   easeScrollAndFlames();
-  if (playerLifeState >= 1 && playerLifeState < kRespawnAt && ++playerLifeState == kRespawnAt) {
-    if (lives != 0) {
+  if (life.state == LifeState::destroyed && ++life.stateTicks == kRespawnAt) {
+    if (life.lives != 0) {
       respawn();
     } else {
       enterEndOfGameWait();
     }
-  } else if (playerLifeState <= kGameOverStart) {
+  } else if (life.state == LifeState::gameOver) {
     gameOverCountdown();
   }
-  if (playerLifeState != kEndOfGameWait) {
+  if (life.state != LifeState::endOfGameWait) {
     solidTileTest();
     protectShip();
     destructionTest();
@@ -289,22 +280,44 @@ void runPlayerStep() {
 
 void freeAttachedEffects() { freeShieldWaves(); }
 
+int lifeStateNumber() {
+  switch (life.state) {
+    case LifeState::destroyed:
+      return life.stateTicks;
+    case LifeState::gameOver:
+      return static_cast<int>(LifeState::gameOver) - life.stateTicks;
+    case LifeState::alive:
+    case LifeState::endOfGameWait:
+      return static_cast<int>(life.state);
+  }
+  return static_cast<int>(life.state);
+}
+
+void setLifeState(LifeState s, int ticks) {
+  life.state = s;
+  life.stateTicks = ticks;
+}
+
+bool gameOverEnded() { return life.state == LifeState::gameOver && life.stateTicks >= kGameOverTicks; }
+
+void endGameOver() { setLifeState(LifeState::gameOver, kGameOverTicks); }
+
 void resetLivesForNewGame() {
-  lives = shell::scoreAttackFlag == 1 || shell::bossRushFlag == 1 ? kExtraRunLives : kNormalLives;
-  continues = 0;
+  life.lives = shell::scoreAttackFlag == 1 || shell::bossRushFlag == 1 ? kExtraRunLives : kNormalLives;
+  life.continues = 0;
   // Set on entering the end-of-game wait and read only there; cleared so no game carries the last one's.
-  continueDigit = continueSubCount = 0;
-  deaths = 0;
-  hitTimer = 0;
+  life.continueDigit = life.continueSubCount = 0;
+  life.deaths = 0;
+  ship.hitTimer = 0;
   multiplierFlipCounter = 0;
 }
 
 void resetLivesForLevel() {
-  playerLifeState = kAlive;
-  hullPoints = currentSkill() <= kAutoShieldSkill ? kLowSkillHullPoints : kHullPoints;
-  invulnerabilityTimer = 0;
-  diedThisLevel = 0;
-  shipShadowLayer = kNoShadowLayer;
+  life.state = LifeState::alive;
+  ship.hullPoints = currentSkill() <= kAutoShieldSkill ? kLowSkillHullPoints : kHullPoints;
+  ship.invulnerabilityTimer = 0;
+  life.diedThisLevel = 0;
+  ship.shadowLayer = kNoShadowLayer;
 }
 
 }  // namespace player

@@ -1,10 +1,8 @@
-// Storage of the weapons chosen for a game.
+// Storage of the weapons chosen for a game, their records and the main gun.
 #include "player/loadout.h"
 
 namespace player {
 
-int firstWeapon = 0;
-int secondWeapon = 1;
-int currentWeapon = 0;
+Loadout loadout;
 
 }  // namespace player

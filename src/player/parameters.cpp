@@ -3,15 +3,13 @@
 
 namespace player {
 
-WeaponRecord weapons[kWeaponCount];
-
 namespace {
 
 constexpr float kHundredths = 0.01f;
 constexpr float kThousandths = 0.001f;
 
 float factorScale(int k) {
-  return k == weapon::implosion || k == weapon::plasma ? kThousandths : kHundredths;
+  return isWeapon(k, Weapon::implosion) || isWeapon(k, Weapon::plasma) ? kThousandths : kHundredths;
 }
 
 }  // namespace
@@ -19,7 +17,7 @@ float factorScale(int k) {
 void copyPlayerParameters() {
   for (int k = 0; k < kWeaponCount; ++k) {
     const int32_t* row = resources::playerParameters[pdef::firstWeaponRow + k];
-    WeaponRecord& w = weapons[k];
+    WeaponRecord& w = loadout.weapons[k];
     w.typeA = row[pdef::weaponTypeA];
     w.typeB = row[pdef::weaponTypeB];
     w.enabled = row[pdef::weaponEnabled];

@@ -3,14 +3,11 @@
 
 namespace player {
 
-int score = 0;
-int chainBoost = 0;
-float hitTargetCount = 0.0f;
-int multiplierDisplayFlag = 0;
+Scoring scoring;
 
 void addScore(int amount) {
-  long long s = static_cast<long long>(score) + amount;
-  score = s > kScoreCap ? kScoreCap : static_cast<int>(s);
+  long long s = static_cast<long long>(scoring.score) + amount;
+  scoring.score = s > kScoreCap ? kScoreCap : static_cast<int>(s);
 }
 
 }  // namespace player

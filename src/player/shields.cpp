@@ -21,15 +21,7 @@
 
 namespace player {
 
-ShieldWave shieldWaves[kShieldWaves] = {{0.0f, 0.0f, kWaveFree, 0.0f, 0.0f},
-                                        {0.0f, 0.0f, kWaveFree, 0.0f, 0.0f},
-                                        {0.0f, 0.0f, kWaveFree, 0.0f, 0.0f},
-                                        {0.0f, 0.0f, kWaveFree, 0.0f, 0.0f}};
-int reflectShieldStock = kShieldStockAtStart;
-int shieldLatch = 0;
-float absorbMultiplier = 1.0f;
-int pCircleCost = kPCircleCost;
-int shieldUses = 0;
+Shields shields;
 
 namespace {
 
@@ -63,17 +55,17 @@ struct RingBox {
 
 // Absorb: bullets near the ship turn into points, every visible target loses a quarter.
 void absorbAttack() {
-  shieldLatch = kAbsorbCooldownSeconds * shell::kLogicRate;
+  shields.latch = kAbsorbCooldownSeconds * shell::kLogicRate;
   things::ceaseFireTimer = kAbsorbCeaseFireSeconds * shell::kLogicRate;
   audio::playSound(sound(pdef::launchSound), audio::kCentrePan);
-  if (absorbMultiplier < kAbsorbMultiplierLimit) absorbMultiplier += kAbsorbMultiplierStep;
-  const float centre = shipX + kShipCentreX;
+  if (shields.absorbMultiplier < kAbsorbMultiplierLimit) shields.absorbMultiplier += kAbsorbMultiplierStep;
+  const float centre = ship.x + kShipCentreX;
   for (int slot = 0; slot < things::kMaxThings; ++slot) {
     Thing& t = things::things[slot];
     if (t.type < 1 || t.type > kHighestType || t.state != things::state::normal) continue;
     float x = t.x + t.halfWidth;
     if (t.def[tdef::bullet] != 0 && x > centre - kAbsorbReach && x < centre + kAbsorbReach) {
-      int value = kAbsorbBulletValue * powerGauge;
+      int value = kAbsorbBulletValue * scoring.powerGauge;
       addScore(value);
       things::showScoreTag(slot, value);
       things::removeThing(slot);
@@ -85,27 +77,28 @@ void absorbAttack() {
 }
 
 void launchRing(int mode) {
-  ShieldWave& w = shieldWaves[0];
+  ShieldWave& w = shields.waves[0];
   const bool chain = mode == gameMode::chain;
-  if (chain && (powerGauge < pCircleCost || w.inUse != kWaveFree)) return;
-  if (mode <= gameMode::massacre) ++shieldUses;
-  if (w.inUse != kWaveFree) return;
+  if (chain && (scoring.powerGauge < shields.pCircleCost || w.inUse != WaveState::free)) return;
+  if (mode <= gameMode::massacre) ++shields.uses;
+  if (w.inUse != WaveState::free) return;
   audio::playSound(sound(pdef::launchSound), audio::kCentrePan);
-  w.launchX = shipX + kShipCentreX;
-  w.launchY = shipY + kShipCentreY;
-  w.inUse = kWaveInUse;
+  w.launchX = ship.x + kShipCentreX;
+  w.launchY = ship.y + kShipCentreY;
+  w.inUse = WaveState::launched;
   if (chain) {
     w.radius = kPCircleRadius;
     w.speed = kPCircleSpeed;
-    powerGauge -= pCircleCost;
-    chainBoost += kPCircleBoost;
+    scoring.powerGauge -= shields.pCircleCost;
+    scoring.chainBoost += kPCircleBoost;
   } else {
     w.radius = kShieldRadius;
     w.speed = kShieldSpeed;
-    reflectShieldStock -= 1;
-    powerGauge = mode == gameMode::death ? powerGauge - powerGauge / kQuarters : powerGauge / 2;
+    shields.reflectStock -= 1;
+    scoring.powerGauge = mode == gameMode::death ? scoring.powerGauge - scoring.powerGauge / kQuarters
+                                                 : scoring.powerGauge / 2;
   }
-  shieldLatch = 1;
+  shields.latch = 1;
 }
 
 // An enemy bullet turned into a player shot flying back faster.
@@ -152,7 +145,7 @@ void hurtTarget(int slot) {
   t.hp -= currentMode() == gameMode::death ? kDeathModeWaveDamage : kWaveDamage;
   if (t.hp > 0) return;
   things::killThing(slot);
-  if (t.def[tdef::notCounted] == 0) hitTargetCount += 1.0f;
+  if (t.def[tdef::notCounted] == 0) scoring.hitTargetCount += 1.0f;
 }
 
 void actOnThing(int slot, ShieldWave& w, const RingBox& r, bool chain) {
@@ -183,11 +176,11 @@ void advanceWave(ShieldWave& w) {
     w.speed -= w.speed > 0 ? kShieldSlowing : kShieldLateSlowing;
   }
   if (w.radius <= 0) {
-    w.inUse = kWaveFree;
+    w.inUse = WaveState::free;
     return;
   }
-  float cx = chain ? w.launchX : shipX + kShipCentreX;
-  float cy = chain ? w.launchY : shipY + kShipCentreY;
+  float cx = chain ? w.launchX : ship.x + kShipCentreX;
+  float cy = chain ? w.launchY : ship.y + kShipCentreY;
   RingBox r = {static_cast<int>(cx - w.radius), static_cast<int>(cy - w.radius),
                static_cast<int>(2 * w.radius)};
   for (int slot = 0; slot < things::scanLimit && slot < things::kMaxThings; ++slot) {
@@ -200,53 +193,53 @@ void advanceWave(ShieldWave& w) {
 void reflectStep() {
   const bool pressed = held(input::control::reflectShield);
   const int mode = currentMode();
-  if (pressed && shieldLatch == 0 && reflectShieldStock > 0) {
+  if (pressed && shields.latch == 0 && shields.reflectStock > 0) {
     if (mode == gameMode::absorb) {
       absorbAttack();
     } else {
       launchRing(mode);
     }
   }
-  if (mode != gameMode::absorb && !pressed) shieldLatch = 0;
+  if (mode != gameMode::absorb && !pressed) shields.latch = 0;
 }
 
 void shieldWaveStep() {
-  for (ShieldWave& w : shieldWaves) {
-    if (w.inUse != kWaveFree) advanceWave(w);
+  for (ShieldWave& w : shields.waves) {
+    if (w.inUse != WaveState::free) advanceWave(w);
   }
 }
 
 void protectShip() {
-  if (hullPoints > 0) return;
-  if (shieldWaves[0].inUse != kWaveFree) {
-    if (currentMode() != gameMode::chain) hullPoints = kProtectedHull;
-  } else if (reflectShieldStock > 0 && currentSkill() <= 1) {
-    hullPoints = kProtectedHull;
+  if (ship.hullPoints > 0) return;
+  if (shields.waves[0].inUse != WaveState::free) {
+    if (currentMode() != gameMode::chain) ship.hullPoints = kProtectedHull;
+  } else if (shields.reflectStock > 0 && currentSkill() <= 1) {
+    ship.hullPoints = kProtectedHull;
   }
 }
 
 void absorbCountdown() {
-  if (shieldLatch <= 0) return;
-  if (--shieldLatch == 0) audio::playSound(sound(pdef::absorbReadySound), audio::kCentrePan);
+  if (shields.latch <= 0) return;
+  if (--shields.latch == 0) audio::playSound(sound(pdef::absorbReadySound), audio::kCentrePan);
 }
 
 void freeShieldWaves() {
-  for (ShieldWave& w : shieldWaves) w = ShieldWave{0.0f, 0.0f, kWaveFree, 0.0f, 0.0f};
+  for (ShieldWave& w : shields.waves) w = ShieldWave{0.0f, 0.0f, WaveState::free, 0.0f, 0.0f};
 }
 
-bool pCircleActive() { return currentMode() == gameMode::chain && shieldWaves[0].inUse != kWaveFree; }
+bool pCircleActive() { return currentMode() == gameMode::chain && shields.waves[0].inUse != WaveState::free; }
 
 void resetShieldsForNewGame() {
-  reflectShieldStock = kShieldStockAtStart;
-  shieldUses = 0;
+  shields.reflectStock = kShieldStockAtStart;
+  shields.uses = 0;
   freeShieldWaves();
 }
 
 void resetShieldsForLevel() {
-  shieldLatch = currentMode() == gameMode::absorb ? kAbsorbCooldownSeconds * shell::kLogicRate : 0;
-  pCircleCost = kPCircleCost;
-  absorbMultiplier = 1.0f;
-  chainBoost = 0;
+  shields.latch = currentMode() == gameMode::absorb ? kAbsorbCooldownSeconds * shell::kLogicRate : 0;
+  shields.pCircleCost = kPCircleCost;
+  shields.absorbMultiplier = 1.0f;
+  scoring.chainBoost = 0;
   things::ceaseFireTimer = 0;
   freeShieldWaves();
 }

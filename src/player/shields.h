@@ -1,12 +1,15 @@
-// The reflect shield, the P.circle and the absorb attack: the shield wave records, the stock, the latch and
-// the gauges they spend.
+// The reflect shield, the P.circle and the absorb attack: the shields record (wave records, stock, latch)
+// and the gauges they spend.
 #pragma once
 
 namespace player {
 
 constexpr int kShieldWaves = 4;  // launches use only the first
-constexpr int kWaveFree = -1;
-constexpr int kWaveInUse = 1;
+// A shield wave record's use: its number is the state hash's "in_use".
+enum class WaveState : int {
+  free = -1,
+  launched = 1,
+};
 constexpr int kShieldStockAtStart = 3;
 constexpr int kMaxReflectShields = 6;  // a shield pickup beyond this pays points instead
 constexpr int kPCircleCost = 70;
@@ -19,20 +22,29 @@ constexpr int kProtectedHull = 24;
 // A reflect shield or P.circle ring.
 struct ShieldWave {
   float launchX, launchY;  // world coordinates of the launch point
-  int inUse;               // kWaveFree when free
+  WaveState inUse;
   float speed;
   float radius;
 };
 
-extern ShieldWave shieldWaves[kShieldWaves];
-extern int reflectShieldStock;
-// Outside Absorb: 1 from a launch until the control is released. In Absorb:
-// the absorb cooldown in ticks.
-extern int shieldLatch;
-extern float absorbMultiplier;
-extern int pCircleCost;
-// Ticks the shield control was held in modes 0..3 (read by the stage tally).
-extern int shieldUses;
+constexpr ShieldWave kFreeWave = {0.0f, 0.0f, WaveState::free, 0.0f, 0.0f};
+
+// The shields: the rings out, the stock and the latch. Written by the player code. Also written by the
+// collision code (a shield pickup adds to the stock, or in Absorb ends the cooldown) and render/frame_inputs'
+// test reset. Read by the things, the HUD and the stage tally (uses).
+struct Shields {
+  ShieldWave waves[kShieldWaves] = {kFreeWave, kFreeWave, kFreeWave, kFreeWave};
+  int reflectStock = kShieldStockAtStart;
+  // Outside Absorb: 1 from a launch until the control is released. In Absorb:
+  // the absorb cooldown in ticks.
+  int latch = 0;
+  float absorbMultiplier = 1.0f;
+  int pCircleCost = kPCircleCost;
+  // Ticks the shield control was held in modes 0..3 (read by the stage tally).
+  int uses = 0;
+};
+
+extern Shields shields;
 
 // The weapon step's shield part: launches on the Reflect Shield control.
 void reflectStep();

@@ -14,21 +14,7 @@
 
 namespace player {
 
-float shipX = kStartX, shipY = kStartY, shipZ = kStartZ;
-int shipState = kShipLevel;
-int shipPresent = 1;
-int shipTilt = 0;
-int invulnerabilityTimer = 0;
-int viewOffset = 0;
-int playerFrame = 0;
-int shipFrameTimer = 0;
-int shipFrameDuration = kFrameHeld;
-int shipNextFrame = 0;
-int shipImage = 0;
-SpeedPair shipSpeed = {0.0f, 0.0f};
-SpeedPair baseSpeed = {0.0f, 0.0f};
-SpeedPair fastSpeed = {0.0f, 0.0f};
-int fastMode = 0;
+Ship ship;
 
 namespace {
 
@@ -48,7 +34,8 @@ constexpr int kAutoShieldSkill = 1;  // skills at or below this launch shields b
 struct RingStart {
   int x, y, radius, outline, fill, life;
 };
-constexpr RingStart kRingStarts[4] = {
+constexpr int kShipRings = things::kFirstThingRing;
+constexpr RingStart kRingStarts[kShipRings] = {
     {10, 4, 6, 3, 15, things::kFreeRing},
     {15, 23, 3, 13, 15, things::kEndlessRing},
     {11, 0, 11, 3, 15, things::kFreeRing},
@@ -62,57 +49,59 @@ bool held(int control) { return input::controlState[control] != 0; }
 
 SpeedPair scaled(SpeedPair p, float f) { return {p.straight * f, p.diagonal * f}; }
 
-void bankTo(int state, int row) {
-  if (shipState == state) return;
+void bankTo(ShipState state, int row) {
+  if (ship.state == state) return;
   setPlayerFrame(row);
-  shipState = state;
+  ship.state = state;
 }
 
 void steerVertically(bool sideways) {
-  float step = sideways ? shipSpeed.diagonal : shipSpeed.straight;
-  if (shipY > kTopBound && held(input::control::up)) {
-    shipY -= step;
-    shipTilt = kTiltUp;
+  float step = sideways ? ship.speed.diagonal : ship.speed.straight;
+  if (ship.y > kTopBound && held(input::control::up)) {
+    ship.y -= step;
+    ship.tilt = kTiltUp;
   }
-  if (shipY < kBottomBound && held(input::control::down)) {
-    shipY += step;
-    shipTilt = kTiltDown;
+  if (ship.y < kBottomBound && held(input::control::down)) {
+    ship.y += step;
+    ship.tilt = kTiltDown;
   }
 }
 
 void steerSideways(bool vertical) {
-  float step = vertical ? shipSpeed.diagonal : shipSpeed.straight;
+  float step = vertical ? ship.speed.diagonal : ship.speed.straight;
   if (held(input::control::left)) {
-    if (shipX > kLeftBound) shipX -= step;
-    bankTo(kShipBankingLeft, animationRow(pdef::bankLeftFrame));
+    if (ship.x > kLeftBound) ship.x -= step;
+    bankTo(ShipState::bankingLeft, animationRow(pdef::bankLeftFrame));
   } else if (held(input::control::right)) {
-    if (shipX < kRightBound) shipX += step;
-    bankTo(kShipBankingRight, animationRow(pdef::bankRightFrame));
+    if (ship.x < kRightBound) ship.x += step;
+    bankTo(ShipState::bankingRight, animationRow(pdef::bankRightFrame));
   } else {
-    if (shipState == kShipBankingLeft) setPlayerFrame(animationRow(pdef::fromLeftFrame));
-    if (shipState == kShipBankingRight) setPlayerFrame(animationRow(pdef::fromRightFrame));
-    shipState = kShipLevel;
+    if (ship.state == ShipState::bankingLeft) setPlayerFrame(animationRow(pdef::fromLeftFrame));
+    if (ship.state == ShipState::bankingRight) setPlayerFrame(animationRow(pdef::fromRightFrame));
+    ship.state = ShipState::level;
   }
 }
 
 // Low skills raise the shield request by themselves whenever a shield could go.
 void requestAutomaticShield() {
-  if (shieldWaves[0].inUse != kWaveFree || reflectShieldStock <= 0 || shieldLatch > 0) return;
+  if (shields.waves[0].inUse != WaveState::free || shields.reflectStock <= 0 || shields.latch > 0) return;
   if (scores::settings.skill <= kAutoShieldSkill) input::controlState[input::control::reflectShield] = 1;
 }
 
 void switchFastMode() {
   bool wanted = held(input::control::focus);
-  if (wanted && fastMode == 0) {
-    shipSpeed = fastSpeed;
-    fastMode = 1;
-  } else if (!wanted && fastMode == 1) {
-    shipSpeed = baseSpeed;
-    fastMode = 0;
+  if (wanted && ship.fastMode == 0) {
+    ship.speed = ship.fastSpeed;
+    ship.fastMode = 1;
+  } else if (!wanted && ship.fastMode == 1) {
+    ship.speed = ship.baseSpeed;
+    ship.fastMode = 0;
   }
 }
 
 }  // namespace
+
+things::Circle& shipRing(ShipRing r) { return things::circleTable[ringIndex(r)]; }
 
 SpeedPair speedsForNewGame() {
   const int32_t* row = resources::playerParameters[pdef::shipRow];
@@ -125,7 +114,7 @@ SpeedPair speedsForNewGame() {
 }
 
 void resetShipRings() {
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kShipRings; ++i) {
     const RingStart& s = kRingStarts[i];
     things::Circle& c = things::circleTable[i];
     c = things::Circle{};
@@ -141,42 +130,45 @@ void resetShipRings() {
 }
 
 void resetShipForNewGame() {
-  baseSpeed = shipSpeed = speedsForNewGame();
-  fastSpeed = scaled(baseSpeed, kFastModeFactor);
-  fastMode = 0;
+  ship.baseSpeed = ship.speed = speedsForNewGame();
+  ship.fastSpeed = scaled(ship.baseSpeed, kFastModeFactor);
+  ship.fastMode = 0;
   resetShipRings();
-  viewOffset = 0;
+  ship.viewOffset = 0;
   setPlayerFrame(animationRow(pdef::levelFrame));
 }
 
 void resetShipForLevel() {
-  shipState = kShipLevel;
-  fastMode = 0;
-  shipTilt = 0;
-  viewOffset = kLevelViewOffset;
+  ship.state = ShipState::level;
+  ship.fastMode = 0;
+  ship.tilt = 0;
+  ship.viewOffset = kLevelViewOffset;
   setPlayerFrame(animationRow(pdef::levelFrame));
 }
 
 void setPlayerFrame(int row) {
   if (row < 0 || row >= resources::kMaxPlayerFrames) return;
   const int32_t* F = resources::playerFrames[row];
-  shipImage = F[resources::frame::sprite];
-  shipFrameDuration = F[resources::frame::duration];
-  shipNextFrame = F[resources::frame::next];
-  playerFrame = row;
-  shipFrameTimer = 0;
+  ship.image = F[resources::frame::sprite];
+  ship.frameDuration = F[resources::frame::duration];
+  ship.nextFrame = F[resources::frame::next];
+  ship.frame = row;
+  ship.frameTimer = 0;
   int32_t command = F[resources::frame::commandAndParam];
   if (resources::lowHalf(command) == kKeepRings) return;
-  things::setRingOffset(shipRing::flameLeft, resources::lowHalf(command), resources::highHalf(command));
+  things::setRingOffset(ringIndex(ShipRing::flameLeft), resources::lowHalf(command),
+                        resources::highHalf(command));
   int32_t ring1 = F[resources::frame::ring1];
-  things::setRingOffset(shipRing::flameRight, resources::lowHalf(ring1), resources::highHalf(ring1));
+  things::setRingOffset(ringIndex(ShipRing::flameRight), resources::lowHalf(ring1),
+                        resources::highHalf(ring1));
   int32_t ring2 = F[resources::frame::ring2];
-  things::setRingOffset(shipRing::muzzle, resources::lowHalf(ring2), resources::highHalf(ring2));
-  things::setRingOffset(shipRing::mainGunFlash, resources::lowHalf(ring2), resources::highHalf(ring2));
+  things::setRingOffset(ringIndex(ShipRing::muzzle), resources::lowHalf(ring2), resources::highHalf(ring2));
+  things::setRingOffset(ringIndex(ShipRing::mainGunFlash), resources::lowHalf(ring2),
+                        resources::highHalf(ring2));
 }
 
 void moveShip() {
-  shipTilt = 0;
+  ship.tilt = 0;
   bool sideways = held(input::control::left) || held(input::control::right);
   bool vertical = held(input::control::up) || held(input::control::down);
   steerVertically(sideways);
@@ -187,15 +179,16 @@ void moveShip() {
 }
 
 void advanceShipAnimation() {
-  if (shipFrameDuration == kFrameHeld || shipState == kShipAbsent) return;
-  if (++shipFrameTimer != shipFrameDuration) return;
-  if (shipNextFrame == animationRow(pdef::levelFrame) && shipState != kShipLevel) shipState = kShipLevel;
-  setPlayerFrame(shipNextFrame);
+  if (ship.frameDuration == kFrameHeld || ship.state == ShipState::absent) return;
+  if (++ship.frameTimer != ship.frameDuration) return;
+  if (ship.nextFrame == animationRow(pdef::levelFrame) && ship.state != ShipState::level)
+    ship.state = ShipState::level;
+  setPlayerFrame(ship.nextFrame);
 }
 
 void followWithView() {
-  int v = static_cast<int>((shipX + kShipCentreX) * kViewFollow);
-  viewOffset = v < 0 ? 0 : v > kViewOffsetMax ? kViewOffsetMax : v;
+  int v = static_cast<int>((ship.x + kShipCentreX) * kViewFollow);
+  ship.viewOffset = v < 0 ? 0 : v > kViewOffsetMax ? kViewOffsetMax : v;
 }
 
 void easeScrollAndFlames() {
@@ -203,9 +196,9 @@ void easeScrollAndFlames() {
   const float target = levels::targetScrollSpeed;
   if (speed > target) speed -= kScrollEasing * target;
   if (speed < target) speed += kScrollEasing * target;
-  int flame = static_cast<int>(speed * kFlameSixths + shipTilt);
-  things::circleTable[shipRing::flameRight].radius = flame;
-  things::circleTable[shipRing::flameLeft].radius = flame;
+  int flame = static_cast<int>(speed * kFlameSixths + ship.tilt);
+  shipRing(ShipRing::flameRight).radius = flame;
+  shipRing(ShipRing::flameLeft).radius = flame;
 }
 
 }  // namespace player

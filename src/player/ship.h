@@ -1,5 +1,10 @@
-// The ship: the movement part of the player record, the banking rows, the view offset and the ship rings.
+// The ship record (position, state, rows, speeds, hull and timers), its steering and banking rows, the view
+// offset and the ship rings.
 #pragma once
+
+namespace things {
+struct Circle;
+}  // namespace things
 
 namespace player {
 
@@ -9,11 +14,13 @@ constexpr float kStartZ = 0.0f;
 constexpr float kShipCentreX = 12.0f;  // the ship's centre is (shipX + 12, shipY + 16)
 constexpr float kShipCentreY = 16.0f;
 
-// Values of shipState.
-constexpr int kShipAbsent = -1;  // destroyed or not yet placed
-constexpr int kShipLevel = 0;
-constexpr int kShipBankingLeft = 3;
-constexpr int kShipBankingRight = 4;
+// What the ship is doing: its number is the state hash's "state".
+enum class ShipState : int {
+  absent = -1,  // destroyed or not yet placed
+  level = 0,
+  bankingLeft = 3,
+  bankingRight = 4,
+};
 
 // Movement bounds: tested before a step, never clamped after it.
 constexpr float kTopBound = 0.0f;
@@ -29,37 +36,58 @@ constexpr int kFrameHeld = 666;  // a row's duration that never runs out
 constexpr int kKeepRings = 666;  // a row's ring slot that leaves the rings where they are
 
 // The four ship rings are records 0..3 of the ring table.
-namespace shipRing {
-constexpr int muzzle = 0;  // recoloured by the weapons
-constexpr int flameRight = 1;
-constexpr int mainGunFlash = 2;
-constexpr int flameLeft = 3;
-}  // namespace shipRing
+enum class ShipRing : int {
+  muzzle = 0,  // recoloured by the weapons
+  flameRight = 1,
+  mainGunFlash = 2,
+  flameLeft = 3,
+};
+constexpr int ringIndex(ShipRing r) { return static_cast<int>(r); }
 
 struct SpeedPair {
   float straight;
   float diagonal;
 };
 
-extern float shipX, shipY, shipZ;
-extern int shipState;
-// Set by the level loader when it places the ship.
-extern int shipPresent;
-extern int shipTilt;
-extern int invulnerabilityTimer;
-extern int viewOffset;
+constexpr int kHullPoints = 24;
+constexpr int kNoShadowLayer = 888;
+constexpr int kMarkerCycle = 17;  // the core marker's counter runs 0..17
 
-// The ship's row of data/play.act and its timing.
-extern int playerFrame;
-extern int shipFrameTimer;
-extern int shipFrameDuration;
-extern int shipNextFrame;
-extern int shipImage;
+// The ship on the field: where it is, what it shows, how fast it moves and what it can take. Written by
+// the player code. Also written by: the level loader (x, y, z, present at a level start), the level
+// housekeeping (y, tilt as the ship flies out), the collision code (hull, hit flash), the front end's
+// ship preview (its own picture) and render/frame_inputs' test reset. Read by the things and the frame.
+struct Ship {
+  float x = kStartX, y = kStartY, z = kStartZ;
+  ShipState state = ShipState::level;
+  int present = 1;  // set by the level loader when it places the ship
+  int tilt = 0;
+  int invulnerabilityTimer = 0;
+  int viewOffset = 0;  // x of the visible window in the 400-pixel world, 0..120
 
-extern SpeedPair shipSpeed;  // in use this tick
-extern SpeedPair baseSpeed;
-extern SpeedPair fastSpeed;
-extern int fastMode;
+  // The ship's row of data/play.act and its timing.
+  int frame = 0;
+  int frameTimer = 0;
+  int frameDuration = kFrameHeld;
+  int nextFrame = 0;
+  int image = 0;
+
+  SpeedPair speed = {0.0f, 0.0f};  // in use this tick
+  SpeedPair baseSpeed = {0.0f, 0.0f};
+  SpeedPair fastSpeed = {0.0f, 0.0f};
+  int fastMode = 0;
+
+  int hullPoints = kHullPoints;
+  int hitTimer = 0;
+  int markerCounter = 0;  // the core marker's colour phase, 0..kMarkerCycle
+  // The layer that receives the ship's shadow, kNoShadowLayer for none.
+  int shadowLayer = kNoShadowLayer;
+};
+
+extern Ship ship;
+
+// A ship ring's record in the ring table.
+things::Circle& shipRing(ShipRing r);
 
 // The speeds of a new game from data/play.def, the ship speed setting and the game mode.
 SpeedPair speedsForNewGame();

@@ -46,7 +46,7 @@ Thing& thingAt(int slot) { return things::things[slot]; }
 
 bool held(int control) { return input::controlState[control] != 0; }
 
-int panFrom(float x) { return static_cast<int>(audio::kCentrePan + (x - shipX) / 4.0f); }
+int panFrom(float x) { return static_cast<int>(audio::kCentrePan + (x - ship.x) / 4.0f); }
 
 void botStep(int slot, const WeaponRecord& w) {
   Thing& bot = thingAt(slot);
@@ -55,7 +55,7 @@ void botStep(int slot, const WeaponRecord& w) {
   // cannot leave a bot counting past its turn for good.
   if (++bot.frameTimer >= kBotVolleyTurns * w.reload) {
     bot.frameTimer = 0;
-    if (held(input::control::fire) && shipState != kShipAbsent) {
+    if (held(input::control::fire) && ship.state != ShipState::absent) {
       const float x = bot.x, y = bot.y, z = bot.z, pan = bot.x + bot.halfWidth;
       int shot = spawnShipShot(w.typeB, x + 3, y, 0, kBotShotSpeed);
       thingAt(shot).z = z - kBotShotDepth;
@@ -64,8 +64,8 @@ void botStep(int slot, const WeaponRecord& w) {
     }
   }
   Thing& b = thingAt(slot);
-  b.targetX = shipX + 8;
-  b.targetY = shipY + 12;
+  b.targetX = ship.x + 8;
+  b.targetY = ship.y + 12;
   b.ax = b.ay = kBotSteering;
   b.maxSpeed = kBotMaxSpeed;
 }
@@ -89,7 +89,7 @@ bool sphereAlive(const WeaponRecord& w) {
 }
 
 void parkSphere(Thing& s) {
-  s.x = shipX;
+  s.x = ship.x;
   s.y = kSphereParkingY;
   s.z = 0.0f;
   s.vx = s.vy = s.vz = 0.0f;
@@ -146,7 +146,7 @@ int closeInOnTarget(Thing& s, const Thing& target, const WeaponRecord& w) {
 }
 
 void sphereEffects(const Thing& target) {
-  const WeaponRecord& w = weapons[weapon::implosion];
+  const WeaponRecord& w = weaponRecord(Weapon::implosion);
   audio::playSoundQuieter(w.sound, panFrom(target.x + target.halfWidth), kSphereSoundQuieter);
   things::burstShrapnel(static_cast<int>(target.x + target.halfWidth),
                         static_cast<int>(target.y + target.halfHeight), static_cast<int>(target.z),
@@ -163,7 +163,8 @@ void sphereStep(int slot, WeaponRecord& w) {
   const int size = closeInOnTarget(s, target, w);
   w.charge -= 1;
   if (shell::logicTickCounter % kSphereEffectPeriod == 0) sphereEffects(target);
-  if (w.charge <= 0 || s.x < viewOffset - size || s.x > viewOffset + kFieldWidth) releaseSphere(slot, w);
+  if (w.charge <= 0 || s.x < ship.viewOffset - size || s.x > ship.viewOffset + kFieldWidth)
+    releaseSphere(slot, w);
 }
 
 // An implosion shot that reaches the sphere while it holds a target feeds its charge.
@@ -183,8 +184,8 @@ void implosionShotStep(int slot, WeaponRecord& w) {
 void implosionStep(int slot, WeaponRecord& w) {
   thingAt(slot).hp = kImplosionHp;
   if (!sphereAlive(w)) {
-    switchWeaponOff(weapon::implosion);
-    switchWeaponOn(weapon::implosion);
+    switchWeaponOff(weaponNumber(Weapon::implosion));
+    switchWeaponOn(weaponNumber(Weapon::implosion));
     if (!things::isLive(slot)) return;
   }
   if (thingAt(slot).type == w.typeA) implosionShotStep(slot, w);
@@ -196,39 +197,41 @@ void implosionStep(int slot, WeaponRecord& w) {
 void placeTurret(int slot) {
   if (!things::validSlot(slot)) return;
   Thing& t = thingAt(slot);
-  const WeaponRecord& w = weapons[weapon::vCannon];
+  const WeaponRecord& w = weaponRecord(Weapon::vCannon);
   things::rotateVector(static_cast<float>(kTurretNoseX - t.halfWidth),
                        static_cast<float>(w.cooldown / kTurretRecoilDivisor - t.halfHeight + kTurretNoseY),
                        t.angle);
-  t.x = shipX + t.halfWidth + things::rotationResult.x;
-  t.y = shipY + t.halfHeight + things::rotationResult.y;
+  t.x = ship.x + t.halfWidth + things::rotationResult.x;
+  t.y = ship.y + t.halfHeight + things::rotationResult.y;
 }
 
 void runWeaponRoutine(int slot) {
-  if (currentWeapon < 0 || currentWeapon >= kWeaponCount) return;
-  WeaponRecord& w = weapons[currentWeapon];
+  if (!isWeaponNumber(loadout.current)) return;
+  WeaponRecord& w = loadout.weapons[loadout.current];
   const int type = thingAt(slot).type;
   if (type != w.typeA && type != w.typeB) return;
-  switch (currentWeapon) {
-    case weapon::bots:
+  switch (weaponAt(loadout.current)) {
+    case Weapon::bots:
       if (type == w.typeA) botStep(slot, w);
       break;
-    case weapon::vCannon:
+    case Weapon::vCannon:
       if (type == w.typeB) {
         turnTurret(thingAt(slot).angle);
         placeTurret(slot);
       }
       break;
-    case weapon::implosion:
+    case Weapon::implosion:
       implosionStep(slot, w);
       break;
-    default:
-      break;
+    case Weapon::sLaser:
+    case Weapon::missiles:
+    case Weapon::plasma:
+      break;  // their shots have no weapon routine
   }
 }
 
 void releaseImplosionTarget(int slot) {
-  const WeaponRecord& w = weapons[weapon::implosion];
+  const WeaponRecord& w = weaponRecord(Weapon::implosion);
   if (w.typeB <= 0 || !sphereAlive(w)) return;
   if (thingAt(w.standingSlot).leader == slot) releaseSphere(w.standingSlot, w);
 }

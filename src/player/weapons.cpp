@@ -23,10 +23,6 @@
 
 namespace player {
 
-MainGun mainGun = {0, 0, kVolleyLimit, 0};
-int missileToggle = 0;
-int switchControlHeld = 0;
-
 namespace {
 
 using things::Thing;
@@ -60,8 +56,8 @@ Thing& thingAt(int slot) { return things::things[slot]; }
 int gunCell(int column) { return playDef(pdef::gunRow, column); }
 int shotType(int column) { return playDef(pdef::shotTypesRow, column); }
 
-void flashRing(int ring, int outline, int radius, int life) {
-  things::Circle& c = things::circleTable[ring];
+void flashRing(ShipRing ring, int outline, int radius, int life) {
+  things::Circle& c = shipRing(ring);
   c.outlineColour = outline;
   c.radius = radius;
   c.life = life;
@@ -69,14 +65,14 @@ void flashRing(int ring, int outline, int radius, int life) {
 
 // Spawned at (dx, dy) from the ship's reference point.
 int spawnNearShip(int type, float dx, float dy, float vx, float vy, float hp = 1.0f, float vz = 0.0f) {
-  return spawnShipShot(type, shipX + dx, shipY + dy, vx, vy, hp, vz);
+  return spawnShipShot(type, ship.x + dx, ship.y + dy, vx, vy, hp, vz);
 }
 
 void centreOnSpawn(int slot) { thingAt(slot).x -= thingAt(slot).halfWidth; }
 
 bool isRearTarget(const Thing& t) {
   return t.state != things::state::free && t.state != things::state::dying && t.def[tdef::shootable] == 1 &&
-         t.hp > 0 && t.y > shipY + kRearClearance && t.y < kFieldBottom && t.z == 0.0f;
+         t.hp > 0 && t.y > ship.y + kRearClearance && t.y < kFieldBottom && t.z == 0.0f;
 }
 
 bool rearTargetExists() {
@@ -87,7 +83,7 @@ bool rearTargetExists() {
 }
 
 void fireVolley() {
-  MainGun& g = mainGun;
+  MainGun& g = loadout.mainGun;
   int reload = gunCell(pdef::gunReload);
   if (++g.volleyCounter >= g.volleyLimit) {
     g.fireCooldown = 2 * reload;
@@ -95,7 +91,7 @@ void fireVolley() {
   } else {
     g.fireCooldown = reload;
   }
-  things::circleTable[shipRing::mainGunFlash].life = kMuzzleFlashTicks;
+  shipRing(ShipRing::mainGunFlash).life = kMuzzleFlashTicks;
   float v = mainGunShotSpeed();
   if (g.volleyCounter % 2 == 0) {
     spawnNearShip(shotType(pdef::sideShotType), 2, 6, 0, -v);
@@ -109,24 +105,24 @@ void fireVolley() {
 
 void mainGunStep() {
   const bool fire = held(input::control::fire);
-  if (fire && mainGun.fireCooldown == 0) {
+  if (fire && loadout.mainGun.fireCooldown == 0) {
     fireVolley();
-  } else if (!fire && mainGun.fireCooldown == 0) {
-    mainGun.volleyCounter = 0;
+  } else if (!fire && loadout.mainGun.fireCooldown == 0) {
+    loadout.mainGun.volleyCounter = 0;
   }
 }
 
 bool isHomingTarget(const Thing& t) {
   if (t.state == things::state::free || t.state == things::state::dying || t.hp <= 0) return false;
   if (t.def[tdef::shootable] != 1 || t.def[tdef::homingTarget] != 1) return false;
-  return things::boxesOverlap(static_cast<int>(t.x), static_cast<int>(t.y), static_cast<int>(shipX - 40),
-                              static_cast<int>(shipY - 268), 2 * t.halfWidth, 2 * t.halfHeight, 104, 300);
+  return things::boxesOverlap(static_cast<int>(t.x), static_cast<int>(t.y), static_cast<int>(ship.x - 40),
+                              static_cast<int>(ship.y - 268), 2 * t.halfWidth, 2 * t.halfHeight, 104, 300);
 }
 
 void launchHomingShot(const Thing& t) {
-  float dx = t.x + t.halfWidth - (shipX + 8);
-  float dy = t.y + t.halfHeight - (shipY + 12);
-  float dz = t.z - shipZ;
+  float dx = t.x + t.halfWidth - (ship.x + 8);
+  float dy = t.y + t.halfHeight - (ship.y + 12);
+  float dz = t.z - ship.z;
   float s = (std::fabs(dx) + std::fabs(dy) + std::fabs(dz)) * kHomingStep;
   if (s == 0.0f) s = 1.0f;
   spawnNearShip(shotType(pdef::homingShotType), 8, 12, dx / s, dy / s, 1.0f, dz / s);
@@ -134,8 +130,8 @@ void launchHomingShot(const Thing& t) {
 }
 
 void homingStep() {
-  if (mainGun.homingCooldown != 0) return;
-  mainGun.homingCooldown = gunCell(pdef::homingReload);
+  if (loadout.mainGun.homingCooldown != 0) return;
+  loadout.mainGun.homingCooldown = gunCell(pdef::homingReload);
   int served = 0;
   for (int slot = 0; slot < things::scanLimit && slot < things::kMaxThings && served < kMaxHomingShots;
        ++slot) {
@@ -155,7 +151,7 @@ void fireCannon(WeaponRecord& w) {
   things::rotateVector(0, -4, theta);
   const things::RotationResult velocity = things::rotationResult;
   int slot = things::allocateThing();
-  things::spawnThing(slot, tx + muzzle.x, ty + muzzle.y, shipZ, velocity.x, velocity.y, 0, 0, w.typeA,
+  things::spawnThing(slot, tx + muzzle.x, ty + muzzle.y, ship.z, velocity.x, velocity.y, 0, 0, w.typeA,
                      things::state::normal, kCannonShotFrame, 1.0f);
   Thing& shot = thingAt(slot);
   shot.angle = theta;
@@ -172,7 +168,7 @@ void fireLaser(WeaponRecord& w) {
   shot.angle = w.laserAngle;
   shot.damageStage = 1;
   centreOnSpawn(slot);
-  flashRing(shipRing::muzzle, kLaserFlash, kLaserFlashRadius, kMuzzleFlashTicks);
+  flashRing(ShipRing::muzzle, kLaserFlash, kLaserFlashRadius, kMuzzleFlashTicks);
   audio::playSoundQuieter(w.sound, audio::kCentrePan, kLaserQuieter);
 }
 
@@ -181,12 +177,12 @@ void fireMissile(WeaponRecord& w) {
   centreOnSpawn(slot);
   Thing& shot = thingAt(slot);
   shot.ay = -0.08f;
-  shot.angle = missileToggle == 0 ? -12.0f : 12.0f;
-  shot.spin = missileToggle == 0 ? 0.3f : -0.3f;
-  missileToggle ^= 1;
+  shot.angle = loadout.missileToggle == 0 ? -12.0f : 12.0f;
+  shot.spin = loadout.missileToggle == 0 ? 0.3f : -0.3f;
+  loadout.missileToggle ^= 1;
   shot.damageStage = 1;
   shot.lifeTimer = 256;
-  flashRing(shipRing::muzzle, kMissileFlash, kMissileFlashRadius, kMuzzleFlashTicks);
+  flashRing(ShipRing::muzzle, kMissileFlash, kMissileFlashRadius, kMuzzleFlashTicks);
   audio::playSoundQuieter(w.sound, audio::kCentrePan, kMissileQuieter);
 }
 
@@ -195,12 +191,12 @@ void fireImplosion(WeaponRecord& w) {
   centreOnSpawn(slot);
   thingAt(slot).leader = w.standingSlot;
   things::setMovePattern(slot, shotType(pdef::implosionMove));
-  flashRing(shipRing::muzzle, kImplosionFlash, kImplosionFlashRadius, kShortFlashTicks);
-  things::circleTable[shipRing::muzzle].jitter = kFlashJitter;
+  flashRing(ShipRing::muzzle, kImplosionFlash, kImplosionFlashRadius, kShortFlashTicks);
+  shipRing(ShipRing::muzzle).jitter = kFlashJitter;
 }
 
 float plasmaDrift() {
-  switch (playerFrame) {
+  switch (ship.frame) {
     case 2:
     case 6:
       return -3.0f;
@@ -224,55 +220,55 @@ void firePlasma(WeaponRecord& w) {
   Thing& shot = thingAt(slot);
   shot.angle = static_cast<float>(r % 256);
   shot.spin = 1.6f;
-  flashRing(shipRing::muzzle, kPlasmaFlash, kPlasmaFlashRadius, kShortFlashTicks);
-  things::circleTable[shipRing::muzzle].jitter = kFlashJitter;
+  flashRing(ShipRing::muzzle, kPlasmaFlash, kPlasmaFlashRadius, kShortFlashTicks);
+  shipRing(ShipRing::muzzle).jitter = kFlashJitter;
   audio::playSoundQuieter(w.sound, audio::kCentrePan, kPlasmaQuieter);
 }
 
 void selectedWeaponStep() {
-  if (currentWeapon < 0 || currentWeapon >= kWeaponCount) return;
-  WeaponRecord& w = weapons[currentWeapon];
+  if (!isWeaponNumber(loadout.current)) return;
+  WeaponRecord& w = loadout.weapons[loadout.current];
   if (w.cooldown != 0 || w.enabled != 1) return;
   w.cooldown = w.reload;
   if (pCircleActive()) w.cooldown = w.cooldown * 2 / 3;
-  switch (currentWeapon) {
-    case weapon::vCannon:
+  switch (weaponAt(loadout.current)) {
+    case Weapon::vCannon:
       fireCannon(w);
       break;
-    case weapon::sLaser:
+    case Weapon::sLaser:
       fireLaser(w);
       break;
-    case weapon::missiles:
+    case Weapon::missiles:
       fireMissile(w);
       break;
-    case weapon::implosion:
+    case Weapon::implosion:
       fireImplosion(w);
       break;
-    case weapon::plasma:
+    case Weapon::plasma:
       firePlasma(w);
       break;
-    default:
+    case Weapon::bots:
       break;  // the bots fire by themselves
   }
 }
 
 void changeWeapon(int to) {
-  switchWeaponOff(currentWeapon);
+  switchWeaponOff(loadout.current);
   switchWeaponOn(to);
-  currentWeapon = to;
+  loadout.current = to;
 }
 
 void weaponSwitchStep() {
   const int pressed = held(input::control::switchWeapons) ? 1 : 0;
-  if (pressed && !switchControlHeld) {
-    if (currentWeapon == firstWeapon) {
-      changeWeapon(secondWeapon);
-    } else if (currentWeapon == secondWeapon) {
-      changeWeapon(firstWeapon);
+  if (pressed && !loadout.switchControlHeld) {
+    if (loadout.current == loadout.first) {
+      changeWeapon(loadout.second);
+    } else if (loadout.current == loadout.second) {
+      changeWeapon(loadout.first);
     }
     audio::playSoundQuieter(playDef(pdef::shipRow, pdef::switchSound), audio::kCentrePan, kSwitchQuieter);
   }
-  switchControlHeld = pressed;
+  loadout.switchControlHeld = pressed;
 }
 
 void removeAllOfType(int type) {
@@ -299,7 +295,7 @@ int spawnShipShot(int type, float x, float y, float vx, float vy, float hp, floa
   int frame =
       type >= 0 && type < resources::kMaxThingTypes ? resources::thingTypes[type][tdef::referenceFrame] : 0;
   int slot = things::allocateThing();
-  things::spawnThing(slot, x, y, shipZ, vx, vy, vz, 0, type, things::state::normal, frame, hp);
+  things::spawnThing(slot, x, y, ship.z, vx, vy, vz, 0, type, things::state::normal, frame, hp);
   return slot;
 }
 
@@ -315,7 +311,7 @@ float mainGunShotSpeed() {
 }
 
 void weaponStep() {
-  if (playerLifeState != kAlive) return;
+  if (life.state != LifeState::alive) return;
   mainGunStep();
   if (held(input::control::fire)) {
     homingStep();
@@ -326,80 +322,81 @@ void weaponStep() {
 }
 
 void switchWeaponOn(int k) {
-  if (k < 0 || k >= kWeaponCount) return;
-  WeaponRecord& w = weapons[k];
-  switch (k) {
-    case weapon::bots:
+  if (!isWeaponNumber(k)) return;
+  WeaponRecord& w = loadout.weapons[k];
+  switch (weaponAt(k)) {
+    case Weapon::bots:
       spawnBots(w);
       break;
-    case weapon::vCannon:
+    case Weapon::vCannon:
       w.standingSlot = spawnStanding(w.typeB, kTurretParking, kTurretParking);
       placeTurret(w.standingSlot);
       break;
-    case weapon::sLaser:
+    case Weapon::sLaser:
       w.laserAngle = 0.0f;
-      w.swingDirection = 0;
+      w.swingDirection = Swing::up;
       break;
-    case weapon::implosion:
-      w.standingSlot = spawnStanding(w.typeB, shipX, kSphereParkingY);
+    case Weapon::implosion:
+      w.standingSlot = spawnStanding(w.typeB, ship.x, kSphereParkingY);
       break;
-    default:
-      break;
+    case Weapon::missiles:
+    case Weapon::plasma:
+      break;  // nothing stands on the field for them
   }
 }
 
 void switchWeaponOff(int k) {
-  if (k < 0 || k >= kWeaponCount) return;
-  const WeaponRecord& w = weapons[k];
-  if (k == weapon::bots) removeAllOfType(w.typeA);
-  if (k == weapon::vCannon || k == weapon::implosion) removeAllOfType(w.typeB);
-  if (k != weapon::implosion || w.typeA <= 0) return;
+  if (!isWeaponNumber(k)) return;
+  const WeaponRecord& w = loadout.weapons[k];
+  if (isWeapon(k, Weapon::bots)) removeAllOfType(w.typeA);
+  if (isWeapon(k, Weapon::vCannon) || isWeapon(k, Weapon::implosion)) removeAllOfType(w.typeB);
+  if (!isWeapon(k, Weapon::implosion) || w.typeA <= 0) return;
   for (int slot = 0; slot < things::kMaxThings; ++slot) {
     if (things::isLive(slot) && thingAt(slot).type == w.typeA) thingAt(slot).frameDuration = things::kForever;
   }
 }
 
 void laserSwing() {
-  if (currentWeapon != weapon::sLaser) return;
-  WeaponRecord& w = weapons[weapon::sLaser];
+  if (!isWeapon(loadout.current, Weapon::sLaser)) return;
+  WeaponRecord& w = weaponRecord(Weapon::sLaser);
   const float step = shotType(pdef::laserSwingStep) * 0.1f;
   const int limit = shotType(pdef::laserSwingLimit);
-  if (w.swingDirection == 0) {
+  if (w.swingDirection == Swing::up) {
     w.laserAngle += step;
   } else {
     w.laserAngle -= step;
   }
-  if (w.laserAngle >= limit) w.swingDirection = 1;
-  if (w.laserAngle <= -limit) w.swingDirection = 0;
+  if (w.laserAngle >= limit) w.swingDirection = Swing::down;
+  if (w.laserAngle <= -limit) w.swingDirection = Swing::up;
 }
 
-void removeLingeringWeaponThings() { switchWeaponOff(currentWeapon); }
+void removeLingeringWeaponThings() { switchWeaponOff(loadout.current); }
 
 void applyMassacreWeaponFactors() {
-  for (int k : {firstWeapon, secondWeapon}) {
-    if (k < 0 || k >= kWeaponCount) continue;
-    weapons[k].reload = weapons[k].reload * 2 / 3;
-    weapons[k].factor1 *= 1.25f;
+  for (int k : {loadout.first, loadout.second}) {
+    if (!isWeaponNumber(k)) continue;
+    loadout.weapons[k].reload = loadout.weapons[k].reload * 2 / 3;
+    loadout.weapons[k].factor1 *= 1.25f;
   }
 }
 
 void resetWeaponsForNewGame() {
-  mainGun = MainGun{0, 0, kVolleyLimit, 0};
-  missileToggle = 0;
-  switchControlHeld = 0;
-  for (WeaponRecord& w : weapons) {
+  loadout.mainGun = MainGun{0, 0, kVolleyLimit, 0};
+  loadout.missileToggle = 0;
+  loadout.switchControlHeld = 0;
+  for (WeaponRecord& w : loadout.weapons) {
     w.cooldown = 0;
     w.standingSlot = things::kNoSlot;
     w.standingValue = 0;
     w.laserAngle = 0.0f;
-    w.swingDirection = 0;
+    w.swingDirection = Swing::up;
     w.charge = 0;
   }
 }
 
 void resetWeaponsForLevel() {
-  currentWeapon = firstWeapon;
-  switchWeaponOn(currentWeapon);
+  loadout.current = loadout.first;
+  switchWeaponOn(loadout.current);
 }
 
 }  // namespace player

@@ -2,26 +2,13 @@
 // the per-thing steps of bots, the cannon turret and the implosion sphere.
 #pragma once
 
+#include "player/loadout.h"
+
 namespace player {
 
-constexpr int kVolleyLimit = 8;  // the eighth volley is followed by a double pause
 constexpr int kMaxHomingShots = 2;
 constexpr int kCannonShotFrame = 453;
 constexpr int kBotCount = 4;
-
-// The main gun and the homing launcher.
-struct MainGun {
-  int fireCooldown;
-  int volleyCounter;  // 0..7
-  int volleyLimit;
-  int homingCooldown;
-};
-
-extern MainGun mainGun;
-// Missiles leave alternately to the left and to the right.
-extern int missileToggle;
-// The Switch Weapons control as the last weapon step saw it.
-extern int switchControlHeld;
 
 // A ship's shot of `type` at world (x, y) and the ship's depth, on the
 // type's reference frame; returns the slot allocateThing gave.

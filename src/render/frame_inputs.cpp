@@ -11,22 +11,22 @@
 namespace render {
 namespace inputs {
 
-int& viewOffset() { return player::viewOffset; }
-int& playerFrame() { return player::playerFrame; }
-int& shipImage() { return player::shipImage; }
-int& hitTimer() { return player::hitTimer; }
+int& viewOffset() { return player::ship.viewOffset; }
+int& playerFrame() { return player::ship.frame; }
+int& shipImage() { return player::ship.image; }
+int& hitTimer() { return player::ship.hitTimer; }
 int& grazeFlashFlag() { return things::grazeFlashFlag; }
-int& markerCounter() { return player::markerCounter; }
-ShieldWave& shieldWave(int i) { return player::shieldWaves[i]; }
-int& shipShadowLayer() { return player::shipShadowLayer; }
-int& reflectShieldStock() { return player::reflectShieldStock; }
-int& absorbCooldown() { return player::shieldLatch; }
-float& absorbMultiplier() { return player::absorbMultiplier; }
-int& pCircleCost() { return player::pCircleCost; }
-int& chainBoost() { return player::chainBoost; }
-int& score() { return player::score; }
+int& markerCounter() { return player::ship.markerCounter; }
+ShieldWave& shieldWave(int i) { return player::shields.waves[i]; }
+int& shipShadowLayer() { return player::ship.shadowLayer; }
+int& reflectShieldStock() { return player::shields.reflectStock; }
+int& absorbCooldown() { return player::shields.latch; }
+float& absorbMultiplier() { return player::shields.absorbMultiplier; }
+int& pCircleCost() { return player::shields.pCircleCost; }
+int& chainBoost() { return player::scoring.chainBoost; }
+int& score() { return player::scoring.score; }
 int& grazeCounter() { return things::multiplierCounter; }
-int& multiplierDisplayFlag() { return player::multiplierDisplayFlag; }
+int& multiplierDisplayFlag() { return player::scoring.multiplierDisplayFlag; }
 
 void resetInputs() {
   viewOffset() = 0;

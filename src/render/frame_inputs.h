@@ -14,7 +14,7 @@ namespace render {
 namespace inputs {
 
 constexpr int kShieldWaves = player::kShieldWaves;
-constexpr int kShieldWaveFree = player::kWaveFree;
+constexpr player::WaveState kShieldWaveFree = player::WaveState::free;
 constexpr int kNoShadowLayer = player::kNoShadowLayer;
 
 using ShieldWave = player::ShieldWave;

@@ -203,8 +203,8 @@ void drawShipShadow(const Layer& layer) {
   const int32_t* frame = resources::playerFrames[row];
   const int radius = (image->w / 2 + image->h / 2 + layer.nearDepth / 2) / 2;
   const float depth = static_cast<float>(layer.nearDepth);
-  const ScreenPoint c = project(player::shipX + frame[resources::frame::halfWidth],
-                                player::shipY + frame[resources::frame::halfHeight], depth);
+  const ScreenPoint c = project(player::ship.x + frame[resources::frame::halfWidth],
+                                player::ship.y + frame[resources::frame::halfHeight], depth);
   fillCircle(playFieldBitmap, c.x, c.y, radius, kShadowColour, &trans128);
 }
 
@@ -237,7 +237,8 @@ void drawLayer(int k) {
 
 void drawLayerShadows(int k) {
   const Layer& layer = levels::layers[k];
-  if (player::shipState != player::kShipAbsent && inputs::shipShadowLayer() == k) drawShipShadow(layer);
+  if (player::ship.state != player::ShipState::absent && inputs::shipShadowLayer() == k)
+    drawShipShadow(layer);
   const float depth = static_cast<float>(layer.nearDepth);
   for (const things::Thing& t : things::things) {
     if (t.state == things::state::free || t.layer != k || !t.def) continue;

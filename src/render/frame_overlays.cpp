@@ -26,8 +26,6 @@ namespace render {
 
 namespace {
 
-constexpr int kContinueLifeState = -1;  // the end-of-game wait
-
 // Boss gauge rows and the share of the hit points below which it flashes.
 constexpr int kGaugeTop = 18;
 constexpr int kGaugeBottom = 22;
@@ -117,7 +115,7 @@ void drawBossGauge() {
 }
 
 void drawContinuePrompt() {
-  if (player::playerLifeState != kContinueLifeState) return;
+  if (player::life.state != player::LifeState::endOfGameWait) return;
   BITMAP* prompt = resources::systemImages.continuePrompt;
   if (prompt) blit(prompt, playFieldBitmap, 0, 0, kPromptX, kPromptY, prompt->w, prompt->h);
   fillRect(playFieldBitmap, 42, 155, 238, 167, colour::fill);
@@ -144,12 +142,12 @@ void drawBanners() {
 }
 
 void drawGameOver() {
-  if (player::playerLifeState < kContinueLifeState)
+  if (player::life.state == player::LifeState::gameOver)
     drawPicture(resources::systemImages.gameOver, kPromptX, kPromptY);
 }
 
 void drawPause() {
-  if (!shell::pausedFlag || player::playerLifeState == kContinueLifeState) return;
+  if (!shell::pausedFlag || player::life.state == player::LifeState::endOfGameWait) return;
   fillRect(playFieldBitmap, 0, 0, kPauseDimEnd, kPauseDimEnd, colour::fill, &trans128);
   drawPicture(resources::systemImages.pause, kPauseX, kPauseY);
 }

@@ -97,7 +97,7 @@ void drawEmitterMarker() {
 
 int shipRingRadius(const Circle& c) {
   const float size =
-      static_cast<float>((c.radius - kRingSizeBase) * 256) / (player::shipZ + kEyeDepth) + kRingSizeBase;
+      static_cast<float>((c.radius - kRingSizeBase) * 256) / (player::ship.z + kEyeDepth) + kRingSizeBase;
   return truncated(size / kRingSixths + static_cast<float>(c.jitter));
 }
 
@@ -121,8 +121,8 @@ void drawRingsBehindShip() {
   for (int r : order) {
     Circle& c = things::circleTable[r];
     if (c.life == kHiddenRing || c.front == 1) continue;
-    int x = truncated(c.ringX + player::shipX) - viewOffset();
-    int y = truncated(c.ringY + player::shipY);
+    int x = truncated(c.ringX + player::ship.x) - viewOffset();
+    int y = truncated(c.ringY + player::ship.y);
     if (parity() == 0 && (r == kFlashRingA || r == kFlashRingB)) x += 1;
     if (r == kFlameRingA || r == kFlameRingB) y -= kFlameLift;
     drawShipRing(c, x, y);
@@ -134,7 +134,7 @@ void drawRingsInFrontOfShip() {
   for (int r : kShipRingOrder) {
     const Circle& c = things::circleTable[r];
     if (c.life == kHiddenRing || c.front != 1) continue;
-    drawShipRing(c, truncated(c.ringX + player::shipX) - viewOffset(), truncated(c.ringY + player::shipY));
+    drawShipRing(c, truncated(c.ringX + player::ship.x) - viewOffset(), truncated(c.ringY + player::ship.y));
   }
 }
 
@@ -143,7 +143,7 @@ bool glowing() {
     inputs::grazeFlashFlag() = 0;  // one drawn frame per graze
     return true;
   }
-  return currentMode() == gameMode::chain && player::powerGauge >= inputs::pCircleCost();
+  return currentMode() == gameMode::chain && player::scoring.powerGauge >= inputs::pCircleCost();
 }
 
 void drawGlowOutline(BITMAP* image, int x, int y) {
@@ -159,8 +159,8 @@ void drawGlowOutline(BITMAP* image, int x, int y) {
 }
 
 void drawCoreMarker() {
-  const int u = truncated(player::shipX + kCoreOffsetX - viewOffset());
-  const int v = truncated(player::shipY + kCoreOffsetY);
+  const int u = truncated(player::ship.x + kCoreOffsetX - viewOffset());
+  const int v = truncated(player::ship.y + kCoreOffsetY);
   int step = inputs::markerCounter() / kCoreColourTicks;
   if (step < 0 || step >= kCoreColours) step = 0;
   for (const auto& p : kCoreCentre) putPixel(playFieldBitmap, u + p[0], v + p[1], kCoreColourCycle[step]);
@@ -169,8 +169,8 @@ void drawCoreMarker() {
 
 void drawHitFlash() {
   if (inputs::hitTimer() <= 0) return;
-  const int x = truncated(player::shipX + player::kShipCentreX - viewOffset());
-  const int y = truncated(player::shipY + player::kShipCentreY);
+  const int x = truncated(player::ship.x + player::kShipCentreX - viewOffset());
+  const int y = truncated(player::ship.y + player::kShipCentreY);
   const int r = parity() == 1 ? kHitRadiusOdd : kHitRadiusEven;
   outlineCircle(playFieldBitmap, x, y, r, kHitInner);
   outlineCircle(playFieldBitmap, x, y, r - 1, kHitOuter);
@@ -180,8 +180,8 @@ void drawHitFlash() {
 void drawShieldWave(const inputs::ShieldWave& wave) {
   // The P.circle stays where it was launched; a reflect shield travels with the ship.
   const bool chain = currentMode() == gameMode::chain;
-  const float cx = chain ? wave.launchX : player::shipX + player::kShipCentreX;
-  const float cy = chain ? wave.launchY : player::shipY + player::kShipCentreY;
+  const float cx = chain ? wave.launchX : player::ship.x + player::kShipCentreX;
+  const float cy = chain ? wave.launchY : player::ship.y + player::kShipCentreY;
   const int x = truncated(cx - viewOffset());
   const int y = truncated(cy);
   const int r = truncated(wave.radius);
@@ -205,13 +205,13 @@ void toggleEngineFlameJitter() {
 }
 
 void drawShip() {
-  if (player::shipState == player::kShipAbsent) return;
+  if (player::ship.state == player::ShipState::absent) return;
   drawEmitterMarker();
   BITMAP* image = shipBitmap();
   // The ship blinks while it is invulnerable.
-  if (image && (player::invulnerabilityTimer == 0 || parity() == 0)) {
-    const int x = truncated(player::shipX - viewOffset());
-    const int y = truncated(player::shipY);
+  if (image && (player::ship.invulnerabilityTimer == 0 || parity() == 0)) {
+    const int x = truncated(player::ship.x - viewOffset());
+    const int y = truncated(player::ship.y);
     drawRingsBehindShip();
     if (glowing()) drawGlowOutline(image, x, y);
     maskedCopy(playFieldBitmap, image, x, y);

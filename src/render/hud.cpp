@@ -80,7 +80,7 @@ void drawBand() {
 
 void drawLives() {
   text("LIVES   :", kLeftColumn, kFirstRow);
-  const int spare = player::lives - 1;
+  const int spare = player::life.lives - 1;
   BITMAP* icon = resources::systemImages.shipIcon;
   if (spare > kMostLifeIcons) {
     icons(icon, 1, kLivesIconRow);
@@ -108,7 +108,7 @@ void drawShieldRow() {
   } else if (currentMode() == gameMode::chain) {
     text("P.CIRCLE:", kLeftColumn, kSecondRow);
     const int cost = inputs::pCircleCost();
-    const int affordable = cost > 0 ? player::powerGauge / cost : 0;
+    const int affordable = cost > 0 ? player::scoring.powerGauge / cost : 0;
     icons(icon, std::min(affordable, kMaxHudIcons), kSecondRow);
   } else {
     text("R.SHIELD:", kLeftColumn, kSecondRow);
@@ -118,7 +118,7 @@ void drawShieldRow() {
 
 void drawScoreAndWeapon() {
   number("SCORE:%i", inputs::score(), kMiddleColumn, kFirstRow);
-  const int weapon = player::currentWeapon;
+  const int weapon = player::loadout.current;
   const char* name = weapon >= 0 && weapon < kWeaponCount ? kWeaponShortNames[weapon] : "";
   char s[kTextSize];
   std::snprintf(s, sizeof s, "%s%s", "WPN  :", name);
@@ -131,7 +131,7 @@ void drawRightNumbers() {
     const float multiplier = std::min(kMostGrazeMultiplier, inputs::grazeCounter() / kGrazeQuarter + 1.0f);
     std::snprintf(s, sizeof s, "x%1.2f", multiplier);
   } else {
-    std::snprintf(s, sizeof s, "%i", player::powerGauge);
+    std::snprintf(s, sizeof s, "%i", player::scoring.powerGauge);
   }
   rightAligned(s, kFirstRow);
   if (currentMode() == gameMode::chain) {

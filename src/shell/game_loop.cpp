@@ -112,11 +112,11 @@ void systemKeys() {
   input::readControls();
   if (levelEndState() == 1) input::clearControls();
   if (!replaceOrRecordControls()) return;
-  if (shipPresent() && playerLifeState() == 0 && !pausedFlag) steerShip();
-  if (playerLifeState() == -1 && pausedFlag) runPlayerState();
+  if (shipPresent() && playerLifeState() == player::LifeState::alive && !pausedFlag) steerShip();
+  if (playerLifeState() == player::LifeState::endOfGameWait && pausedFlag) runPlayerState();
   render::takeScreenshot();
   if (quitRequested) shutDown();
-  if (key[KEY_ESC] && !pausedFlag && playerLifeState() != -1) {
+  if (key[KEY_ESC] && !pausedFlag && playerLifeState() != player::LifeState::endOfGameWait) {
     escapeKey();
     if (frontend::leaving()) return;
   }
@@ -132,7 +132,7 @@ void systemKeys() {
     waitForKeyRelease(KEY_N);
     unpause();
   }
-  if (key[KEY_P] && playerLifeState() != -1) pauseKey();
+  if (key[KEY_P] && playerLifeState() != player::LifeState::endOfGameWait) pauseKey();
 }
 
 void processLogicTick() {

@@ -38,10 +38,10 @@ void steerShip() { player::moveShip(); }
 
 void runPlayerState() { player::runPlayerStep(); }
 
-int playerLifeState() { return player::playerLifeState; }
-bool shipPresent() { return player::shipPresent != 0 && player::shipState != player::kShipAbsent; }
+player::LifeState playerLifeState() { return player::life.state; }
+bool shipPresent() { return player::ship.present != 0 && player::ship.state != player::ShipState::absent; }
 int levelEndState() { return levels::levelEndState; }
-void setLives(int lives) { player::lives = lives; }
+void setLives(int lives) { player::life.lives = lives; }
 
 void setCourseOrder() {
   if (bossRushFlag == 1) {

@@ -1,6 +1,8 @@
 // The subsystem steps a game tick and a game frame are made of, in their fixed order.
 #pragma once
 
+#include "player/lives.h"
+
 namespace shell {
 
 // Layers, tile animations, timed events, level housekeeping, the player's
@@ -12,7 +14,7 @@ void steerShip();
 // The player's state step, run during the paused continue prompt.
 void runPlayerState();
 // The player life state (0 alive, -1 continue prompt).
-int playerLifeState();
+player::LifeState playerLifeState();
 bool shipPresent();
 // 1 while the ship flies out of a cleared level.
 int levelEndState();

@@ -83,9 +83,9 @@ float group15CentreX() {
 }
 
 float shipLeadX(float x) {
-  if (player::shipState == player::kShipBankingLeft && player::shipX > kLeadLeftLimit)
+  if (player::ship.state == player::ShipState::bankingLeft && player::ship.x > kLeadLeftLimit)
     return x - kLeadDistance;
-  if (player::shipState == player::kShipBankingRight && player::shipX < kLeadRightLimit)
+  if (player::ship.state == player::ShipState::bankingRight && player::ship.x < kLeadRightLimit)
     return x + kLeadDistance;
   return x;
 }
@@ -101,7 +101,7 @@ void aimPoint(Bullet& b, const Thing& t, const int32_t* s) {
     b.ax = cx - b.bw;
     b.ay = cy - b.bh;
   }
-  float shipPointX = player::shipX + kShipAimX - b.bw;
+  float shipPointX = player::ship.x + kShipAimX - b.bw;
   switch (cx) {
     case shotcode::atShip:
     case shotcode::atShipToo:
@@ -122,7 +122,7 @@ void aimPoint(Bullet& b, const Thing& t, const int32_t* s) {
     default:
       break;
   }
-  float shipPointY = player::shipY + kShipAimY - b.bh;
+  float shipPointY = player::ship.y + kShipAimY - b.bh;
   if (cy == shotcode::atShip || cy == shotcode::atShipToo) b.ay = shipPointY;
   if (cy == shotcode::atShipLessOffset) b.ay = shipPointY - s[shotdef::offsetY] / 2;
   if (cy == shotcode::atThing) b.ay = t.y + t.halfHeight - kThingPointLift;
@@ -134,12 +134,12 @@ void cycleOffsets(Bullet& b, const int32_t* s) {
   float d = direct ? kDirectTenths : 1.0f;
   if (s[shotdef::offsetX] != 0) {
     if (shotState.cycleX == 0) b.ax += s[shotdef::offsetX] / d;
-    if (shotState.cycleX == 1) b.ax = direct ? 0.0f : player::shipX + kShipCycleX;
+    if (shotState.cycleX == 1) b.ax = direct ? 0.0f : player::ship.x + kShipCycleX;
     shotState.cycleX = (shotState.cycleX + 1) % kCycleSteps;
   }
   if (s[shotdef::offsetY] != 0) {
     if (shotState.cycleY == 0) b.ay += s[shotdef::offsetY] / d;
-    if (shotState.cycleY == 1) b.ay = direct ? 0.0f : player::shipY + kShipCycleY;
+    if (shotState.cycleY == 1) b.ay = direct ? 0.0f : player::ship.y + kShipCycleY;
     shotState.cycleY = (shotState.cycleY + 1) % kCycleSteps;
   }
 }
@@ -283,11 +283,11 @@ void turn(Bullet& b, Thing& t, const int32_t* s, int k) {
 bool passesGate(const Bullet& b, const Thing& t, const int32_t* s) {
   ++thinningCounter;
   if (s[shotdef::bulletType] == 0) return false;
-  float view = static_cast<float>(player::viewOffset);
+  float view = static_cast<float>(player::ship.viewOffset);
   if (b.mx < view - kFieldMargin || b.mx > view + kVisibleWidth || b.my < -kFieldMargin ||
       b.my > kFieldBottom)
     return false;
-  if (player::shipState == player::kShipAbsent || player::invulnerabilityTimer > 0) return false;
+  if (player::ship.state == player::ShipState::absent || player::ship.invulnerabilityTimer > 0) return false;
   int thinning = s[shotdef::speedAlternation];
   if (thinning < 0 && t.fireRepeats % thinning != 0) return false;
   return ceaseFireTimer <= 0;
@@ -324,7 +324,7 @@ float headingTowards(const Thing& bullet, float px, float py) {
   float d = std::sqrt(dx * dx + dy * dy);
   float a = shell::asinFloat(d == 0.0f ? dy : dy / d) * kBearingScale;
   // The side is taken from the ship, whatever the point: kept as the game has always turned its bullets.
-  return player::shipX >= bullet.x ? a - kQuarterTurn : kQuarterTurn - a;
+  return player::ship.x >= bullet.x ? a - kQuarterTurn : kQuarterTurn - a;
 }
 
 // Step 12.
@@ -342,8 +342,8 @@ float heading(const Bullet& b, const Thing& t, const Volley& v, const Thing& bul
     case shotcode::headingThingRight:
       return t.angle + kQuarterTurn;
     case shotcode::headingShip:
-      px = player::shipX + player::kShipCentreX;
-      py = player::shipY + player::kShipCentreY;
+      px = player::ship.x + player::kShipCentreX;
+      py = player::ship.y + player::kShipCentreY;
       break;
     case shotcode::headingAimPoint:
       rotateVector(b.ax, b.ay, b.u);

@@ -82,16 +82,17 @@ struct ShipBox {
 
 // Step 3: which box of the ship the thing meets; false when it cannot hurt the ship now.
 bool shipBoxFor(const Thing& t, ShipBox& box) {
-  int sx = static_cast<int>(player::shipX);
-  int sy = static_cast<int>(player::shipY);
+  int sx = static_cast<int>(player::ship.x);
+  int sy = static_cast<int>(player::ship.y);
   if (t.def[tdef::pickupKind] != 0) {
     box = {sx + kPickupBoxX, sy + kPickupBoxY, kPickupBoxSize};
     return true;
   }
   int kind = t.def[tdef::collisionKind];
   if (t.def[tdef::bullet] == 0 && kind != collisionKind::both && kind != collisionKind::touch) return false;
-  if (player::invulnerabilityTimer > 0) return false;
-  if (player::shieldWaves[0].inUse != player::kWaveFree && currentMode() != gameMode::chain) return false;
+  if (player::ship.invulnerabilityTimer > 0) return false;
+  if (player::shields.waves[0].inUse != player::WaveState::free && currentMode() != gameMode::chain)
+    return false;
   if (currentMode() == gameMode::maniac) {
     box = {sx + kManiacCoreBoxX, sy + kManiacCoreBoxY, kManiacCoreBoxSize};
   } else {
@@ -104,12 +105,12 @@ bool shipBoxFor(const Thing& t, ShipBox& box) {
 void nearMiss(const Thing& t) {
   if (t.def[tdef::pickupKind] != 0 || t.def[tdef::bullet] != 1 || currentMode() != gameMode::original) return;
   if (multiplierCounter >= multiplierLimit) return;
-  int gx = static_cast<int>(player::shipX) - kGrazeMargin;
-  int gy = static_cast<int>(player::shipY) - kGrazeMargin;
+  int gx = static_cast<int>(player::ship.x) - kGrazeMargin;
+  int gy = static_cast<int>(player::ship.y) - kGrazeMargin;
   if (!boxesOverlap(gx, gy, static_cast<int>(t.x), static_cast<int>(t.y), kGrazeWidth, kGrazeHeight,
                     2 * t.halfWidth, 2 * t.halfHeight))
     return;
-  player::multiplierDisplayFlag = 1;
+  player::scoring.multiplierDisplayFlag = 1;
   grazeFlashFlag = 1;
   multiplierCounter += kGrazeBase - currentSkill();
   if (multiplierCounter > multiplierLimit) multiplierCounter = multiplierLimit;
@@ -120,16 +121,16 @@ bool touchesShip(const Thing& t, const ShipBox& box) {
   int hy = hitBoxY(t);
   if (!boxesOverlap(box.x, box.y, hx, hy, box.size, box.size, t.boxWidth, t.boxHeight)) return false;
   if (t.z == 0.0f) return true;
-  return boxesOverlap3D(box.x, box.y, static_cast<int>(player::shipZ), hx, hy, static_cast<int>(t.z),
+  return boxesOverlap3D(box.x, box.y, static_cast<int>(player::ship.z), hx, hy, static_cast<int>(t.z),
                         box.size, box.size, kShipDepth, t.boxWidth, t.boxHeight, t.depth);
 }
 
 // Steps 7 and 8: the hull takes the thing's damage, the thing takes 2 hit points.
 void contactDamage(int slot) {
   int damage = things[slot].def[tdef::damage];
-  player::hullPoints -= damage;
-  if (player::hullPoints > 0 && damage > 0) {
-    player::hitTimer = player::kHitTicks;
+  player::ship.hullPoints -= damage;
+  if (player::ship.hullPoints > 0 && damage > 0) {
+    player::ship.hitTimer = player::kHitTicks;
     audio::playSound(player::playDef(pdef::shipRow, pdef::hitSound), audio::kCentrePan);
   }
   Thing& t = things[slot];
@@ -154,23 +155,23 @@ struct Damage {
 };
 
 int weaponOfShot(int type) {
-  int current = player::currentWeapon;
-  if (current >= 0 && current < player::kWeaponCount && player::weapons[current].typeB == type)
+  int current = player::loadout.current;
+  if (current >= 0 && current < player::kWeaponCount && player::loadout.weapons[current].typeB == type)
     return current;
   for (int k = 0; k < player::kWeaponCount; ++k) {
-    if (player::weapons[k].typeB == type) return k;
+    if (player::loadout.weapons[k].typeB == type) return k;
   }
   return -1;
 }
 
 void chainHit() {
-  if (currentMode() == gameMode::chain) player::chainBoost += kChainHitBoost;
+  if (currentMode() == gameMode::chain) player::scoring.chainBoost += kChainHitBoost;
 }
 
 // The implosion shot hands the sphere its target.
 void captureForSphere(int t) {
-  if (player::currentWeapon != player::weapon::implosion) return;
-  int sphere = player::weapons[player::weapon::implosion].standingSlot;
+  if (!player::isWeapon(player::loadout.current, player::Weapon::implosion)) return;
+  int sphere = player::weaponRecord(player::Weapon::implosion).standingSlot;
   if (!validSlot(sphere) || !isLive(sphere) || things[sphere].leader != kNoSlot) return;
   const Thing& target = things[t];
   if (target.maxHp > kSphereTargetHp && target.y + target.boxBottom >= 0) {
@@ -192,9 +193,10 @@ Damage damageOf(int p, int t) {
   }
   int k = weaponOfShot(type);
   if (k >= 0) {
-    if (player::currentWeapon == player::weapon::plasma) return {shot.hp / kPlasmaDivisor, 0.0f};
-    float f = player::weapons[k].factor1;
-    bool gives = player::currentWeapon == player::weapon::implosion && shot.leader != t;
+    if (player::isWeapon(player::loadout.current, player::Weapon::plasma))
+      return {shot.hp / kPlasmaDivisor, 0.0f};
+    float f = player::loadout.weapons[k].factor1;
+    bool gives = player::isWeapon(player::loadout.current, player::Weapon::implosion) && shot.leader != t;
     return {f, gives ? f * 2.0f / 3.0f : 0.0f};
   }
   if (type == shotType(pdef::reflectedType)) {
@@ -205,9 +207,9 @@ Damage damageOf(int p, int t) {
     chainHit();
     return {gunDamage(pdef::homingDamage), 0.0f};
   }
-  if (type == player::weapons[player::weapon::implosion].typeA) {
+  if (type == player::weaponRecord(player::Weapon::implosion).typeA) {
     captureForSphere(t);
-    return {player::weapons[player::weapon::implosion].factor1 / kImplosionShotDivisor, 0.0f};
+    return {player::weaponRecord(player::Weapon::implosion).factor1 / kImplosionShotDivisor, 0.0f};
   }
   return {static_cast<float>(shot.def[tdef::damage] / 10), 0.0f};
 }
@@ -310,17 +312,17 @@ int gaugeModeIndex() {
 void shieldPickup(int slot) {
   switch (currentMode()) {
     case gameMode::absorb:
-      player::shieldLatch = 0;
+      player::shields.latch = 0;
       return;
     case gameMode::chain:
-      player::powerGauge += player::pCircleCost;
-      player::chainBoost += kChainPickupBoost;
+      player::scoring.powerGauge += player::shields.pCircleCost;
+      player::scoring.chainBoost += kChainPickupBoost;
       return;
     default:
       break;
   }
-  if (player::reflectShieldStock < kMostReflectShields) {
-    ++player::reflectShieldStock;
+  if (player::shields.reflectStock < kMostReflectShields) {
+    ++player::shields.reflectStock;
     return;
   }
   int bonus = currentSkill() * kShieldBonus;
@@ -337,7 +339,7 @@ void shieldPickup(int slot) {
 void shipContactTest(int slot) {
   testProximityTrigger(slot);
   if (!isLive(slot) || things[slot].state == state::dying) return;
-  if (player::shipState == player::kShipAbsent) return;
+  if (player::ship.state == player::ShipState::absent) return;
   ShipBox box{};
   if (!shipBoxFor(things[slot], box)) return;
   nearMiss(things[slot]);
@@ -362,14 +364,14 @@ void projectileTest(int slot) {
 }
 
 void collectPickup(int slot, int kind) {
-  int value = static_cast<int>(player::powerGauge * multiplierFactor());
+  int value = static_cast<int>(player::scoring.powerGauge * multiplierFactor());
   effectiveMultiplier = value;
   int m = gaugeModeIndex();
   switch (kind) {
     case kScorePickup:
     case kGaugePickup:
       addToScore(value);
-      player::powerGauge += kPickupGauge[kind - 1][m];
+      player::scoring.powerGauge += kPickupGauge[kind - 1][m];
       break;
     case kShieldPickup:
       shieldPickup(slot);
@@ -377,8 +379,8 @@ void collectPickup(int slot, int kind) {
     default:
       break;
   }
-  if (player::powerGauge < 0) player::powerGauge = 0;
-  if (player::powerGauge > kPowerGaugeCap) player::powerGauge = kPowerGaugeCap;
+  if (player::scoring.powerGauge < 0) player::scoring.powerGauge = 0;
+  if (player::scoring.powerGauge > kPowerGaugeCap) player::scoring.powerGauge = kPowerGaugeCap;
 }
 
 }  // namespace things

@@ -44,7 +44,7 @@ void sortDrawOrder(DrawOrderEntry* e, int n) {
 
 void rebuildDrawOrder() {
   drawOrderCount = 0;
-  add(static_cast<int>(player::shipZ + kShipDrawDepth), kShipDrawId);
+  add(static_cast<int>(player::ship.z + kShipDrawDepth), kShipDrawId);
   for (int g = 0; g < kParticleGroups; ++g) add(kParticleGroupKeys[g], kParticleGroupDrawId + g);
   for (int k = 0; k < levels::kMaxLayers; ++k) {
     const levels::Layer& layer = levels::layers[k];

@@ -47,8 +47,8 @@ constexpr int kChainWaveTimes = 26;
 constexpr int kDeathTimes = 11;
 
 bool anyShieldWaveInUse() {
-  for (const player::ShieldWave& w : player::shieldWaves) {
-    if (w.inUse != player::kWaveFree) return true;
+  for (const player::ShieldWave& w : player::shields.waves) {
+    if (w.inUse != player::WaveState::free) return true;
   }
   return false;
 }
@@ -64,14 +64,14 @@ void addWithModeShare(long long amount) {
 
 // |trunc(ship centre - thing centre)| on both axes, summed.
 long long distanceToShip(const Thing& t) {
-  int dy = static_cast<int>((player::shipY + player::kShipCentreY) - (t.y + t.halfHeight));
-  int dx = static_cast<int>((player::shipX + player::kShipCentreX) - (t.x + t.halfWidth));
+  int dy = static_cast<int>((player::ship.y + player::kShipCentreY) - (t.y + t.halfHeight));
+  int dx = static_cast<int>((player::ship.x + player::kShipCentreX) - (t.x + t.halfWidth));
   return std::llabs(dy) + std::llabs(dx);
 }
 
 bool sphereHolds(int t) {
-  if (player::currentWeapon != player::weapon::implosion) return false;
-  int sphere = player::weapons[player::weapon::implosion].standingSlot;
+  if (!player::isWeapon(player::loadout.current, player::Weapon::implosion)) return false;
+  int sphere = player::weaponRecord(player::Weapon::implosion).standingSlot;
   return validSlot(sphere) && isLive(sphere) && things[sphere].leader == t;
 }
 
@@ -79,35 +79,36 @@ bool sphereHolds(int t) {
 void modeBoost(const Thing& t) {
   switch (currentMode()) {
     case gameMode::massacre:
-      player::chainBoost += kMassacreBoost;
+      player::scoring.chainBoost += kMassacreBoost;
       break;
     case gameMode::chain: {
       int n = t.maxHp < 1.0f ? 1 : static_cast<int>(t.maxHp);
-      player::chainBoost += kChainBoostPerHp * n + kChainBoostBase;
-      int cap = 2 * player::pCircleCost;
-      player::powerGauge = player::powerGauge + n > cap ? cap : player::powerGauge + n;
-      addToScore(static_cast<long long>(player::powerGauge) * kGaugeScore);
+      player::scoring.chainBoost += kChainBoostPerHp * n + kChainBoostBase;
+      int cap = 2 * player::shields.pCircleCost;
+      player::scoring.powerGauge =
+          player::scoring.powerGauge + n > cap ? cap : player::scoring.powerGauge + n;
+      addToScore(static_cast<long long>(player::scoring.powerGauge) * kGaugeScore);
       break;
     }
     case gameMode::death:
       break;
     default:
-      player::chainBoost += kKillBoost;
+      player::scoring.chainBoost += kKillBoost;
       break;
   }
 }
 
 // Chain mode: the ship's centre strictly inside the first wave's ring, widened by 14.
 bool insideChainWave() {
-  const player::ShieldWave& w = player::shieldWaves[0];
-  if (w.inUse == player::kWaveFree) return false;
-  float dx = static_cast<int>(player::shipX + player::kShipCentreX) - w.launchX;
-  float dy = static_cast<int>(player::shipY + player::kShipCentreY) - w.launchY;
+  const player::ShieldWave& w = player::shields.waves[0];
+  if (w.inUse == player::WaveState::free) return false;
+  float dx = static_cast<int>(player::ship.x + player::kShipCentreX) - w.launchX;
+  float dy = static_cast<int>(player::ship.y + player::kShipCentreY) - w.launchY;
   return std::sqrt(dx * dx + dy * dy) < w.radius + kChainWaveReach;
 }
 
 void multiplyGain(long long before) {
-  long long gain = player::score - before;
+  long long gain = player::scoring.score - before;
   if (currentMode() == gameMode::chain && insideChainWave()) setScore(before + kChainWaveTimes * gain);
   if (currentMode() == gameMode::death) setScore(before + kDeathTimes * gain);
 }
@@ -123,28 +124,29 @@ float multiplierFactor() {
 }
 
 int currentEffectiveMultiplier() {
-  if (currentMode() != gameMode::original) return player::powerGauge;
-  return static_cast<int>(player::powerGauge * multiplierFactor());
+  if (currentMode() != gameMode::original) return player::scoring.powerGauge;
+  return static_cast<int>(player::scoring.powerGauge * multiplierFactor());
 }
 
-void addToScore(long long amount) { setScore(static_cast<long long>(player::score) + amount); }
+void addToScore(long long amount) { setScore(static_cast<long long>(player::scoring.score) + amount); }
 
 void setScore(long long value) {
   if (value > player::kScoreCap) value = player::kScoreCap;
   if (value < INT_MIN) value = INT_MIN;
-  player::score = static_cast<int>(value);
+  player::scoring.score = static_cast<int>(value);
 }
 
 void scoreKill(int p, int t) {
   const Thing& target = things[t];
-  long long before = player::score;
+  long long before = player::scoring.score;
   int e = currentEffectiveMultiplier();
   effectiveMultiplier = e;
-  if (target.def[tdef::notCounted] == 0) player::hitTargetCount += 1.0f;
+  if (target.def[tdef::notCounted] == 0) player::scoring.hitTargetCount += 1.0f;
   if (currentMode() == gameMode::death && sphereHolds(t) && target.maxHp > 2.0f)
-    addToScore(static_cast<long long>(player::powerGauge) * kGaugeScore);
-  if (things[p].type == player::playDef(pdef::shotTypesRow, pdef::reflectedType)) player::chainBoost = 0;
-  addToScore(static_cast<long long>(currentSkill()) * player::chainBoost);
+    addToScore(static_cast<long long>(player::scoring.powerGauge) * kGaugeScore);
+  if (things[p].type == player::playDef(pdef::shotTypesRow, pdef::reflectedType))
+    player::scoring.chainBoost = 0;
+  addToScore(static_cast<long long>(currentSkill()) * player::scoring.chainBoost);
   modeBoost(target);
   long long v =
       static_cast<long long>(target.def[tdef::scoreValue]) * (e / kValueMultiplierStep + kValueBase);
@@ -156,7 +158,7 @@ void scoreKill(int p, int t) {
     addWithModeShare(q);
   }
   multiplyGain(before);
-  long long gain = player::score - before;
+  long long gain = player::scoring.score - before;
   showScoreTag(t, gain > INT_MAX ? INT_MAX : static_cast<int>(gain));
 }
 
@@ -164,7 +166,7 @@ void damageBonus(int p, int t, float h) {
   const Thing& target = things[t];
   if (!(target.hp < h) || anyShieldWaveInUse()) return;
   if (target.maxHp < 1.0f || target.maxHp > kMostBonusHp) return;
-  if (!(things[p].vy < 0.0f) || player::invulnerabilityTimer != 0) return;
+  if (!(things[p].vy < 0.0f) || player::ship.invulnerabilityTimer != 0) return;
   long long e = (kDamageReach - distanceToShip(target)) * currentSkill();
   if (effectiveMultiplier > kBonusMultiplierStep) e *= effectiveMultiplier / kBonusMultiplierStep;
   long long bonus = static_cast<long long>((h - target.hp) * kDamageTenths) * e / kBonusDivisor * 2;

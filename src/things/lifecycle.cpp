@@ -67,8 +67,8 @@ void burstSplinters(const Thing& t) {
 }
 
 void burstAbsorbBonuses(const Thing& t) {
-  int guardX = static_cast<int>(player::shipX + player::kShipCentreX) - kAbsorbGuardSize / 2;
-  int guardY = static_cast<int>(player::shipY + player::kShipCentreY) - kAbsorbGuardSize / 2;
+  int guardX = static_cast<int>(player::ship.x + player::kShipCentreX) - kAbsorbGuardSize / 2;
+  int guardY = static_cast<int>(player::ship.y + player::kShipCentreY) - kAbsorbGuardSize / 2;
   int x = static_cast<int>(t.x);
   int y = static_cast<int>(t.y);
   if (boxesOverlap(guardX, guardY, x, y, kAbsorbGuardSize, kAbsorbGuardSize, 2 * t.halfWidth,
@@ -174,7 +174,7 @@ void enterDeath(int slot) {
 
 int panAt(int slot) {
   const Thing& t = things[slot];
-  return static_cast<int>((t.x + t.halfWidth - player::shipX) * kPanScale + kCentrePan);
+  return static_cast<int>((t.x + t.halfWidth - player::ship.x) * kPanScale + kCentrePan);
 }
 
 void killThing(int slot) {

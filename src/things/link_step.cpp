@@ -97,9 +97,9 @@ void keepRigid(Thing& s, const Thing& l) {
 }
 
 void glueToShip(Thing& s) {
-  s.x = player::shipX + player::kShipCentreX - s.halfWidth;
-  s.y = player::shipY + player::kShipCentreY - s.halfHeight;
-  s.z = player::shipZ;
+  s.x = player::ship.x + player::kShipCentreX - s.halfWidth;
+  s.y = player::ship.y + player::kShipCentreY - s.halfHeight;
+  s.z = player::ship.z;
 }
 
 void follow(Thing& s, const Thing& l) {

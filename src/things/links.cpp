@@ -49,7 +49,7 @@ int defaultFrameOf(int type) { return resources::thingActions[typeRow(type)][tac
 bool conditionHolds(const Thing& h, int condition) {
   if (condition == lcode::whileHeadAlive) return h.hp > 0 && h.state != state::dying;
   if (condition == lcode::whileShipReady)
-    return player::shipState != player::kShipAbsent && player::invulnerabilityTimer == 0;
+    return player::ship.state != player::ShipState::absent && player::ship.invulnerabilityTimer == 0;
   return true;
 }
 

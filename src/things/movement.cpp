@@ -189,8 +189,8 @@ float headingFor(const Thing& t, int code) {
 // The point an aiming code turns towards; false when the anchor or leader it needs is missing.
 bool aimPoint(const Thing& t, int code, float& tx, float& ty) {
   if (code <= mcode::aimWrapAll) {
-    tx = static_cast<float>(static_cast<int>(player::shipX + player::kShipCentreX));
-    ty = static_cast<float>(static_cast<int>(player::shipY + player::kShipCentreY));
+    tx = static_cast<float>(static_cast<int>(player::ship.x + player::kShipCentreX));
+    ty = static_cast<float>(static_cast<int>(player::ship.y + player::kShipCentreY));
     return true;
   }
   int other = -2;
@@ -228,7 +228,7 @@ void aim(Thing& t, int code, float turn) {
     if (t.angle < bearing) t.angle += turn;
   }
   bool snaps = code == mcode::aimSnap || code == mcode::aimAnchorSnap;
-  if (snaps && player::invulnerabilityTimer <= 0) t.angle = bearing;
+  if (snaps && player::ship.invulnerabilityTimer <= 0) t.angle = bearing;
 }
 
 void applyHeading(Thing& t, const int32_t* m) {
@@ -283,8 +283,8 @@ void applyTargets(int slot, const int32_t* m) {
   if (sound < 0) levels::runScript(-sound);
   Thing& u = things[slot];
   if (m[mdef::steeringTarget] == mcode::targetShip) {
-    u.targetX = player::shipX + player::kShipCentreX - u.halfWidth;
-    u.targetY = player::shipY + player::kShipCentreY - u.halfHeight;
+    u.targetX = player::ship.x + player::kShipCentreX - u.halfWidth;
+    u.targetY = player::ship.y + player::kShipCentreY - u.halfHeight;
   } else if (m[mdef::steeringTarget] == mcode::targetCentre) {
     u.targetX = kFieldCentreX;
     u.targetY = kFieldCentreY;
@@ -346,9 +346,9 @@ void applyTrigger(int slot, int code) {
       if (t.z > -1.0f && t.z < 1.0f) killThing(slot);
       break;
     case mcode::dodgeShip:
-      if (t.x > player::shipX - kDodgeRange && t.x < player::shipX + kDodgeRange) {
-        if (t.x > player::shipX) t.x += kDodgeStep;
-        if (t.x < player::shipX) t.x -= kDodgeStep;
+      if (t.x > player::ship.x - kDodgeRange && t.x < player::ship.x + kDodgeRange) {
+        if (t.x > player::ship.x) t.x += kDodgeStep;
+        if (t.x < player::ship.x) t.x -= kDodgeStep;
       }
       break;
     case mcode::limitLife:
@@ -405,7 +405,7 @@ void setMovePattern(int slot, int row) {
 void testProximityTrigger(int slot) {
   Thing& t = things[slot];
   if (t.triggerMove == 0) return;
-  if (player::shipState == player::kShipAbsent) {
+  if (player::ship.state == player::ShipState::absent) {
     if (!isPickupType(t.type)) return;
     t.moveTimer = 0;
     t.moveDelay = kForever;
@@ -414,8 +414,8 @@ void testProximityTrigger(int slot) {
     return;
   }
   int size = t.triggerSize;
-  int x = static_cast<int>(player::shipX + player::kShipCentreX) - size / 2;
-  int y = static_cast<int>(player::shipY + player::kShipCentreY) - size / 2;
+  int x = static_cast<int>(player::ship.x + player::kShipCentreX) - size / 2;
+  int y = static_cast<int>(player::ship.y + player::kShipCentreY) - size / 2;
   if (!boxesOverlap(x, y, static_cast<int>(t.x), static_cast<int>(t.y), size, size, 2 * t.halfWidth,
                     2 * t.halfHeight)) {
     return;

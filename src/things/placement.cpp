@@ -110,11 +110,11 @@ int columnAvoidingShip() {
   int x;
   do {
     x = stepUp(placement.column, kColumnStep, limit);
-  } while (player::shipX - kShipClearance < x && x < player::shipX + kShipClearance);
+  } while (player::ship.x - kShipClearance < x && x < player::ship.x + kShipClearance);
   return x;
 }
 
-int underShip(float offset, int w) { return static_cast<int>(player::shipX + offset - w / 2); }
+int underShip(float offset, int w) { return static_cast<int>(player::ship.x + offset - w / 2); }
 
 int placeShipX(int code, int w) {
   switch (code) {
@@ -124,7 +124,7 @@ int placeShipX(int code, int w) {
       return underShip(player::kShipCentreX, w) +
              toggle(placement.toggle701, -kAlternateOffset, kAlternateOffset);
     case 702:
-      return static_cast<int>(kFieldWidth - (player::shipX + player::kShipCentreX)) +
+      return static_cast<int>(kFieldWidth - (player::ship.x + player::kShipCentreX)) +
              toggle(placement.toggle702, -kAlternateOffset, kAlternateOffset);
     default:
       return underShip(6.0f, w);
@@ -200,7 +200,7 @@ int placeY(int code, int& x, int w, int h) {
   int y;
   switch (code) {
     case 700:
-      return static_cast<int>(player::shipY + player::kShipCentreY - h / 2);
+      return static_cast<int>(player::ship.y + player::kShipCentreY - h / 2);
     case 888:
       y = stepUp(p.rows50, 50, 300);
       break;

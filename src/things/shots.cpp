@@ -72,7 +72,7 @@ float modeFactor(const Thing& t) {
       if (t.def[tdef::fixedTiming] == 0) f = kMassacreFactor;
       break;
     case gameMode::absorb:
-      if (t.def[tdef::bullet] == 0) f = player::absorbMultiplier - 1.0f;
+      if (t.def[tdef::bullet] == 0) f = player::shields.absorbMultiplier - 1.0f;
       if (t.def[tdef::bullet] == 1) f = kAbsorbBulletFactor;
       break;
     default:

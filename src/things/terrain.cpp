@@ -103,7 +103,7 @@ void strike(int slot, const levels::Layer& L, int index) {
     return;
   }
   if (currentMode() == gameMode::chain && t.def[tdef::projectile] == 1)
-    player::chainBoost += kChainTerrainBoost;
+    player::scoring.chainBoost += kChainTerrainBoost;
   killThing(slot);
   Thing& u = things[slot];
   if (isLive(slot) && u.rotateVelocity == 0 && u.def[tdef::scrollDrift] == 0) u.vy += levels::scrollSpeed;

@@ -152,8 +152,8 @@ int headerDigit(int field) { return controls[1 + field] - '0'; }
 
 // The settings the set-up screens would leave, taken from the controls file's header.
 frontend::Run setUpFromHeader() {
-  player::firstWeapon = headerDigit(0);
-  player::secondWeapon = headerDigit(1);
+  player::loadout.first = headerDigit(0);
+  player::loadout.second = headerDigit(1);
   shell::coursePosition = controls[3] - input::kPositionCharacterBase;
   scores::settings.skill = headerDigit(3);
   scores::settings.explosions = headerDigit(4);
@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
   kivreplay::startHeadless();
   openWindow();
   // As kivreplay --invulnerable: the ship takes its hits but is never destroyed.
-  player::neverDestroyed = a.invulnerable;
+  player::life.neverDestroyed = a.invulnerable;
   for (const std::string& demo : a.before) watchBefore(demo);
   if (a.play.empty()) {
     record(a);

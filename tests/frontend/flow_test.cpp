@@ -11,39 +11,43 @@ using frontend::Screen;
 
 TEST(ReturnToFrontEnd, EachEndingLeadsToItsScreen) {
   menutest::MenuScene scene;
+  using player::LifeState;
+  const int end = player::kGameOverTicks;
   const struct {
-    int lifeState;
+    LifeState state;
+    int ticks;
     int scoreAttack, bossRush, playback;
     Screen screen;
-  } cases[] = {{0, 0, 0, 0, Screen::title},
-               {-319, 0, 0, 0, Screen::title},
-               {-320, 0, 0, 0, Screen::highScoresEntry},
-               {-320, 1, 0, 0, Screen::levelSelectResult},
-               {-321, 0, 1, 0, Screen::levelSelectResult},
-               {-320, 0, 0, 1, Screen::title}};
+  } cases[] = {{LifeState::alive, 0, 0, 0, 0, Screen::title},
+               {LifeState::gameOver, end - 1, 0, 0, 0, Screen::title},
+               {LifeState::gameOver, end, 0, 0, 0, Screen::highScoresEntry},
+               {LifeState::gameOver, end, 1, 0, 0, Screen::levelSelectResult},
+               {LifeState::gameOver, end + 1, 0, 1, 0, Screen::levelSelectResult},
+               {LifeState::gameOver, end, 0, 0, 1, Screen::title}};
   for (const auto& c : cases) {
-    player::playerLifeState = c.lifeState;
+    player::setLifeState(c.state, c.ticks);
     shell::scoreAttackFlag = c.scoreAttack;
     shell::bossRushFlag = c.bossRush;
     input::demoPlaybackFlag = c.playback;
-    EXPECT_EQ(frontend::frontEndDestination(), c.screen) << c.lifeState << c.scoreAttack << c.bossRush;
+    EXPECT_EQ(frontend::frontEndDestination(), c.screen)
+        << player::lifeStateNumber() << c.scoreAttack << c.bossRush;
   }
   input::demoPlaybackFlag = 0;
-  player::playerLifeState = 0;
+  player::life.state = player::LifeState::alive;
 }
 
 TEST(ReturnToFrontEnd, SavesTheTablesAndClearsThePlayState) {
   menutest::MenuScene scene;
   scene.writeImageArchive();
-  player::playerLifeState = frontend::kGameOverEnd;
-  player::lives = 2;
+  player::endGameOver();
+  player::life.lives = 2;
   shell::pausedFlag = 1;
   shell::logicTickCounter = 99;
   frontend::returnToFrontEnd();
   EXPECT_EQ(scene.next(), Screen::highScoresEntry);
   EXPECT_TRUE(testenv::fileExists("kivhi3_0_0.dat"));
-  EXPECT_EQ(player::playerLifeState, 0);
-  EXPECT_EQ(player::lives, 0);
+  EXPECT_EQ(player::life.state, player::LifeState::alive);
+  EXPECT_EQ(player::life.lives, 0);
   EXPECT_EQ(shell::pausedFlag, 0);
   EXPECT_EQ(shell::logicTickCounter, 0u);
 }

@@ -135,7 +135,7 @@ class Carousel : public ::testing::Test {
  protected:
   menutest::MenuScene scene;
   void SetUp() override {
-    player::firstWeapon = player::secondWeapon = -1;
+    player::loadout.first = player::loadout.second = -1;
     frontend::resetCarousel(false);
   }
   static void ticks(int n) {
@@ -155,7 +155,7 @@ TEST_F(Carousel, StepsTurnOneWeaponEachWayAndComeToRest) {
   press(KEY_RIGHT);
   EXPECT_EQ(carousel.rotation, 0.0f);
   EXPECT_EQ(frontend::frontWeapon(), 1);
-  EXPECT_EQ(player::currentWeapon, 1) << "the preview ship fires the front weapon";
+  EXPECT_EQ(player::loadout.current, 1) << "the preview ship fires the front weapon";
   press(KEY_LEFT);
   press(KEY_LEFT);
   EXPECT_EQ(frontend::frontWeapon(), 5);
@@ -177,7 +177,7 @@ TEST_F(Carousel, TheFirstPickCanNeverBePickedAgain) {
   hold(KEY_Z);
   frontend::stepCarousel();
   release(KEY_Z);
-  EXPECT_EQ(player::firstWeapon, 1);
+  EXPECT_EQ(player::loadout.first, 1);
   EXPECT_EQ(carousel.picks, 1);
   ticks(20);
   EXPECT_EQ(frontend::frontWeapon(), 2) << "the next weapon comes to the front by itself";
@@ -193,7 +193,7 @@ TEST_F(Carousel, TheFirstPickCanNeverBePickedAgain) {
   hold(KEY_Z);
   frontend::stepCarousel();
   release(KEY_Z);
-  EXPECT_EQ(player::secondWeapon, 0);
+  EXPECT_EQ(player::loadout.second, 0);
   EXPECT_FALSE(carousel.done) << "the last pick is shown for one more frame";
   frontend::stepCarousel();
   EXPECT_TRUE(carousel.done);
@@ -205,7 +205,7 @@ TEST_F(Carousel, AFixedPairEndsAfterOneFrameAndEscAbandons) {
   EXPECT_FALSE(carousel.done);
   frontend::stepCarousel();
   EXPECT_TRUE(carousel.done);
-  EXPECT_EQ(player::firstWeapon, -1) << "the carousel leaves a fixed pair alone";
+  EXPECT_EQ(player::loadout.first, -1) << "the carousel leaves a fixed pair alone";
 
   frontend::resetCarousel(false);
   hold(KEY_ESC);

@@ -81,7 +81,7 @@ TEST_F(HighScores, ConfirmingKeysAndTheMouseLeaveForTheTitle) {
 }
 
 TEST_F(HighScores, AGameBelowTheTenthPlaceIsSavedWithoutInitials) {
-  player::score = 500;
+  player::scoring.score = 500;
   EXPECT_EQ(frontend::placeFinishedGame(), scores::kNoPlace);
   scores::readScoreTables();
   EXPECT_EQ(scores::scoreTable[scores::kResultSlot].score, 500u);
@@ -89,7 +89,7 @@ TEST_F(HighScores, AGameBelowTheTenthPlaceIsSavedWithoutInitials) {
 
 TEST_F(HighScores, APlacedGameIsNamedWithTheTypedInitials) {
   scene.writeImageArchive();
-  player::score = 5500;
+  player::scoring.score = 5500;
   shell::coursePosition = 2;
   int place;
   {
@@ -220,7 +220,7 @@ class LevelRecords : public ::testing::Test {
 TEST_F(LevelRecords, ATiedScoreReplacesTheRecord) {
   scene.writeImageArchive();
   shell::coursePosition = 2;
-  player::score = 10000;
+  player::scoring.score = 10000;
   bool record;
   {
     menutest::Player player({KEY_B});
@@ -233,7 +233,7 @@ TEST_F(LevelRecords, ATiedScoreReplacesTheRecord) {
 
 TEST_F(LevelRecords, ALowerScoreIsSavedWithoutInitials) {
   shell::coursePosition = 9;
-  player::score = 9999;
+  player::scoring.score = 9999;
   EXPECT_FALSE(frontend::recordLevelRun());
   EXPECT_TRUE(testenv::fileExists("kivhi3_0_0.dat"));
 }
@@ -242,7 +242,7 @@ TEST_F(LevelRecords, TheBossRunUsesItsOwnEntryAndEndsTheRush) {
   scene.writeImageArchive();
   shell::bossRushFlag = 1;
   shell::coursePosition = 5;
-  player::score = 20000;
+  player::scoring.score = 20000;
   {
     menutest::Player player({KEY_C});
     frontend::recordLevelRun();

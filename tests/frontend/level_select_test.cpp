@@ -154,15 +154,15 @@ TEST_F(LevelRuns, ASingleStagePlaysItsOwnLevel) {
   EXPECT_EQ(shell::bossRushFlag, 0);
   EXPECT_EQ(shell::coursePosition, 3);
   EXPECT_EQ(startRow(10), 9);
-  EXPECT_EQ(player::lives, 5);
+  EXPECT_EQ(player::life.lives, 5);
 }
 
 TEST_F(LevelRuns, TheBossRunStartsAtTheLevelOfTheFunctionKeyHeld) {
-  player::powerGauge = 1234;
+  player::scoring.powerGauge = 1234;
   EXPECT_EQ(startRow(frontend::kBossRow), 0);
   EXPECT_EQ(shell::bossRushFlag, 1);
   EXPECT_EQ(shell::scoreAttackFlag, 0);
-  EXPECT_EQ(player::powerGauge, 0);
+  EXPECT_EQ(player::scoring.powerGauge, 0);
   // The keys are read only with a keyboard, not in headless runs.
   platform::setHeadless(false);
   hold(KEY_F3);

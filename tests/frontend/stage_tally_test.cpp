@@ -29,12 +29,12 @@ class Tally : public ::testing::Test {
     scores::settings.skill = 3;
     scores::settings.gameMode = gameMode::original;
     things::spawnedTargetCount = 20.0f;
-    player::hitTargetCount = 10.0f;
-    player::diedThisLevel = 0;
-    player::deaths = 0;
-    player::shieldUses = 0;
-    player::lives = 3;
-    player::score = 1000;
+    player::scoring.hitTargetCount = 10.0f;
+    player::life.diedThisLevel = 0;
+    player::life.deaths = 0;
+    player::shields.uses = 0;
+    player::life.lives = 3;
+    player::scoring.score = 1000;
     shell::coursePosition = 1;
     frontend::extraStagePlayedFlag = 0;
     levels::setCourseOrder(shell::kSet1);
@@ -65,13 +65,13 @@ TEST_F(Tally, BonusesFollowSkillHitsAndTheCleanRunOfTheCourse) {
   for (const auto& c : cases) {
     scores::settings.skill = c.skill;
     things::spawnedTargetCount = c.spawned;
-    player::hitTargetCount = c.hit;
-    player::diedThisLevel = c.died;
+    player::scoring.hitTargetCount = c.hit;
+    player::life.diedThisLevel = c.died;
     shell::coursePosition = c.position;
-    player::deaths = c.mishaps;
+    player::life.deaths = c.mishaps;
     shell::scoreAttackFlag = c.scoreAttack;
     shell::bossRushFlag = c.bossRush;
-    player::lives = c.lives;
+    player::life.lives = c.lives;
     const frontend::TallyBonuses b = frontend::tallyBonuses();
     EXPECT_EQ(b.destruction, c.destruction) << c.skill << " " << c.hit << "/" << c.spawned;
     EXPECT_EQ(b.perfect, c.perfect) << c.died;
@@ -81,14 +81,14 @@ TEST_F(Tally, BonusesFollowSkillHitsAndTheCleanRunOfTheCourse) {
 
 TEST_F(Tally, NoTargetsGiveNoDestructionAndHitsNeverExceedTheTargets) {
   things::spawnedTargetCount = 0.0f;
-  player::hitTargetCount = 0.0f;
+  player::scoring.hitTargetCount = 0.0f;
   frontend::prepareTally();
   EXPECT_EQ(things::spawnedTargetCount, 1.0f);
   EXPECT_EQ(tallyState.bonuses.destruction, 0);
   things::spawnedTargetCount = 4.0f;
-  player::hitTargetCount = 9.0f;
+  player::scoring.hitTargetCount = 9.0f;
   frontend::prepareTally();
-  EXPECT_EQ(player::hitTargetCount, 4.0f);
+  EXPECT_EQ(player::scoring.hitTargetCount, 4.0f);
   EXPECT_EQ(tallyState.bonuses.destruction, 350000);
 }
 
@@ -99,16 +99,16 @@ TEST_F(Tally, AnExtraLifeAfterTheFirstAndThirdStageOfAWholeCourse) {
   for (const auto& c : cases) {
     shell::coursePosition = c.position;
     shell::scoreAttackFlag = c.scoreAttack;
-    player::lives = c.lives;
+    player::life.lives = c.lives;
     frontend::prepareTally();
-    EXPECT_EQ(player::lives, c.expected) << c.position << " " << c.scoreAttack << " " << c.lives;
+    EXPECT_EQ(player::life.lives, c.expected) << c.position << " " << c.scoreAttack << " " << c.lives;
   }
 }
 
 TEST_F(Tally, UnlimitedLivesRestartTheScoreAtEveryTally) {
-  player::lives = player::kUnlimitedLives;
+  player::life.lives = player::kUnlimitedLives;
   frontend::prepareTally();
-  EXPECT_EQ(player::score, 0);
+  EXPECT_EQ(player::scoring.score, 0);
   EXPECT_GT(tallyState.remaining, 0);
 }
 
@@ -116,10 +116,10 @@ TEST_F(Tally, SkippingInTheQuietTicksAddsTheWholeBonusAndLeavesAtOnce) {
   frontend::prepareTally();
   const int bonus = tallyState.remaining;
   for (int i = 0; i < 30; ++i) frontend::stepTally();
-  EXPECT_EQ(player::score, 1000) << "counted before tick 140";
+  EXPECT_EQ(player::scoring.score, 1000) << "counted before tick 140";
   hold(KEY_ESC);
   frontend::stepTally();
-  EXPECT_EQ(player::score, 1000 + bonus);
+  EXPECT_EQ(player::scoring.score, 1000 + bonus);
   EXPECT_EQ(tallyState.remaining, 0);
   EXPECT_TRUE(tallyState.finished);
 }
@@ -138,7 +138,7 @@ TEST_F(Tally, CountingMovesTwoToThreeThousandPointsATickThenWaits) {
     frontend::stepTally();
     ++ticks;
   }
-  EXPECT_EQ(player::score, 1000 + bonus);
+  EXPECT_EQ(player::scoring.score, 1000 + bonus);
   EXPECT_EQ(tallyState.ticks, 0) << "the wait starts again when the bonus is in";
   for (int i = 0; i < frontend::kTallyQuietTicks - 1; ++i) frontend::stepTally();
   EXPECT_EQ(tallyState.ticks, frontend::kTallyQuietTicks - 1);
@@ -172,7 +172,7 @@ TEST_F(Tally, EveryBranchAfterAClearedStage) {
     shell::scoreAttackFlag = c.scoreAttack;
     shell::bossRushFlag = c.bossRush;
     scores::settings.gameMode = c.mode;
-    player::shieldUses = c.mishaps;
+    player::shields.uses = c.mishaps;
     frontend::extraStagePlayedFlag = c.extraPlayed;
     if (c.bossRush) levels::resetCourseOrder();
     const frontend::TallyNext next = frontend::nextAfterTally();

@@ -30,8 +30,8 @@ struct Demo : ::testing::Test {
 
 void setExampleGame() {
   scores::defaultSettings();
-  player::firstWeapon = 2;
-  player::secondWeapon = 5;
+  player::loadout.first = 2;
+  player::loadout.second = 5;
   shell::coursePosition = 0;
   scores::settings.skill = 4;
   scores::settings.explosions = 2;
@@ -61,15 +61,15 @@ TEST_F(Demo, PlaybackReplacesSettingsAndControlsUntilTheEndThenRestores) {
   testenv::WorkDir dir;
   testenv::writeText("a.dmo", std::string("7130621") + "0511" + "\x11\x80");
   setExampleGame();
-  player::currentWeapon = 4;
+  player::loadout.current = 4;
   std::snprintf(demoPlayName, sizeof demoPlayName, "a.dmo");
   demoPlaybackRequested = true;
   demoRecordingState = recording::none;
   startDemoForNewGame();
   EXPECT_EQ(demoRecordingState, recording::none);
   EXPECT_EQ(demoPlaybackFlag, 1);
-  EXPECT_EQ(player::firstWeapon, 1);
-  EXPECT_EQ(player::currentWeapon, 1);
+  EXPECT_EQ(player::loadout.first, 1);
+  EXPECT_EQ(player::loadout.current, 1);
   EXPECT_EQ(shell::coursePosition, 15);  // '0' - 33
   EXPECT_EQ(scores::settings.skill, 6);
   EXPECT_EQ(scores::settings.gameMode, 5);
@@ -82,8 +82,8 @@ TEST_F(Demo, PlaybackReplacesSettingsAndControlsUntilTheEndThenRestores) {
   EXPECT_EQ(controlState[control::up], 0);
   EXPECT_FALSE(playBackControls());
   EXPECT_EQ(demoPlaybackFlag, 0);
-  EXPECT_EQ(player::firstWeapon, 2);
-  EXPECT_EQ(player::currentWeapon, 4);
+  EXPECT_EQ(player::loadout.first, 2);
+  EXPECT_EQ(player::loadout.current, 4);
   EXPECT_EQ(scores::settings.skill, 4);
   EXPECT_EQ(shell::coursePosition, 0);
 }

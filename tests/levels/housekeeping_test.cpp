@@ -52,8 +52,8 @@ TEST(Housekeeping, TheFlyOutRaisesTheShipAndTheLastTickSkipsTheLaterSteps) {
   levels::levelBannerCountdown = levels::kBannerStart;
   levels::screenShakeAmplitude = 50.0f;
   for (int t = 0; t < 171; ++t) levels::levelHousekeeping();
-  EXPECT_FLOAT_EQ(player::shipY, player::kStartY - 3.0f * 171);
-  EXPECT_EQ(player::shipTilt, 20);
+  EXPECT_FLOAT_EQ(player::ship.y, player::kStartY - 3.0f * 171);
+  EXPECT_EQ(player::ship.tilt, 20);
   audio::setSampleCooldown(4, 2);
   float shake = levels::screenShakeAmplitude;
   levels::levelHousekeeping();
@@ -69,7 +69,7 @@ TEST(Housekeeping, TheWindDownReturnsToPlayWhenTheBannerEnds) {
   levels::levelBannerCountdown = levels::kBannerStart;
   for (int t = 0; t < 172; ++t) levels::levelHousekeeping();
   EXPECT_EQ(levels::levelEndState, levels::levelEnd::playing);
-  EXPECT_FLOAT_EQ(player::shipY, player::kStartY);
+  EXPECT_FLOAT_EQ(player::ship.y, player::kStartY);
 }
 
 TEST(Housekeeping, ShakeDecaysToExactlyZero) {
@@ -167,7 +167,7 @@ TEST_F(ChainEmitter, NoVolleysBeyondLevel9OrWhileABannerRunsOrTheShipIsGone) {
   levels::levelBannerCountdown = levels::kBannerStart;
   EXPECT_TRUE(volleyTicks(100).empty());
   SetUp();
-  player::shipState = player::kShipAbsent;
+  player::ship.state = player::ShipState::absent;
   EXPECT_TRUE(volleyTicks(100).empty());
 }
 

@@ -119,9 +119,9 @@ TEST_F(LevelLoader, LoadsTheLevelInTheStatedOrder) {
   EXPECT_EQ(things::scanLimit, 4095);
   EXPECT_EQ(things::particleScanLimit, 2047);
   EXPECT_FLOAT_EQ(levels::shotSpreadAngle, 0.75f);
-  EXPECT_FLOAT_EQ(player::shipX, 188.0f);
-  EXPECT_FLOAT_EQ(player::shipY, 256.0f);
-  EXPECT_EQ(player::powerGauge, 4 * 100 + 400);
+  EXPECT_FLOAT_EQ(player::ship.x, 188.0f);
+  EXPECT_FLOAT_EQ(player::ship.y, 256.0f);
+  EXPECT_EQ(player::scoring.powerGauge, 4 * 100 + 400);
   EXPECT_EQ(levels::bossWaitFlag, 0);
   EXPECT_EQ(shell::drawOrderDirty, 1);
   EXPECT_EQ(shell::installedTickRate, 60);
@@ -131,13 +131,13 @@ TEST_F(LevelLoader, LoadsTheLevelInTheStatedOrder) {
 TEST_F(LevelLoader, ABossRushStartsScrollingAt64AndWaitsForItsBoss) {
   openArchiveWith(levelFiles('A', "A"));
   shell::bossRushFlag = 1;
-  player::powerGauge = 77;
+  player::scoring.powerGauge = 77;
   levels::loadLevel(0);
   EXPECT_FLOAT_EQ(levels::scrollSpeed, 64.0f);
   EXPECT_FLOAT_EQ(levels::targetScrollSpeed, 64.0f);
   EXPECT_EQ(levels::bossWaitFlag, 1);
   EXPECT_EQ(levels::spawnSuppressionFlag, 1);
-  EXPECT_EQ(player::powerGauge, 4 * 200);
+  EXPECT_EQ(player::scoring.powerGauge, 4 * 200);
   shell::bossRushFlag = 0;
 }
 
@@ -151,9 +151,9 @@ TEST_F(LevelLoader, ThePowerGaugeStartsByModeAndLevel) {
     openArchiveWith(levelFiles(c.letter, "T"));
     scores::settings.gameMode = c.mode;
     shell::bossRushFlag = c.rush;
-    player::powerGauge = 77;
+    player::scoring.powerGauge = 77;
     levels::loadLevel(c.index);
-    EXPECT_EQ(player::powerGauge, c.gauge) << "level " << c.index << " mode " << c.mode;
+    EXPECT_EQ(player::scoring.powerGauge, c.gauge) << "level " << c.index << " mode " << c.mode;
   }
   shell::bossRushFlag = 0;
 }

@@ -323,7 +323,7 @@ TEST(ScriptOpcodes, FinalBossCashesInAtOnceAndEndsTheLevel480TicksLater) {
 TEST(ScriptOpcodes, LevelEndNeedsLivesLeft) {
   for (int lives : {0, 2}) {
     fixture::resetWorld();
-    player::lives = lives;
+    player::life.lives = lives;
     set(10, {{scr::opcode, op::levelEnd}});
     levels::runScript(10);
     EXPECT_EQ(levels::levelEndState, lives ? levels::levelEnd::cleared : levels::levelEnd::playing);

@@ -20,7 +20,7 @@ namespace {
 using namespace playerfixture;
 
 void destroy() {
-  player::hullPoints = 0;
+  player::ship.hullPoints = 0;
   tick();
 }
 
@@ -31,46 +31,47 @@ TEST(Destruction, QuartersTheGaugeOrClearsItInChain) {
   for (const auto& c : cases) {
     newGame();
     scores::settings.gameMode = c.mode;
-    player::powerGauge = c.gauge;
-    player::chainBoost = 50;
+    player::scoring.powerGauge = c.gauge;
+    player::scoring.chainBoost = 50;
     destroy();
-    EXPECT_EQ(player::powerGauge, c.after) << c.mode;
-    EXPECT_EQ(player::chainBoost, 0);
-    EXPECT_EQ(player::shipState, player::kShipAbsent);
-    EXPECT_EQ(player::lives, 2);
-    EXPECT_EQ(player::deaths, 1);
-    EXPECT_EQ(player::diedThisLevel, 1);
-    EXPECT_EQ(player::playerFrame, player::kDestructionRow);
+    EXPECT_EQ(player::scoring.powerGauge, c.after) << c.mode;
+    EXPECT_EQ(player::scoring.chainBoost, 0);
+    EXPECT_EQ(player::ship.state, player::ShipState::absent);
+    EXPECT_EQ(player::life.lives, 2);
+    EXPECT_EQ(player::life.deaths, 1);
+    EXPECT_EQ(player::life.diedThisLevel, 1);
+    EXPECT_EQ(player::ship.frame, player::kDestructionRow);
   }
 }
 
 TEST(Destruction, UnlimitedLivesStayUnlimited) {
   newGame();
-  player::lives = player::kUnlimitedLives;
+  player::life.lives = player::kUnlimitedLives;
   destroy();
-  EXPECT_EQ(player::lives, player::kUnlimitedLives);
+  EXPECT_EQ(player::life.lives, player::kUnlimitedLives);
 }
 
 TEST(Destruction, RespawnsAfterAHundredTicksWhereTheShipWasAcross) {
   newGame();
-  player::shipX = 77.0f;
-  player::shipY = 40.0f;
-  player::reflectShieldStock = 0;
-  player::mainGun.volleyCounter = 5;
+  player::ship.x = 77.0f;
+  player::ship.y = 40.0f;
+  player::shields.reflectStock = 0;
+  player::loadout.mainGun.volleyCounter = 5;
   destroy();
   for (int i = 1; i < player::kRespawnAt - 1; ++i) tick();
-  EXPECT_EQ(player::playerLifeState, player::kRespawnAt - 1);
+  EXPECT_EQ(player::life.state, player::LifeState::destroyed);
+  EXPECT_EQ(player::lifeStateNumber(), player::kRespawnAt - 1);
   tick();
-  EXPECT_EQ(player::playerLifeState, player::kAlive);
-  EXPECT_EQ(player::hullPoints, player::kHullPoints);
-  EXPECT_EQ(player::invulnerabilityTimer, player::kInvulnerableTicks);
-  EXPECT_EQ(player::shipX, 77.0f);
-  EXPECT_EQ(player::shipY, player::kStartY);
-  EXPECT_EQ(player::reflectShieldStock, player::kShieldStockAtStart);
-  EXPECT_EQ(player::mainGun.volleyCounter, 0);
+  EXPECT_EQ(player::life.state, player::LifeState::alive);
+  EXPECT_EQ(player::ship.hullPoints, player::kHullPoints);
+  EXPECT_EQ(player::ship.invulnerabilityTimer, player::kInvulnerableTicks);
+  EXPECT_EQ(player::ship.x, 77.0f);
+  EXPECT_EQ(player::ship.y, player::kStartY);
+  EXPECT_EQ(player::shields.reflectStock, player::kShieldStockAtStart);
+  EXPECT_EQ(player::loadout.mainGun.volleyCounter, 0);
   // The destruction row shows the ship again and leads back to the level row.
   for (int i = 0; i < kRespawnRowTicks; ++i) tick();
-  EXPECT_EQ(player::playerFrame, kLevelRow);
+  EXPECT_EQ(player::ship.frame, kLevelRow);
 }
 
 struct GameOver : ::testing::Test {
@@ -85,22 +86,23 @@ struct GameOver : ::testing::Test {
 TEST_F(GameOver, TheThirdDestructionEndsTheGameAfterTheCountdowns) {
   newGame();
   input::demoRecordingState = input::recording::none;
-  ASSERT_EQ(player::lives, 3);
+  ASSERT_EQ(player::life.lives, 3);
   for (int life = 0; life < 2; ++life) {
     destroy();
-    while (player::playerLifeState != player::kAlive) tick();
-    player::invulnerabilityTimer = 0;
+    while (player::life.state != player::LifeState::alive) tick();
+    player::ship.invulnerabilityTimer = 0;
   }
   destroy();
-  EXPECT_EQ(player::lives, 0);
+  EXPECT_EQ(player::life.lives, 0);
   int explosion = 1;
-  while (player::playerLifeState > 0) {
+  while (player::life.state == player::LifeState::destroyed) {
     tick();
     ++explosion;
   }
   EXPECT_EQ(explosion, player::kRespawnAt);
   // With no continues the end-of-game wait ends in the tick it starts.
-  EXPECT_EQ(player::playerLifeState, player::kGameOverStart);
+  EXPECT_EQ(player::life.state, player::LifeState::gameOver);
+  EXPECT_EQ(player::lifeStateNumber(), -2);
   EXPECT_EQ(shell::pausedFlag, 0);
   int gameOver = 0;
   while (!frontend::leaving()) {
@@ -108,9 +110,10 @@ TEST_F(GameOver, TheThirdDestructionEndsTheGameAfterTheCountdowns) {
     ++gameOver;
     ASSERT_LT(gameOver, 1000);
   }
-  EXPECT_EQ(gameOver, 318);
+  EXPECT_EQ(gameOver, player::kGameOverTicks);
   EXPECT_EQ(frontend::requestedScreen(), frontend::Screen::returnToFrontEnd);
-  EXPECT_EQ(player::playerLifeState, player::kGameOverEnd);
+  EXPECT_TRUE(player::gameOverEnded());
+  EXPECT_EQ(player::lifeStateNumber(), -320);
   frontend::goTo(frontend::Screen::none);
 }
 
@@ -137,11 +140,12 @@ struct SolidTiles : ::testing::Test {
 
 TEST_F(SolidTiles, HurtTwoPointsATickAndFlash) {
   tick();
-  EXPECT_EQ(player::hullPoints, player::kHullPoints - 2);
-  EXPECT_EQ(player::hitTimer, player::kHitTicks);
-  EXPECT_EQ(player::shipShadowLayer, 0);
+  EXPECT_EQ(player::ship.hullPoints, player::kHullPoints - 2);
+  EXPECT_EQ(player::ship.hitTimer, player::kHitTicks);
+  EXPECT_EQ(player::ship.shadowLayer, 0);
   for (int i = 0; i < 11; ++i) tick();
-  EXPECT_EQ(player::playerLifeState, 1);
+  EXPECT_EQ(player::life.state, player::LifeState::destroyed);
+  EXPECT_EQ(player::lifeStateNumber(), 1);
 }
 
 TEST_F(SolidTiles, SpareTheShipWhenInvulnerableOnCalmLevelsInBossRunsAndOnFlagTwo) {
@@ -152,13 +156,13 @@ TEST_F(SolidTiles, SpareTheShipWhenInvulnerableOnCalmLevelsInBossRunsAndOnFlagTw
                {"boss run", 0, 0, 1, 0, 0},      {"flag 2", 0, 0, 0, 2, 0},  {"far layer", 0, 0, 0, 0, -20}};
   for (const auto& c : cases) {
     SetUp();
-    player::invulnerabilityTimer = c.invulnerable;
+    player::ship.invulnerabilityTimer = c.invulnerable;
     levels::currentLevel = c.level;
     shell::bossRushFlag = c.bossRush;
     resources::tileRecords[resources::kSolidTileImage].tileFlag = c.flag;
     levels::layers[0].nearDepth = levels::layers[0].farDepth = c.depth;
     tick();
-    EXPECT_EQ(player::hullPoints, player::kHullPoints) << c.what;
+    EXPECT_EQ(player::ship.hullPoints, player::kHullPoints) << c.what;
     resources::tileRecords[resources::kSolidTileImage].tileFlag = 0;
     shell::bossRushFlag = 0;
     levels::currentLevel = 0;

@@ -89,28 +89,29 @@ inline void defineShipTables() {
 }
 
 // A new game and a level start with the given weapons, the ship at (188, 256).
-inline void newGame(int first = player::weapon::sLaser, int second = player::weapon::missiles) {
+inline void newGame(int first = player::weaponNumber(player::Weapon::sLaser),
+                    int second = player::weaponNumber(player::Weapon::missiles)) {
   fixture::resetWorld();
   input::clearControls();
   defineShipTables();
   scores::settings.shipSpeed = 0;
-  player::firstWeapon = first;
-  player::secondWeapon = second;
+  player::loadout.first = first;
+  player::loadout.second = second;
   player::copyPlayerParameters();
   player::resetPlayerForNewGame();
-  player::shipX = player::kStartX;
-  player::shipY = player::kStartY;
-  player::shipZ = 0.0f;
-  player::shipPresent = 1;
-  player::playerLifeState = player::kAlive;
-  player::powerGauge = 0;
+  player::ship.x = player::kStartX;
+  player::ship.y = player::kStartY;
+  player::ship.z = 0.0f;
+  player::ship.present = 1;
+  player::life.state = player::LifeState::alive;
+  player::scoring.powerGauge = 0;
   player::resetLevelStartState();
 }
 
 // One tick as the game loop runs it: steering while the ship is alive, the
 // player's step, then the thing pass and the counters.
 inline void tick(bool things = false) {
-  if (player::shipState != player::kShipAbsent && player::playerLifeState == player::kAlive &&
+  if (player::ship.state != player::ShipState::absent && player::life.state == player::LifeState::alive &&
       !shell::pausedFlag)
     player::moveShip();
   player::runPlayerStep();

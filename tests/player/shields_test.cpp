@@ -38,41 +38,41 @@ void release() {
 
 TEST(ReflectShield, OneRingPerPressPaidFromTheStockAndHalfTheGauge) {
   newGame();
-  player::powerGauge = 100;
+  player::scoring.powerGauge = 100;
   press();
-  EXPECT_NE(player::shieldWaves[0].inUse, player::kWaveFree);
-  EXPECT_EQ(player::reflectShieldStock, 2);
-  EXPECT_EQ(player::powerGauge, 50);
+  EXPECT_NE(player::shields.waves[0].inUse, player::WaveState::free);
+  EXPECT_EQ(player::shields.reflectStock, 2);
+  EXPECT_EQ(player::scoring.powerGauge, 50);
   press(600);  // held long after the ring is gone: nothing more
-  EXPECT_EQ(player::shieldWaves[0].inUse, player::kWaveFree);
-  EXPECT_EQ(player::reflectShieldStock, 2);
+  EXPECT_EQ(player::shields.waves[0].inUse, player::WaveState::free);
+  EXPECT_EQ(player::shields.reflectStock, 2);
   release();
   press();
-  EXPECT_EQ(player::reflectShieldStock, 1);
-  EXPECT_EQ(player::powerGauge, 25);
+  EXPECT_EQ(player::shields.reflectStock, 1);
+  EXPECT_EQ(player::scoring.powerGauge, 25);
 }
 
 TEST(ReflectShield, DeathModeTakesAQuarterOfTheGauge) {
   newGame();
   scores::settings.gameMode = gameMode::death;
-  player::powerGauge = 100;
+  player::scoring.powerGauge = 100;
   press();
-  EXPECT_EQ(player::powerGauge, 75);
+  EXPECT_EQ(player::scoring.powerGauge, 75);
 }
 
 TEST(ReflectShield, HeldTicksCountAsShieldUsesWhileTheRingIsOut) {
   newGame();
   press(10);
-  EXPECT_EQ(player::shieldUses, 1);  // one launch; then the latch holds
+  EXPECT_EQ(player::shields.uses, 1);  // one launch; then the latch holds
   release();
   press(3);  // pressed again while the ring is still out: every tick counts, nothing launches
-  EXPECT_EQ(player::shieldUses, 4);
-  EXPECT_EQ(player::reflectShieldStock, 2);
+  EXPECT_EQ(player::shields.uses, 4);
+  EXPECT_EQ(player::shields.reflectStock, 2);
 }
 
 TEST(ReflectShield, TurnsBulletsIntoThePlayersShots) {
   newGame();
-  int b = bulletAt(player::shipX + 8, player::shipY + 12);
+  int b = bulletAt(player::ship.x + 8, player::ship.y + 12);
   press();
   const things::Thing& t = things[b];
   EXPECT_EQ(t.type, kReflected);
@@ -89,7 +89,7 @@ TEST(ReflectShield, TurnsBulletsIntoThePlayersShots) {
 
 TEST(ReflectShield, ChainedBulletsStopAndUnreflectableOnesShrinkTheRing) {
   newGame();
-  int chained = bulletAt(player::shipX + 8, player::shipY + 12);
+  int chained = bulletAt(player::ship.x + 8, player::ship.y + 12);
   things[chained].linkPrev = 3;
   press();
   EXPECT_EQ(things[chained].type, kReflected);
@@ -98,25 +98,25 @@ TEST(ReflectShield, ChainedBulletsStopAndUnreflectableOnesShrinkTheRing) {
   EXPECT_EQ(things[chained].linkPrev, things::kNoSlot);
 
   newGame();
-  int hard = bulletAt(player::shipX + 8, player::shipY + 12);
+  int hard = bulletAt(player::ship.x + 8, player::ship.y + 12);
   resources::thingTypes[kBullet][tdef::fixedTiming] = 3;
   press();
   EXPECT_EQ(things[hard].type, kBullet);
-  EXPECT_FLOAT_EQ(player::shieldWaves[0].radius, 24.0f + 5.0f - 1.0f);
+  EXPECT_FLOAT_EQ(player::shields.waves[0].radius, 24.0f + 5.0f - 1.0f);
 }
 
 TEST(ReflectShield, TheRingTravelsWithTheShip) {
   newGame();
   press();
-  player::shipX -= 120.0f;
-  int b = bulletAt(player::shipX + 8, player::shipY + 12);
+  player::ship.x -= 120.0f;
+  int b = bulletAt(player::ship.x + 8, player::ship.y + 12);
   tick();
   EXPECT_EQ(things[b].type, kReflected);
 }
 
 TEST(ReflectShield, TargetsInTheRingLoseHitPoints) {
   newGame();
-  int t = place(kTarget, player::shipX + 4, player::shipY + 4, 8, 8, 10.0f);
+  int t = place(kTarget, player::ship.x + 4, player::ship.y + 4, 8, 8, 10.0f);
   resources::thingTypes[kTarget][tdef::shootable] = 1;
   press(3);
   EXPECT_NEAR(things[t].hp, 10.0f - 3 * 0.2f, 1e-5f);
@@ -125,42 +125,42 @@ TEST(ReflectShield, TargetsInTheRingLoseHitPoints) {
 TEST(ReflectShield, ProtectsTheShipOutsideChainOnly) {
   newGame();
   press();
-  player::hullPoints = -3;
+  player::ship.hullPoints = -3;
   tick();
-  EXPECT_EQ(player::hullPoints, player::kProtectedHull);
-  EXPECT_EQ(player::playerLifeState, player::kAlive);
+  EXPECT_EQ(player::ship.hullPoints, player::kProtectedHull);
+  EXPECT_EQ(player::life.state, player::LifeState::alive);
 
   newGame();
   scores::settings.gameMode = gameMode::chain;
-  player::powerGauge = 100;
+  player::scoring.powerGauge = 100;
   press();
-  player::hullPoints = 0;
+  player::ship.hullPoints = 0;
   tick();
-  EXPECT_EQ(player::playerLifeState, 1);  // destroyed, P.circle or not
+  EXPECT_EQ(player::life.state, player::LifeState::destroyed);  // P.circle or not
 }
 
 TEST(PCircle, CostsSeventyAndOnlyOneRingAtATime) {
   newGame();
   scores::settings.gameMode = gameMode::chain;
-  player::powerGauge = 139;
+  player::scoring.powerGauge = 139;
   press();
-  EXPECT_EQ(player::powerGauge, 69);
-  EXPECT_EQ(player::chainBoost, 100 - 2);
-  EXPECT_FLOAT_EQ(player::shieldWaves[0].radius, 112.0f + 1.0f);
-  EXPECT_EQ(player::reflectShieldStock, 3);  // the stock is not spent
+  EXPECT_EQ(player::scoring.powerGauge, 69);
+  EXPECT_EQ(player::scoring.chainBoost, 100 - 2);
+  EXPECT_FLOAT_EQ(player::shields.waves[0].radius, 112.0f + 1.0f);
+  EXPECT_EQ(player::shields.reflectStock, 3);  // the stock is not spent
   release();
   press();
-  EXPECT_EQ(player::powerGauge, 69);
-  EXPECT_EQ(player::shieldUses, 0);  // Chain does not count shield uses
+  EXPECT_EQ(player::scoring.powerGauge, 69);
+  EXPECT_EQ(player::shields.uses, 0);  // Chain does not count shield uses
 }
 
 TEST(PCircle, SlowsBulletsInsideItAndStaysWhereLaunched) {
   newGame();
   scores::settings.gameMode = gameMode::chain;
-  player::powerGauge = 70;
+  player::scoring.powerGauge = 70;
   press();
-  player::shipX += 50.0f;
-  int b = bulletAt(player::shieldWaves[0].launchX + 60, player::shieldWaves[0].launchY);
+  player::ship.x += 50.0f;
+  int b = bulletAt(player::shields.waves[0].launchX + 60, player::shields.waves[0].launchY);
   float x = things[b].x, y = things[b].y;
   tick();
   EXPECT_FLOAT_EQ(things[b].x, x - 0.25f);
@@ -171,28 +171,28 @@ TEST(PCircle, SlowsBulletsInsideItAndStaysWhereLaunched) {
 TEST(Absorb, CashesInNearBulletsHurtsVisibleTargetsAndWaits) {
   newGame();
   scores::settings.gameMode = gameMode::absorb;
-  player::shieldLatch = 0;
-  player::powerGauge = 40;
-  int nearBullet = bulletAt(player::shipX + 12 + 150, 100);
-  int farBullet = bulletAt(player::shipX + 12 + 160, 100);
+  player::shields.latch = 0;
+  player::scoring.powerGauge = 40;
+  int nearBullet = bulletAt(player::ship.x + 12 + 150, 100);
+  int farBullet = bulletAt(player::ship.x + 12 + 160, 100);
   int target = place(kTarget, 50, 50, 8, 8, 40.0f);
   resources::thingTypes[kTarget][tdef::shootable] = 1;
   int offScreen = fixture::spawn(kTarget, 50, -20, 40.0f);
   press();
   EXPECT_EQ(things[nearBullet].state, things::state::free);
   EXPECT_NE(things[farBullet].state, things::state::free);
-  EXPECT_EQ(player::score, 5 * 40);
+  EXPECT_EQ(player::scoring.score, 5 * 40);
   EXPECT_FLOAT_EQ(things[target].hp, 30.0f);
   EXPECT_FLOAT_EQ(things[offScreen].hp, 40.0f);
-  EXPECT_EQ(player::reflectShieldStock, 3);
-  EXPECT_FLOAT_EQ(player::absorbMultiplier, 1.25f);
+  EXPECT_EQ(player::shields.reflectStock, 3);
+  EXPECT_FLOAT_EQ(player::shields.absorbMultiplier, 1.25f);
   EXPECT_EQ(things::ceaseFireTimer, 120 - 1);
-  EXPECT_EQ(player::shieldLatch, 720 - 1);
+  EXPECT_EQ(player::shields.latch, 720 - 1);
   release();
   press(700);
-  EXPECT_FLOAT_EQ(player::absorbMultiplier, 1.25f);  // still cooling down
+  EXPECT_FLOAT_EQ(player::shields.absorbMultiplier, 1.25f);  // still cooling down
   press(20);
-  EXPECT_FLOAT_EQ(player::absorbMultiplier, 1.5f);
+  EXPECT_FLOAT_EQ(player::shields.absorbMultiplier, 1.5f);
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ TEST(ShipMovement, EachDirectionMovesByTheStraightSpeedAndTilts) {
     newGame();
     setControl(c.control, true);
     player::moveShip();
-    EXPECT_FLOAT_EQ(player::shipX, player::kStartX + c.dx) << c.control;
-    EXPECT_FLOAT_EQ(player::shipY, player::kStartY + c.dy) << c.control;
-    EXPECT_EQ(player::shipTilt, c.tilt) << c.control;
+    EXPECT_FLOAT_EQ(player::ship.x, player::kStartX + c.dx) << c.control;
+    EXPECT_FLOAT_EQ(player::ship.y, player::kStartY + c.dy) << c.control;
+    EXPECT_EQ(player::ship.tilt, c.tilt) << c.control;
   }
 }
 
@@ -42,54 +42,54 @@ TEST(ShipMovement, DiagonalsUseTheDiagonalSpeedOnBothAxes) {
   setControl(up, true);
   setControl(left, true);
   player::moveShip();
-  EXPECT_FLOAT_EQ(player::shipX, player::kStartX - kDiagonal);
-  EXPECT_FLOAT_EQ(player::shipY, player::kStartY - kDiagonal);
+  EXPECT_FLOAT_EQ(player::ship.x, player::kStartX - kDiagonal);
+  EXPECT_FLOAT_EQ(player::ship.y, player::kStartY - kDiagonal);
   // Up and down together: both apply, the later one sets the tilt.
   newGame();
   setControl(up, true);
   setControl(down, true);
   player::moveShip();
-  EXPECT_FLOAT_EQ(player::shipY, player::kStartY);
-  EXPECT_EQ(player::shipTilt, -10);
+  EXPECT_FLOAT_EQ(player::ship.y, player::kStartY);
+  EXPECT_EQ(player::ship.tilt, -10);
 }
 
 TEST(ShipMovement, BoundsAreTestedBeforeTheStepAndNeverClamped) {
   newGame();
-  player::shipX = 10.7f;
+  player::ship.x = 10.7f;
   setControl(left, true);
   player::moveShip();
-  EXPECT_FLOAT_EQ(player::shipX, 10.7f - kStraight);
+  EXPECT_FLOAT_EQ(player::ship.x, 10.7f - kStraight);
   player::moveShip();  // now at or past the bound: no step, but the bank row stays
-  EXPECT_FLOAT_EQ(player::shipX, 10.7f - kStraight);
-  EXPECT_EQ(player::shipState, player::kShipBankingLeft);
+  EXPECT_FLOAT_EQ(player::ship.x, 10.7f - kStraight);
+  EXPECT_EQ(player::ship.state, player::ShipState::bankingLeft);
 
   newGame();
-  player::shipY = 0.0f;
+  player::ship.y = 0.0f;
   setControl(up, true);
   setControl(right, true);
   player::moveShip();
-  EXPECT_FLOAT_EQ(player::shipY, 0.0f);
-  EXPECT_EQ(player::shipTilt, 0);
-  EXPECT_FLOAT_EQ(player::shipX, player::kStartX + kDiagonal);  // up still counts as held
-  EXPECT_EQ(player::playerFrame, kBankRight);
+  EXPECT_FLOAT_EQ(player::ship.y, 0.0f);
+  EXPECT_EQ(player::ship.tilt, 0);
+  EXPECT_FLOAT_EQ(player::ship.x, player::kStartX + kDiagonal);  // up still counts as held
+  EXPECT_EQ(player::ship.frame, kBankRight);
 }
 
 TEST(ShipMovement, BankingStartsOnceAndReturnsOnceOnRelease) {
   newGame();
   setControl(left, true);
   player::moveShip();
-  EXPECT_EQ(player::playerFrame, kBankLeft);
+  EXPECT_EQ(player::ship.frame, kBankLeft);
   for (int i = 0; i < 3; ++i) player::advanceShipAnimation();
   player::moveShip();  // still banking: the row is not restarted
-  EXPECT_EQ(player::shipFrameTimer, 3);
+  EXPECT_EQ(player::ship.frameTimer, 3);
   setControl(left, false);
   player::moveShip();
-  EXPECT_EQ(player::playerFrame, kFromLeft);
-  EXPECT_EQ(player::shipState, player::kShipLevel);
+  EXPECT_EQ(player::ship.frame, kFromLeft);
+  EXPECT_EQ(player::ship.state, player::ShipState::level);
   for (int i = 0; i < 2; ++i) player::advanceShipAnimation();
   player::moveShip();  // level state already: no second return row
-  EXPECT_EQ(player::playerFrame, kFromLeft);
-  EXPECT_EQ(player::shipFrameTimer, 2);
+  EXPECT_EQ(player::ship.frame, kFromLeft);
+  EXPECT_EQ(player::ship.frameTimer, 2);
 }
 
 TEST(ShipAnimation, HeldRowsStayAndRowsIntoTheLevelRowEndTheBank) {
@@ -97,15 +97,15 @@ TEST(ShipAnimation, HeldRowsStayAndRowsIntoTheLevelRowEndTheBank) {
   setControl(right, true);
   player::moveShip();
   for (int i = 0; i < kBankTicks; ++i) player::advanceShipAnimation();
-  EXPECT_EQ(player::playerFrame, kBankedRight);
+  EXPECT_EQ(player::ship.frame, kBankedRight);
   for (int i = 0; i < 1000; ++i) player::advanceShipAnimation();
-  EXPECT_EQ(player::playerFrame, kBankedRight);
-  EXPECT_EQ(player::shipState, player::kShipBankingRight);
+  EXPECT_EQ(player::ship.frame, kBankedRight);
+  EXPECT_EQ(player::ship.state, player::ShipState::bankingRight);
   // A banked ship put on a row that leads to the level row is level once it gets there.
   player::setPlayerFrame(kFromRight);
   for (int i = 0; i < kBankTicks; ++i) player::advanceShipAnimation();
-  EXPECT_EQ(player::playerFrame, kLevelRow);
-  EXPECT_EQ(player::shipState, player::kShipLevel);
+  EXPECT_EQ(player::ship.frame, kLevelRow);
+  EXPECT_EQ(player::ship.state, player::ShipState::level);
 }
 
 TEST(ShipSpeeds, SettingAndModeScaleTheSpeedsAndFocusSwitchesNextTick) {
@@ -136,14 +136,14 @@ TEST(ShipSpeeds, SettingAndModeScaleTheSpeedsAndFocusSwitchesNextTick) {
   setControl(focus, true);
   setControl(right, true);
   player::moveShip();
-  EXPECT_FLOAT_EQ(player::shipX, player::kStartX + kStraight);  // the fast pair applies from the next tick
-  EXPECT_EQ(player::fastMode, 1);
+  EXPECT_FLOAT_EQ(player::ship.x, player::kStartX + kStraight);  // the fast pair applies from the next tick
+  EXPECT_EQ(player::ship.fastMode, 1);
   player::moveShip();
-  EXPECT_FLOAT_EQ(player::shipX, player::kStartX + kStraight + kStraight * 1.5f);
+  EXPECT_FLOAT_EQ(player::ship.x, player::kStartX + kStraight + kStraight * 1.5f);
   setControl(focus, false);
   player::moveShip();
-  EXPECT_EQ(player::fastMode, 0);
-  EXPECT_FLOAT_EQ(player::shipSpeed.straight, kStraight);
+  EXPECT_EQ(player::ship.fastMode, 0);
+  EXPECT_FLOAT_EQ(player::ship.speed.straight, kStraight);
 }
 
 TEST(ShipView, OffsetFollowsTheShipWithinItsBounds) {
@@ -153,9 +153,9 @@ TEST(ShipView, OffsetFollowsTheShipWithinItsBounds) {
   } cases[] = {{-100.0f, 0},  {-9.0f, 0},    {-8.0f, 1},   {188.0f, 60},
                {387.0f, 119}, {388.0f, 120}, {500.0f, 120}};
   for (const auto& c : cases) {
-    player::shipX = c.x;
+    player::ship.x = c.x;
     player::followWithView();
-    EXPECT_EQ(player::viewOffset, c.offset) << c.x;
+    EXPECT_EQ(player::ship.viewOffset, c.offset) << c.x;
   }
 }
 
@@ -167,27 +167,27 @@ TEST(ShipRings, RowsPlaceTheRingsUnlessTheyKeepThem) {
   F[resources::frame::ring2] = resources::packHalves(11, -1);
   player::setPlayerFrame(kBankLeft);
   const things::Circle* c = things::circleTable;
-  EXPECT_EQ(c[player::shipRing::flameLeft].ringX, 9);
-  EXPECT_EQ(c[player::shipRing::flameRight].ringY, 22);
-  EXPECT_EQ(c[player::shipRing::muzzle].ringY, -1);
-  EXPECT_EQ(c[player::shipRing::mainGunFlash].ringY, -1);
+  EXPECT_EQ(c[player::ringIndex(player::ShipRing::flameLeft)].ringX, 9);
+  EXPECT_EQ(c[player::ringIndex(player::ShipRing::flameRight)].ringY, 22);
+  EXPECT_EQ(c[player::ringIndex(player::ShipRing::muzzle)].ringY, -1);
+  EXPECT_EQ(c[player::ringIndex(player::ShipRing::mainGunFlash)].ringY, -1);
   player::setPlayerFrame(kBankedLeft);  // keeps the rings
-  EXPECT_EQ(c[player::shipRing::flameLeft].ringX, 9);
+  EXPECT_EQ(c[player::ringIndex(player::ShipRing::flameLeft)].ringX, 9);
   // The flames follow the scroll speed and the tilt.
   levels::scrollSpeed = levels::targetScrollSpeed = 1.5f;
-  player::shipTilt = player::kTiltUp;
+  player::ship.tilt = player::kTiltUp;
   player::easeScrollAndFlames();
-  EXPECT_EQ(c[player::shipRing::flameLeft].radius, 19);
-  EXPECT_EQ(c[player::shipRing::flameRight].radius, 19);
+  EXPECT_EQ(c[player::ringIndex(player::ShipRing::flameLeft)].radius, 19);
+  EXPECT_EQ(c[player::ringIndex(player::ShipRing::flameRight)].radius, 19);
 }
 
 TEST(ShipRings, NewGameGivesTheRingStartValues) {
   newGame();
-  const things::Circle& muzzle = things::circleTable[player::shipRing::muzzle];
+  const things::Circle& muzzle = things::circleTable[player::ringIndex(player::ShipRing::muzzle)];
   EXPECT_EQ(muzzle.ringX, 10);
   EXPECT_EQ(muzzle.radius, 6);
   EXPECT_EQ(muzzle.life, things::kFreeRing);
-  const things::Circle& flame = things::circleTable[player::shipRing::flameRight];
+  const things::Circle& flame = things::circleTable[player::ringIndex(player::ShipRing::flameRight)];
   EXPECT_EQ(flame.outlineColour, 13);
   EXPECT_EQ(flame.life, things::kEndlessRing);
 }

@@ -73,7 +73,7 @@ TEST(MainGun, RearShotNeedsAMarkedThingWellBelowTheShipAtDepthZero) {
   };
   for (const Case& c : cases) {
     newGame();
-    int t = place(kTarget, 100, player::shipY + c.dy);
+    int t = place(kTarget, 100, player::ship.y + c.dy);
     things[t].z = c.z;
     things[t].hp = c.hp;
     resources::thingTypes[kTarget][tdef::shootable] = c.shootable;
@@ -114,8 +114,8 @@ TEST(HomingShots, TwoPerVolleyInSlotOrderAtTenPixelsPerTick) {
     const things::Thing& target = things[i == 0 ? first : second];
     const things::Thing& s = *shots[i];
     EXPECT_NEAR(std::fabs(s.vx) + std::fabs(s.vy) + std::fabs(s.vz), 10.0f, 1e-4f);
-    float dx = target.x + target.halfWidth - (player::shipX + 8),
-          dy = target.y + target.halfHeight - (player::shipY + 12);
+    float dx = target.x + target.halfWidth - (player::ship.x + 8),
+          dy = target.y + target.halfHeight - (player::ship.y + 12);
     EXPECT_NEAR(s.vx * dy, s.vy * dx, 1e-3f) << "shot " << i << " heads for its target";
   }
   for (int i = 1; i < kHomingReload; ++i) tick();
@@ -125,31 +125,31 @@ TEST(HomingShots, TwoPerVolleyInSlotOrderAtTenPixelsPerTick) {
 }
 
 TEST(WeaponSwitch, OnceOnEachPressAndBack) {
-  newGame(player::weapon::sLaser, player::weapon::plasma);
+  newGame(player::weaponNumber(player::Weapon::sLaser), player::weaponNumber(player::Weapon::plasma));
   setControl(switchWeapons, true);
   for (int i = 0; i < 5; ++i) tick();
-  EXPECT_EQ(player::currentWeapon, player::weapon::plasma);
+  EXPECT_EQ(player::loadout.current, player::weaponNumber(player::Weapon::plasma));
   setControl(switchWeapons, false);
   tick();
   setControl(switchWeapons, true);
   tick();
-  EXPECT_EQ(player::currentWeapon, player::weapon::sLaser);
+  EXPECT_EQ(player::loadout.current, player::weaponNumber(player::Weapon::sLaser));
   // Neither chosen weapon current: nothing switches.
-  player::currentWeapon = player::weapon::missiles;
+  player::loadout.current = player::weaponNumber(player::Weapon::missiles);
   setControl(switchWeapons, false);
   tick();
   setControl(switchWeapons, true);
   tick();
-  EXPECT_EQ(player::currentWeapon, player::weapon::missiles);
+  EXPECT_EQ(player::loadout.current, player::weaponNumber(player::Weapon::missiles));
 }
 
 TEST(SelectedWeapon, FiresAtItsReloadOnlyWhenEnabled) {
-  newGame(player::weapon::sLaser, player::weapon::missiles);
+  newGame(player::weaponNumber(player::Weapon::sLaser), player::weaponNumber(player::Weapon::missiles));
   setControl(fire, true);
   for (int i = 0; i < 2 * kWeaponReload; ++i) tick();
   EXPECT_EQ(countType(kLaser), 2);
-  newGame(player::weapon::sLaser, player::weapon::missiles);
-  player::weapons[player::weapon::sLaser].enabled = 2;
+  newGame(player::weaponNumber(player::Weapon::sLaser), player::weaponNumber(player::Weapon::missiles));
+  player::weaponRecord(player::Weapon::sLaser).enabled = 2;
   setControl(fire, true);
   for (int i = 0; i < 2 * kWeaponReload; ++i) tick();
   EXPECT_EQ(countType(kLaser), 0);
@@ -161,7 +161,7 @@ TEST(SelectedWeapon, PlasmaDriftsWithTheShipsRow) {
     float vx;
   } cases[] = {{0, 0.0f}, {1, 0.0f}, {2, -3.0f}, {3, -6.0f}, {4, 3.0f}, {5, 6.0f}, {6, -3.0f}, {7, 3.0f}};
   for (const auto& c : cases) {
-    newGame(player::weapon::plasma, player::weapon::sLaser);
+    newGame(player::weaponNumber(player::Weapon::plasma), player::weaponNumber(player::Weapon::sLaser));
     player::setPlayerFrame(c.row);
     setControl(fire, true);
     player::weaponStep();
@@ -169,18 +169,18 @@ TEST(SelectedWeapon, PlasmaDriftsWithTheShipsRow) {
       if (s.state == things::state::free || s.type != kPlasma) continue;
       EXPECT_EQ(s.vx, c.vx) << "row " << c.row;
       EXPECT_EQ(s.vy, -10.5f);
-      EXPECT_FLOAT_EQ(s.hp, player::weapons[player::weapon::plasma].factor1 * 275.0f);
+      EXPECT_FLOAT_EQ(s.hp, player::weaponRecord(player::Weapon::plasma).factor1 * 275.0f);
     }
     EXPECT_EQ(countType(kPlasma), 1);
   }
 }
 
 TEST(SpreadLaser, SwingsBetweenItsLimits) {
-  newGame(player::weapon::sLaser, player::weapon::missiles);
+  newGame(player::weaponNumber(player::Weapon::sLaser), player::weaponNumber(player::Weapon::missiles));
   std::vector<float> angles;
   for (int i = 0; i < 10; ++i) {
     player::laserSwing();
-    angles.push_back(player::weapons[player::weapon::sLaser].laserAngle);
+    angles.push_back(player::weaponRecord(player::Weapon::sLaser).laserAngle);
   }
   const std::vector<float> expected = {2, 4, 6, 4, 2, 0, -2, -4, -6, -4};
   ASSERT_EQ(angles.size(), expected.size());
@@ -188,7 +188,7 @@ TEST(SpreadLaser, SwingsBetweenItsLimits) {
 }
 
 TEST(Bots, FourBotsFireInTurnAndTrailTheShip) {
-  newGame(player::weapon::bots, player::weapon::sLaser);
+  newGame(player::weaponNumber(player::Weapon::bots), player::weaponNumber(player::Weapon::sLaser));
   ASSERT_EQ(countType(kBot), player::kBotCount);
   setControl(fire, true);
   std::vector<int> shotTicks;
@@ -200,17 +200,17 @@ TEST(Bots, FourBotsFireInTurnAndTrailTheShip) {
   EXPECT_EQ(shotTicks, (std::vector<int>{4, 9, 14, 19}));
   for (const things::Thing& b : things) {
     if (b.state == things::state::free || b.type != kBot) continue;
-    EXPECT_EQ(b.targetX, player::shipX + 8);
+    EXPECT_EQ(b.targetX, player::ship.x + 8);
     EXPECT_EQ(b.maxSpeed, 2.3f);
   }
 }
 
 TEST(Bots, EveryBotStillFiresWhenMassacreShortensTheReloadAfterPlacing) {
-  newGame(player::weapon::bots, player::weapon::sLaser);
+  newGame(player::weaponNumber(player::Weapon::bots), player::weaponNumber(player::Weapon::sLaser));
   scores::settings.gameMode = gameMode::massacre;
   player::applyMassacreWeaponFactors();  // as the level loader does after the level start
   setControl(fire, true);
-  const int turn = 4 * player::weapons[player::weapon::bots].reload;
+  const int turn = 4 * player::weaponRecord(player::Weapon::bots).reload;
   for (int i = 0; i < 4 * kWeaponReload; ++i) tick(true);
   for (const things::Thing& b : things) {
     if (b.state != things::state::free && b.type == kBot) {
@@ -220,18 +220,18 @@ TEST(Bots, EveryBotStillFiresWhenMassacreShortensTheReloadAfterPlacing) {
 }
 
 TEST(Bots, LostOnDestructionAndBackOnRespawn) {
-  newGame(player::weapon::bots, player::weapon::sLaser);
-  player::hullPoints = 0;
+  newGame(player::weaponNumber(player::Weapon::bots), player::weaponNumber(player::Weapon::sLaser));
+  player::ship.hullPoints = 0;
   tick();
   EXPECT_EQ(countType(kBot), 0);
   for (int i = 1; i < player::kRespawnAt; ++i) tick();
-  EXPECT_EQ(player::playerLifeState, player::kAlive);
+  EXPECT_EQ(player::life.state, player::LifeState::alive);
   EXPECT_EQ(countType(kBot), player::kBotCount);
 }
 
 TEST(CannonTurret, SwingsTowardTheTurnAndBackAndFiresAlongItsBarrel) {
-  newGame(player::weapon::vCannon, player::weapon::sLaser);
-  int turret = player::weapons[player::weapon::vCannon].standingSlot;
+  newGame(player::weaponNumber(player::Weapon::vCannon), player::weaponNumber(player::Weapon::sLaser));
+  int turret = player::weaponRecord(player::Weapon::vCannon).standingSlot;
   ASSERT_EQ(things[turret].type, kTurret);
   std::vector<float> angles;
   setControl(left, true);
@@ -244,8 +244,8 @@ TEST(CannonTurret, SwingsTowardTheTurnAndBackAndFiresAlongItsBarrel) {
   EXPECT_EQ(angles, (std::vector<float>{-1, -2, -3, 0.5f, 1.5f, 0, 0, 0}));
 
   fixture::defineFrame(player::kCannonShotFrame, 2, 2);
-  resources::playerParameters[pdef::firstWeaponRow + player::weapon::vCannon][pdef::weaponTypeA] =
-      kCentreShot;
+  resources::playerParameters[pdef::firstWeaponRow + player::weaponNumber(player::Weapon::vCannon)]
+                             [pdef::weaponTypeA] = kCentreShot;
   player::copyPlayerParameters();
   things[turret].angle = 64.0f;  // a quarter turn: the barrel points right
   things::bossThing = things::kNoSlot;
@@ -265,11 +265,11 @@ TEST(CannonTurret, SwingsTowardTheTurnAndBackAndFiresAlongItsBarrel) {
 }
 
 TEST(Massacre, ScalesBothChosenWeapons) {
-  newGame(player::weapon::sLaser, player::weapon::plasma);
+  newGame(player::weaponNumber(player::Weapon::sLaser), player::weaponNumber(player::Weapon::plasma));
   player::applyMassacreWeaponFactors();
-  EXPECT_EQ(player::weapons[player::weapon::sLaser].reload, kWeaponReload * 2 / 3);
-  EXPECT_FLOAT_EQ(player::weapons[player::weapon::plasma].factor1, 0.1f * 1.25f);
-  EXPECT_EQ(player::weapons[player::weapon::missiles].reload, kWeaponReload);
+  EXPECT_EQ(player::weaponRecord(player::Weapon::sLaser).reload, kWeaponReload * 2 / 3);
+  EXPECT_FLOAT_EQ(player::weaponRecord(player::Weapon::plasma).factor1, 0.1f * 1.25f);
+  EXPECT_EQ(player::weaponRecord(player::Weapon::missiles).reload, kWeaponReload);
 }
 
 }  // namespace

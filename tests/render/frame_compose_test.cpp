@@ -39,7 +39,7 @@ TEST(GameFrame, LaterEntriesOfTheDrawOrderLieInFront) {
   p.colours[0] = 7;
   p.lifeLeft = 100;
   p.drawGroup = 1;
-  player::shipState = player::kShipAbsent;
+  player::ship.state = player::ShipState::absent;
 
   things::drawOrder[0] = {0, slot};
   things::drawOrder[1] = {8, things::kLayerDrawId};
@@ -132,9 +132,9 @@ struct ComposedScene {
     things::things[c].hp = 30.0f;
 
     scene.playerImage(1, frametest::patterned(24, 32));
-    player::shipX = 180.0f;
-    player::shipY = 230.0f;
-    player::shipState = 0;
+    player::ship.x = 180.0f;
+    player::ship.y = 230.0f;
+    player::ship.state = player::ShipState::level;
     inputs::viewOffset() = 55;
     inputs::markerCounter() = 7;
     inputs::hitTimer() = 2;
@@ -156,7 +156,7 @@ struct ComposedScene {
       s.life = rings[r].life;
       s.jitter = 1;
     }
-    inputs::shieldWave(0) = {0.0f, 0.0f, 1, 0.0f, 40.0f};
+    inputs::shieldWave(0) = {0.0f, 0.0f, player::WaveState::launched, 0.0f, 40.0f};
 
     for (int i = 0; i < 40; ++i) {
       things::Particle& p = things::particles[i];
@@ -177,8 +177,8 @@ struct ComposedScene {
     }
 
     scores::settings.gameMode = gameMode::original;
-    player::lives = 4;
-    player::powerGauge = 321;
+    player::life.lives = 4;
+    player::scoring.powerGauge = 321;
     inputs::score() = 98765;
     std::strcpy(levels::levelTitle, "TEST RUN");
     levels::levelEndState = levels::levelEnd::playing;

@@ -25,9 +25,9 @@ struct HudScene {
   HudScene() {
     resources::systemImages.shipIcon = scene.keep(frametest::solid(5, 5, kShipIcon));
     resources::systemImages.shieldIcon = scene.keep(frametest::solid(5, 5, kShieldIcon));
-    player::lives = 1;
-    player::powerGauge = 0;
-    player::currentWeapon = 0;
+    player::life.lives = 1;
+    player::scoring.powerGauge = 0;
+    player::loadout.current = 0;
   }
   void draw() {
     Scene::clearField();
@@ -59,12 +59,12 @@ TEST(Hud, SpareLivesShowAsIconsOrOneIconAndACount) {
     bool count;
   } cases[] = {{1, 0, false}, {2, 1, false}, {6, 5, false}, {7, 1, true}, {0, 0, false}};
   for (const Case& c : cases) {
-    player::lives = c.lives;
+    player::life.lives = c.lives;
     s.draw();
     EXPECT_EQ(HudScene::iconsAt(0, kShipIcon), c.icons) << c.lives;
     EXPECT_EQ(glyphAt(84, 1) == glyphColour('x', 0), c.count) << c.lives;
   }
-  player::lives = 7;
+  player::life.lives = 7;
   s.draw();
   EXPECT_EQ(glyphAt(92, 1), glyphColour('6', 0));
 }
@@ -82,7 +82,7 @@ TEST(Hud, TheSecondRowShowsTheModesDefence) {
   for (const Case& c : cases) {
     scores::settings.gameMode = c.mode;
     inputs::reflectShieldStock() = c.stock;
-    player::powerGauge = c.gauge;
+    player::scoring.powerGauge = c.gauge;
     s.draw();
     EXPECT_EQ(glyphAt(1, 9), glyphColour(c.label, 0)) << c.mode;
     EXPECT_EQ(HudScene::iconsAt(9, kShieldIcon), c.icons) << c.mode << " " << c.stock << " " << c.gauge;
@@ -136,7 +136,7 @@ TEST(Hud, ScoreAndWeaponTexts) {
     const char* name;
   } cases[] = {{1, "V.Cannon"}, {4, "Implosion"}, {5, "Plasma S."}};
   for (const Case& c : cases) {
-    player::currentWeapon = c.weapon;
+    player::loadout.current = c.weapon;
     s.draw();
     for (int i = 0; c.name[i]; ++i) {
       if (c.name[i] == ' ') continue;
@@ -161,7 +161,7 @@ TEST(Hud, TheTopRightNumberEndsAtTheRightEdgeAndGrowsLeftward) {
   };
   for (const Case& c : cases) {
     scores::settings.gameMode = c.mode;
-    player::powerGauge = c.gauge;
+    player::scoring.powerGauge = c.gauge;
     inputs::multiplierDisplayFlag() = c.flag;
     inputs::grazeCounter() = c.graze;
     s.draw();

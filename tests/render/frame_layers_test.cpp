@@ -239,8 +239,8 @@ TEST(LayerShadows, TheShipsShadowFallsOnItsShadowLayer) {
   resources::playerFrames[0][resources::frame::halfWidth] = 12;
   resources::playerFrames[0][resources::frame::halfHeight] = 16;
   levels::Layer& layer = s.scene.layer(0, kTile, 14, emptyRows(20));
-  player::shipX = 128.0f;
-  player::shipY = 134.0f;  // centre (140, 150): projection leaves it in place
+  player::ship.x = 128.0f;
+  player::ship.y = 134.0f;  // centre (140, 150): projection leaves it in place
   inputs::shipShadowLayer() = 0;
   const int shade = trans128.data[16][kBackground];
   struct Case {
@@ -258,7 +258,7 @@ TEST(LayerShadows, TheShipsShadowFallsOnItsShadowLayer) {
   drawLayerShadows(0);
   EXPECT_EQ(Scene::changedPixels(), 0);
   inputs::shipShadowLayer() = 0;
-  player::shipState = player::kShipAbsent;
+  player::ship.state = player::ShipState::absent;
   drawLayerShadows(0);
   EXPECT_EQ(Scene::changedPixels(), 0);
 }

@@ -80,7 +80,7 @@ TEST(Overlays, TheContinuePromptShowsItsPictureBoxAndText) {
   BITMAP* prompt = scene.keep(frametest::solid(160, 32, 77));
   putpixel(prompt, 0, 0, 0);
   resources::systemImages.continuePrompt = prompt;
-  player::playerLifeState = -1;
+  player::life.state = player::LifeState::endOfGameWait;
   drawContinuePrompt();
   EXPECT_EQ(Scene::at(60, 120), 0);  // copied whole, index 0 included
   EXPECT_EQ(Scene::at(219, 151), 77);
@@ -90,7 +90,7 @@ TEST(Overlays, TheContinuePromptShowsItsPictureBoxAndText) {
   EXPECT_EQ(glyphAt(45, 157), glyphColour('P', 0));
   EXPECT_EQ(glyphAt(45 + 8 * 23, 157), glyphColour('!', 0));
   Scene::clearField();
-  player::playerLifeState = 0;
+  player::life.state = player::LifeState::alive;
   drawContinuePrompt();
   EXPECT_EQ(Scene::changedPixels(), 0);
 }
@@ -104,11 +104,11 @@ TEST(Overlays, PauseDimsTheFieldExceptDuringTheContinuePrompt) {
   EXPECT_EQ(Scene::at(279, 299), trans128.data[colour::fill][kBackground]);
   EXPECT_EQ(Scene::at(10, 120), 78);
   Scene::clearField();
-  player::playerLifeState = -1;
+  player::life.state = player::LifeState::endOfGameWait;
   drawPause();
   EXPECT_EQ(Scene::changedPixels(), 0);
   shell::pausedFlag = 0;
-  player::playerLifeState = 0;
+  player::life.state = player::LifeState::alive;
   drawPause();
   EXPECT_EQ(Scene::changedPixels(), 0);
 }
@@ -116,12 +116,13 @@ TEST(Overlays, PauseDimsTheFieldExceptDuringTheContinuePrompt) {
 TEST(Overlays, GameOverShowsBelowTheContinueState) {
   Scene scene;
   resources::systemImages.gameOver = scene.keep(frametest::solid(160, 32, 79));
-  for (int state : {0, 1, -1}) {
-    player::playerLifeState = state;
+  using player::LifeState;
+  for (LifeState state : {LifeState::alive, LifeState::destroyed, LifeState::endOfGameWait}) {
+    player::setLifeState(state, state == LifeState::destroyed ? 1 : 0);
     drawGameOver();
-    EXPECT_EQ(Scene::changedPixels(), 0) << state;
+    EXPECT_EQ(Scene::changedPixels(), 0) << static_cast<int>(state);
   }
-  player::playerLifeState = -2;
+  player::setLifeState(LifeState::gameOver);
   drawGameOver();
   EXPECT_EQ(Scene::at(60, 120), 79);
 }
@@ -133,7 +134,7 @@ struct BannerScene {
     resources::systemImages.complete = scene.keep(frametest::solid(10, 10, 82));
     resources::systemImages.warning = scene.keep(frametest::solid(10, 10, 83));
     std::strcpy(levels::levelTitle, "AB");
-    player::shipState = player::kShipAbsent;
+    player::ship.state = player::ShipState::absent;
   }
   void draw(int endState, int countdown, int blink = 0) {
     levels::levelEndState = endState;
@@ -182,9 +183,9 @@ TEST(Banners, ShowFromTheStartCountdownDownToMinus259) {
 TEST(Banners, TheLevelStartFlickersTheFlamesAndDrawsTheShipOverTheCurtain) {
   BannerScene s;
   s.scene.playerImage(1, frametest::solid(4, 4, 9));
-  player::shipState = 0;
-  player::shipX = 100.0f;
-  player::shipY = 100.0f;
+  player::ship.state = player::ShipState::level;
+  player::ship.x = 100.0f;
+  player::ship.y = 100.0f;
   things::circleTable[1].jitter = 1;
   things::circleTable[3].jitter = 2;
   s.draw(0, 200);

@@ -22,9 +22,9 @@ struct ShipScene {
     BITMAP* image = scene.playerImage(1, frametest::solid(4, 4, kShipColour));
     putpixel(image, 0, 0, 0);
     inputs::shipImage() = 1;
-    player::shipX = 100.0f;
-    player::shipY = 100.0f;
-    player::shipState = 0;
+    player::ship.x = 100.0f;
+    player::ship.y = 100.0f;
+    player::ship.state = player::ShipState::level;
   }
   void draw() {
     Scene::clearField();
@@ -50,15 +50,20 @@ TEST(ShipDrawing, TheShipBlinksWhileInvulnerableAndIsAbsentWithoutAShip) {
   ShipScene s;
   inputs::viewOffset() = 30;
   struct Case {
-    int timer, parity, state;
+    int timer, parity;
+    player::ShipState state;
     bool drawn;
-  } cases[] = {{0, 1, 0, true}, {5, 0, 0, true}, {5, 1, 0, false}, {0, 0, -1, false}};
+  } cases[] = {{0, 1, player::ShipState::level, true},
+               {5, 0, player::ShipState::level, true},
+               {5, 1, player::ShipState::level, false},
+               {0, 0, player::ShipState::absent, false}};
   for (const Case& c : cases) {
-    player::invulnerabilityTimer = c.timer;
+    player::ship.invulnerabilityTimer = c.timer;
     shell::tickParity = c.parity;
-    player::shipState = c.state;
+    player::ship.state = c.state;
     s.draw();
-    EXPECT_EQ(Scene::at(71, 101) == kShipColour, c.drawn) << c.timer << " " << c.parity << " " << c.state;
+    EXPECT_EQ(Scene::at(71, 101) == kShipColour, c.drawn)
+        << c.timer << " " << c.parity << " " << static_cast<int>(c.state);
     EXPECT_EQ(Scene::at(70, 100), kBackground);  // index 0 of the image stays transparent
   }
 }
@@ -169,10 +174,10 @@ TEST(ShipDrawing, TheGlowOutlineLastsOneFramePerGrazeOrWhileAPCircleIsAffordable
   EXPECT_EQ(Scene::at(99, 101), kBackground);
 
   scores::settings.gameMode = gameMode::chain;
-  player::powerGauge = 70;
+  player::scoring.powerGauge = 70;
   s.draw();
   EXPECT_EQ(Scene::at(104, 101), glow);
-  player::powerGauge = 69;
+  player::scoring.powerGauge = 69;
   s.draw();
   EXPECT_EQ(Scene::at(104, 101), kBackground);
 }
@@ -186,7 +191,7 @@ TEST(ShipDrawing, TheHitFlashRingsTheShipsCentre) {
   EXPECT_EQ(Scene::at(112, 100), 11);
   EXPECT_EQ(Scene::at(112, 102), 11);
   shell::tickParity = 1;
-  player::invulnerabilityTimer = 0;
+  player::ship.invulnerabilityTimer = 0;
   s.draw();
   EXPECT_EQ(Scene::at(112, 100), 15);
   inputs::hitTimer() = 0;
@@ -198,7 +203,7 @@ TEST(ShipDrawing, ShieldWavesTravelWithTheShipOrStayAtTheirLaunchPointInChain) {
   ShipScene s;
   inputs::viewOffset() = 40;
   inputs::ShieldWave& wave = inputs::shieldWave(0);
-  wave = {150.0f, 200.0f, 1, 0.0f, 30.7f};
+  wave = {150.0f, 200.0f, player::WaveState::launched, 0.0f, 30.7f};
   shell::tickParity = 0;
   s.draw();  // centre (100 + 12 - 40, 100 + 16)
   EXPECT_EQ(Scene::at(72, 86), 15);

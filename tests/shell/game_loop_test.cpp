@@ -28,7 +28,7 @@ class SystemKeys : public ::testing::Test {
     shell::pausedFlag = 0;
     shell::scoreAttackFlag = 0;
     shell::bossRushFlag = 0;
-    player::playerLifeState = 0;
+    player::life.state = player::LifeState::alive;
     input::demoRecordingState = input::recording::none;
     input::demoPlaybackFlag = 0;
     frontend::goTo(Screen::none);
@@ -56,7 +56,7 @@ TEST_F(SystemKeys, PTogglesThePauseAndUnpausingDiscardsTicks) {
   press(KEY_P);
   EXPECT_EQ(shell::pausedFlag, 0);
   EXPECT_EQ(shell::pendingTicks, 0);
-  player::playerLifeState = -1;  // the continue prompt ignores P
+  player::life.state = player::LifeState::endOfGameWait;  // the continue prompt ignores P
   press(KEY_P);
   EXPECT_EQ(shell::pausedFlag, 0);
 }
@@ -77,10 +77,10 @@ TEST_F(SystemKeys, EscDuringANamedRecordingLeavesWithoutPausing) {
   input::demoRecordingState = input::recording::named;
   std::snprintf(input::demoRecordName, sizeof input::demoRecordName, "mine.dmo");
   input::startDemoForNewGame();
-  player::lives = 2;
+  player::life.lives = 2;
   press(KEY_ESC);
   EXPECT_EQ(shell::pausedFlag, 0);
-  EXPECT_EQ(player::lives, 0);
+  EXPECT_EQ(player::life.lives, 0);
   EXPECT_EQ(frontend::requestedScreen(), Screen::returnToFrontEnd);
   EXPECT_TRUE(testenv::fileExists("mine.dmo"));
 }

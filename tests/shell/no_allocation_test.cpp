@@ -132,7 +132,7 @@ class NoAllocation : public ::testing::TestWithParam<int> {
     for (int code : {static_cast<int>(KEY_Z), scores::settings.keyBindings[input::control::left],
                      scores::settings.keyBindings[input::control::right]})
       holdKey(code, false);
-    player::neverDestroyed = false;
+    player::life.neverDestroyed = false;
     input::discardTemporaryRecording();
     input::demoRecordingState = input::recording::none;
     shell::scoreAttackFlag = 0;
@@ -151,7 +151,7 @@ class NoAllocation : public ::testing::TestWithParam<int> {
     shell::bossRushFlag = 0;
     shell::coursePosition = kLevelA;
     shell::newGameReset();
-    player::neverDestroyed = true;
+    player::life.neverDestroyed = true;
     shell::loadLevelAtCoursePosition();
     holdKey(KEY_Z, true);
   }

@@ -55,7 +55,7 @@ void world() {
 }
 
 // A thing whose 8 x 8 hit box covers the ship's core (ship x + 11, ship y + 17).
-int onShipCore(int type) { return fixture::spawn(type, player::shipX + 8, player::shipY + 14, 10.0f); }
+int onShipCore(int type) { return fixture::spawn(type, player::ship.x + 8, player::ship.y + 14, 10.0f); }
 
 TEST(ShipContact, WhatCanHurtTheShip) {
   struct Case {
@@ -81,14 +81,14 @@ TEST(ShipContact, WhatCanHurtTheShip) {
     resources::thingTypes[kBullet][tdef::collisionKind] = c.kind;
     resources::thingTypes[kBullet][tdef::bullet] = c.bulletFlag;
     resources::thingTypes[kBullet][tdef::damage] = 3;
-    player::invulnerabilityTimer = c.invulnerable;
-    if (c.wave) player::shieldWaves[0].inUse = 1;
+    player::ship.invulnerabilityTimer = c.invulnerable;
+    if (c.wave) player::shields.waves[0].inUse = player::WaveState::launched;
     int slot = onShipCore(kBullet);
     things[slot].z = c.z;
     things[slot].depth = c.depth;
     things::shipContactTest(slot);
-    EXPECT_EQ(player::hullPoints, c.hurts ? 21 : 24) << c.what;
-    EXPECT_EQ(player::hitTimer, c.hurts ? player::kHitTicks : 0) << c.what;
+    EXPECT_EQ(player::ship.hullPoints, c.hurts ? 21 : 24) << c.what;
+    EXPECT_EQ(player::ship.hitTimer, c.hurts ? player::kHitTicks : 0) << c.what;
     EXPECT_FLOAT_EQ(things[slot].hp, c.hurts ? 8.0f : 10.0f) << c.what;
     EXPECT_EQ(things[slot].flash, c.hurts ? 1 : 0) << c.what;
   }
@@ -101,8 +101,8 @@ TEST(ShipContact, TheThingsSideOfAContact) {
   resources::thingTypes[kBullet][tdef::damage] = 24;
   int slot = onShipCore(kBullet);
   things::shipContactTest(slot);
-  EXPECT_EQ(player::hullPoints, 0);
-  EXPECT_EQ(player::hitTimer, 0) << "no hit flash once the hull is gone";
+  EXPECT_EQ(player::ship.hullPoints, 0);
+  EXPECT_EQ(player::ship.hitTimer, 0) << "no hit flash once the hull is gone";
   EXPECT_FLOAT_EQ(things[slot].hp, 10.0f) << "bullet flag 3 loses nothing";
 
   world();
@@ -113,7 +113,7 @@ TEST(ShipContact, TheThingsSideOfAContact) {
   things::shipContactTest(weak);
   EXPECT_FALSE(things::isLive(weak)) << "killed at 0 hit points";
 
-  player::shipState = player::kShipAbsent;
+  player::ship.state = player::ShipState::absent;
   int another = onShipCore(kBullet);
   things::shipContactTest(another);
   EXPECT_FLOAT_EQ(things[another].hp, 10.0f) << "no ship on the field";
@@ -126,7 +126,7 @@ TEST(ShipContact, ManiacWidensTheCore) {
     fixture::defineType(kBullet, kPointFrame);
     resources::thingTypes[kBullet][tdef::collisionKind] = 1;
     resources::thingTypes[kBullet][tdef::bullet] = 1;
-    int slot = fixture::spawn(kBullet, player::shipX + 10, player::shipY + 16, 10.0f);
+    int slot = fixture::spawn(kBullet, player::ship.x + 10, player::ship.y + 16, 10.0f);
     things::shipContactTest(slot);
     EXPECT_EQ(things[slot].hp < 10.0f, mode == gameMode::maniac) << mode;
   }
@@ -148,11 +148,12 @@ TEST(ShipContact, NearMissesRaiseTheOriginalMultiplier) {
     resources::thingTypes[kBullet][tdef::bullet] = c.bulletFlag;
     things::multiplierCounter = c.counterBefore;
     things::grazeFlashFlag = 0;
-    int slot = fixture::spawn(kBullet, player::shipX + 12, player::shipY - 6, 10.0f);  // close, not touching
+    int slot =
+        fixture::spawn(kBullet, player::ship.x + 12, player::ship.y - 6, 10.0f);  // close, not touching
     things::shipContactTest(slot);
     EXPECT_EQ(things::multiplierCounter, c.counterAfter)
         << c.mode << " " << c.skill << " " << c.counterBefore;
-    EXPECT_EQ(player::multiplierDisplayFlag, c.counterAfter > c.counterBefore ? 1 : 0);
+    EXPECT_EQ(player::scoring.multiplierDisplayFlag, c.counterAfter > c.counterBefore ? 1 : 0);
     // The ship's glow outline shows for one drawn frame after each graze that counts.
     EXPECT_EQ(things::grazeFlashFlag, c.counterAfter > c.counterBefore ? 1 : 0);
     EXPECT_FLOAT_EQ(things[slot].hp, 10.0f);
@@ -214,11 +215,14 @@ TEST(Projectiles, DamageByProjectileType) {
       {"homing shot", kHomingShot, 0, gameMode::chain, 0, 5, 2.5f, 17},
       {"reflected bullet", kReflected, 0, gameMode::chain, 0, 5, 4.0f, 0},
       {"reflected bullet of fixed timing", kReflected, 0, gameMode::original, 1, 5, 0.5f, 0},
-      {"weapon shot", kCannonTurret, player::weapon::vCannon, gameMode::original, 0, 5, 3.0f, 0},
-      {"plasma shot", kPlasmaShot, player::weapon::plasma, gameMode::original, 0, 550, 2.0f, 0},
-      {"weapon shot under the Implosion", kCannonTurret, player::weapon::implosion, gameMode::original, 0, 5,
+      {"weapon shot", kCannonTurret, player::weaponNumber(player::Weapon::vCannon), gameMode::original, 0, 5,
+       3.0f, 0},
+      {"plasma shot", kPlasmaShot, player::weaponNumber(player::Weapon::plasma), gameMode::original, 0, 550,
+       2.0f, 0},
+      {"weapon shot under the Implosion", kCannonTurret, player::weaponNumber(player::Weapon::implosion),
+       gameMode::original, 0, 5, 1.0f, 0},
+      {"implosion shot", kImplosionShot, player::weaponNumber(player::Weapon::bots), gameMode::original, 0, 5,
        1.0f, 0},
-      {"implosion shot", kImplosionShot, player::weapon::bots, gameMode::original, 0, 5, 1.0f, 0},
       {"any other type", kOtherShot, 0, gameMode::original, 0, 5, 2.0f, 0},
   };
   for (const Case& c : cases) {
@@ -234,13 +238,13 @@ TEST(Projectiles, DamageByProjectileType) {
     gun[pdef::homingDamage] = 250;
     gun[pdef::reflectedDamage] = 400;
     gun[pdef::sideDamage] = 350;
-    player::weapons[player::weapon::vCannon].typeB = kCannonTurret;
-    player::weapons[player::weapon::vCannon].factor1 = 3.0f;
-    player::weapons[player::weapon::implosion].typeA = kImplosionShot;
-    player::weapons[player::weapon::implosion].typeB = kSphere;
-    player::weapons[player::weapon::implosion].factor1 = 7.0f;
-    player::weapons[player::weapon::plasma].typeB = kPlasmaShot;
-    player::currentWeapon = c.weapon;
+    player::weaponRecord(player::Weapon::vCannon).typeB = kCannonTurret;
+    player::weaponRecord(player::Weapon::vCannon).factor1 = 3.0f;
+    player::weaponRecord(player::Weapon::implosion).typeA = kImplosionShot;
+    player::weaponRecord(player::Weapon::implosion).typeB = kSphere;
+    player::weaponRecord(player::Weapon::implosion).factor1 = 7.0f;
+    player::weaponRecord(player::Weapon::plasma).typeB = kPlasmaShot;
+    player::loadout.current = c.weapon;
     resources::thingTypes[kOtherShot][tdef::damage] = 25;
     resources::thingTypes[c.type][tdef::fixedTiming] = c.fixedTiming;
     shell::logicTickCounter = 3;
@@ -248,17 +252,17 @@ TEST(Projectiles, DamageByProjectileType) {
     int t = target(98, 98, 100.0f);
     things::projectileTest(p);
     EXPECT_NEAR(things[t].hp, 100.0f - c.damage, 1e-4) << c.what;
-    EXPECT_EQ(player::chainBoost, c.chainBoost) << c.what;
+    EXPECT_EQ(player::scoring.chainBoost, c.chainBoost) << c.what;
   }
 }
 
 TEST(Projectiles, ImplosionShotsHandTheSphereItsTargetAndReflectedBulletsTestEveryThirdTick) {
   world();
-  player::currentWeapon = player::weapon::implosion;
-  player::weapons[player::weapon::implosion].typeA = kImplosionShot;
-  player::weapons[player::weapon::implosion].typeB = kSphere;
+  player::loadout.current = player::weaponNumber(player::Weapon::implosion);
+  player::weaponRecord(player::Weapon::implosion).typeA = kImplosionShot;
+  player::weaponRecord(player::Weapon::implosion).typeB = kSphere;
   int sphere = fixture::spawn(kSphere, 0, -1024, 90000.0f);
-  player::weapons[player::weapon::implosion].standingSlot = sphere;
+  player::weaponRecord(player::Weapon::implosion).standingSlot = sphere;
   int p = projectile(kImplosionShot, 100, 100, 999.0f);
   int t = target(98, 98, 10.0f);
   things::projectileTest(p);
@@ -287,12 +291,12 @@ Kill kill(float targetX, float targetY, float targetHp, int shotDamage = 10) {
   resources::thingTypes[kShot][tdef::projectile] = 1;
   resources::thingTypes[kShot][tdef::damage] = shotDamage;
   resources::thingTypes[kEnemy][tdef::scoreValue] = 5;
-  int before = player::score;
+  int before = player::scoring.score;
   int t = target(targetX, targetY, targetHp);
   int p = projectile(kShot, targetX + 2, targetY + 2, 1.0f);
   things::projectileTest(p);
   EXPECT_FALSE(things::isLive(t) && things[t].state == things::state::normal);
-  Kill k{player::score - before, 0};
+  Kill k{player::scoring.score - before, 0};
   for (int i = 0; i < things::kMaxThings; ++i) {
     if (things::isLive(i) && things[i].type == thingType::scoreTag) k.tag = -things[i].flip;
   }
@@ -320,36 +324,37 @@ TEST(KillScoring, EveryModesRules) {
   for (const Case& c : cases) {
     world();
     scores::settings.gameMode = c.mode;
-    player::powerGauge = c.gauge;
+    player::scoring.powerGauge = c.gauge;
     things::multiplierCounter = c.counter;
     // Far: the target's centre 444 pixels from the ship's; near: on it.
-    float x = c.nearShip ? player::shipX + 12 - 4 : 10.0f;
-    float y = c.nearShip ? player::shipY + 16 - 4 : 10.0f;
+    float x = c.nearShip ? player::ship.x + 12 - 4 : 10.0f;
+    float y = c.nearShip ? player::ship.y + 16 - 4 : 10.0f;
     Kill k = kill(x, y, c.nearShip ? 5.0f : 1.0f, 50);
     EXPECT_EQ(k.gain, c.gain) << c.what;
     EXPECT_EQ(k.tag, c.gain) << c.what << ": the tag shows what the kill added";
-    EXPECT_EQ(player::chainBoost, c.chainBoost) << c.what;
-    EXPECT_FLOAT_EQ(player::hitTargetCount, 1.0f) << c.what;
+    EXPECT_EQ(player::scoring.chainBoost, c.chainBoost) << c.what;
+    EXPECT_FLOAT_EQ(player::scoring.hitTargetCount, 1.0f) << c.what;
   }
 }
 
 TEST(KillScoring, ChainKillsInsideTheP_CircleCount26TimesAndTheChainBoostPays) {
   world();
   scores::settings.gameMode = gameMode::chain;
-  player::shieldWaves[0] = {player::shipX + 12, player::shipY + 16, 1, 1.0f, 10.0f};
+  player::shields.waves[0] = {player::ship.x + 12, player::ship.y + 16, player::WaveState::launched, 1.0f,
+                              10.0f};
   EXPECT_EQ(kill(10, 10, 1.0f).gain, 600 * 26);
 
   world();
-  player::chainBoost = 30;
+  player::scoring.chainBoost = 30;
   EXPECT_EQ(kill(10, 10, 1.0f).gain, 5 * 30 + 500) << "skill x the chain boost first";
 
   world();
-  player::chainBoost = 30;
+  player::scoring.chainBoost = 30;
   resources::playerParameters[pdef::shotTypesRow][pdef::reflectedType] = kShot;
   resources::playerParameters[pdef::gunRow][pdef::reflectedDamage] = 100;
   shell::logicTickCounter = 3;
   EXPECT_EQ(kill(10, 10, 1.0f).gain, 500) << "a reflected bullet's kill resets the boost";
-  EXPECT_EQ(player::chainBoost, 20);
+  EXPECT_EQ(player::scoring.chainBoost, 20);
 }
 
 TEST(KillScoring, AProjectileOfNoScoringBehaviourScoresNothing) {
@@ -359,7 +364,7 @@ TEST(KillScoring, AProjectileOfNoScoringBehaviourScoresNothing) {
   int p = projectile(kShot, 12, 12, 1.0f);
   things::projectileTest(p);
   EXPECT_FALSE(things::isLive(t));
-  EXPECT_EQ(player::score, 0);
+  EXPECT_EQ(player::scoring.score, 0);
 }
 
 TEST(DamageBonus, HitsThatDoNotKillPayByClosenessAndMode) {
@@ -381,13 +386,13 @@ TEST(DamageBonus, HitsThatDoNotKillPayByClosenessAndMode) {
   for (const Case& c : cases) {
     world();
     scores::settings.gameMode = c.mode;
-    if (c.wave) player::shieldWaves[0].inUse = 1;
-    int t = target(player::shipX + 12 - 4, player::shipY + 16 - 4, c.maxHp);
-    int p = projectile(kShot, player::shipX + 10, player::shipY + 14, 5.0f);
+    if (c.wave) player::shields.waves[0].inUse = player::WaveState::launched;
+    int t = target(player::ship.x + 12 - 4, player::ship.y + 16 - 4, c.maxHp);
+    int p = projectile(kShot, player::ship.x + 10, player::ship.y + 14, 5.0f);
     things[p].vy = c.vy;
     things::projectileTest(p);
     EXPECT_FLOAT_EQ(things[t].hp, c.maxHp - 1.0f) << c.what;
-    EXPECT_EQ(player::score, c.bonus) << c.what;
+    EXPECT_EQ(player::scoring.score, c.bonus) << c.what;
   }
 }
 
@@ -478,18 +483,18 @@ TEST(Pickups, EveryKindByMode) {
   for (const Case& c : cases) {
     world();
     scores::settings.gameMode = c.mode;
-    player::powerGauge = c.gauge;
+    player::scoring.powerGauge = c.gauge;
     things::multiplierCounter = c.counter;
-    player::reflectShieldStock = c.stock;
-    player::shieldLatch = c.latch;
+    player::shields.reflectStock = c.stock;
+    player::shields.latch = c.latch;
     int slot = fixture::spawn(kPickup, 50, 50);
     things::collectPickup(slot, c.kind);
-    EXPECT_EQ(player::score, c.score) << c.what;
-    EXPECT_EQ(player::powerGauge, c.gaugeAfter) << c.what;
-    EXPECT_EQ(player::reflectShieldStock, c.stockAfter) << c.what;
-    EXPECT_EQ(player::shieldLatch, c.latchAfter) << c.what;
+    EXPECT_EQ(player::scoring.score, c.score) << c.what;
+    EXPECT_EQ(player::scoring.powerGauge, c.gaugeAfter) << c.what;
+    EXPECT_EQ(player::shields.reflectStock, c.stockAfter) << c.what;
+    EXPECT_EQ(player::shields.latch, c.latchAfter) << c.what;
     EXPECT_EQ(!things::isLive(slot), c.vanishes) << c.what;
-    EXPECT_EQ(player::chainBoost, c.mode == gameMode::chain ? 100 : 0) << c.what;
+    EXPECT_EQ(player::scoring.chainBoost, c.mode == gameMode::chain ? 100 : 0) << c.what;
   }
 }
 
@@ -497,14 +502,14 @@ TEST(Pickups, TheShipCollectsAPickupItTouches) {
   world();
   resources::thingTypes[kPickup][tdef::collisionKind] = 1;
   resources::thingTypes[kPickup][tdef::pickupKind] = 1;
-  player::powerGauge = 50;
-  player::invulnerabilityTimer = 100;  // pickups are collected all the same
-  int slot = fixture::spawn(kPickup, player::shipX + 2, player::shipY + 8, 1.0f);
+  player::scoring.powerGauge = 50;
+  player::ship.invulnerabilityTimer = 100;  // pickups are collected all the same
+  int slot = fixture::spawn(kPickup, player::ship.x + 2, player::ship.y + 8, 1.0f);
   things::shipContactTest(slot);
-  EXPECT_EQ(player::score, 50);
-  EXPECT_EQ(player::powerGauge, 56);
+  EXPECT_EQ(player::scoring.score, 50);
+  EXPECT_EQ(player::scoring.powerGauge, 56);
   EXPECT_FALSE(things::isLive(slot)) << "the pickup's hit points run out on the ship";
-  EXPECT_EQ(player::hullPoints, player::kHullPoints);
+  EXPECT_EQ(player::ship.hullPoints, player::kHullPoints);
 }
 
 }  // namespace

@@ -97,28 +97,29 @@ inline void resetWorld() {
   scores::settings.gameMode = 0;
   scores::settings.explosions = 2;
   scores::extras.simulateLag = 0;
-  player::shipX = player::kStartX;
-  player::shipY = player::kStartY;
-  player::shipZ = 0.0f;
-  player::shipState = 0;
-  player::invulnerabilityTimer = 0;
-  player::lives = 3;
-  player::playerLifeState = 0;
-  player::viewOffset = 0;
-  player::score = 0;
-  player::chainBoost = 0;
-  player::powerGauge = 0;
-  player::hitTargetCount = 0.0f;
-  player::multiplierDisplayFlag = 0;
-  player::hullPoints = player::kHullPoints;
-  player::hitTimer = 0;
-  for (player::ShieldWave& wave : player::shieldWaves) wave = {0.0f, 0.0f, player::kWaveFree, 0.0f, 0.0f};
-  player::reflectShieldStock = player::kShieldStockAtStart;
-  player::shieldLatch = 0;
-  player::absorbMultiplier = 1.0f;
-  player::pCircleCost = player::kPCircleCost;
-  player::currentWeapon = 0;
-  for (player::WeaponRecord& w : player::weapons) {
+  player::ship.x = player::kStartX;
+  player::ship.y = player::kStartY;
+  player::ship.z = 0.0f;
+  player::ship.state = player::ShipState::level;
+  player::ship.invulnerabilityTimer = 0;
+  player::life.lives = 3;
+  player::life.state = player::LifeState::alive;
+  player::ship.viewOffset = 0;
+  player::scoring.score = 0;
+  player::scoring.chainBoost = 0;
+  player::scoring.powerGauge = 0;
+  player::scoring.hitTargetCount = 0.0f;
+  player::scoring.multiplierDisplayFlag = 0;
+  player::ship.hullPoints = player::kHullPoints;
+  player::ship.hitTimer = 0;
+  for (player::ShieldWave& wave : player::shields.waves)
+    wave = {0.0f, 0.0f, player::WaveState::free, 0.0f, 0.0f};
+  player::shields.reflectStock = player::kShieldStockAtStart;
+  player::shields.latch = 0;
+  player::shields.absorbMultiplier = 1.0f;
+  player::shields.pCircleCost = player::kPCircleCost;
+  player::loadout.current = 0;
+  for (player::WeaponRecord& w : player::loadout.weapons) {
     w = player::WeaponRecord{};
     w.standingSlot = things::kNoSlot;
   }

@@ -179,15 +179,19 @@ TEST(SpawnLinks, ConditionsOfTheFirstRow) {
   struct Case {
     int condition;
     float headHp;
-    int shipState, invulnerable;
+    player::ShipState shipState;
+    int invulnerable;
     bool spawns;
-  } cases[] = {{0, 0.0f, -1, 5, true}, {1, 5.0f, 0, 0, true},   {1, -1.0f, 0, 0, false},
-               {2, 5.0f, 0, 0, true},  {2, 5.0f, -1, 0, false}, {2, 5.0f, 0, 3, false}};
+  };
+  constexpr player::ShipState kAbsent = player::ShipState::absent, kLevel = player::ShipState::level;
+  const Case cases[] = {{0, 0.0f, kAbsent, 5, true},  {1, 5.0f, kLevel, 0, true},
+                        {1, -1.0f, kLevel, 0, false}, {2, 5.0f, kLevel, 0, true},
+                        {2, 5.0f, kAbsent, 0, false}, {2, 5.0f, kLevel, 3, false}};
   for (const Case& c : cases) {
     int head = world();
     things[head].hp = c.headHp;
-    player::shipState = c.shipState;
-    player::invulnerabilityTimer = c.invulnerable;
+    player::ship.state = c.shipState;
+    player::ship.invulnerabilityTimer = c.invulnerable;
     row(10, {{ldef::condition, c.condition}});
     things::spawnLinks(head, 10);
     EXPECT_EQ(linksOf(head).size(), c.spawns ? 1u : 0u) << c.condition;

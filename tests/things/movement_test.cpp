@@ -187,8 +187,8 @@ TEST(MoveSteps, AimingTurnsByTheStepTowardsOrAwayAndSnaps) {
   };
   for (const Case& c : cases) {
     int slot = world(100.0f, 50.0f);
-    player::shipX = c.shipX;
-    player::shipY = c.shipY;
+    player::ship.x = c.shipX;
+    player::ship.y = c.shipY;
     things[slot].angle = c.angle;
     things[slot].spin = 3.0f;
     row(10, {{mdef::heading, c.code}, {mdef::spin, 20}});
@@ -197,9 +197,9 @@ TEST(MoveSteps, AimingTurnsByTheStepTowardsOrAwayAndSnaps) {
     EXPECT_FLOAT_EQ(things[slot].spin, 0.0f);
   }
   int slot = world(100.0f, 50.0f);
-  player::shipX = 300.0f;
-  player::shipY = 38.0f;
-  player::invulnerabilityTimer = 10;
+  player::ship.x = 300.0f;
+  player::ship.y = 38.0f;
+  player::ship.invulnerabilityTimer = 10;
   row(10, {{mdef::heading, 703}, {mdef::spin, 20}});
   things::setMovePattern(slot, 10);
   EXPECT_NEAR(things[slot].angle, -2.0f, 1e-3) << "no snap while the ship is invulnerable";
@@ -242,11 +242,11 @@ TEST(ProximityTrigger, TheShipsSquareStartsTheMoveOnceForOneShotTypes) {
   row(10, {{mdef::vy, -30}});
   things[slot].triggerMove = 10;
   things[slot].triggerSize = 20;
-  player::shipX = 150.0f;
-  player::shipY = 200.0f;
+  player::ship.x = 150.0f;
+  player::ship.y = 200.0f;
   things::shipContactTest(slot);
   EXPECT_FLOAT_EQ(things[slot].vy, 0.0f) << "out of reach";
-  player::shipX = 183.0f;  // square 185..205 touches the box 200..208
+  player::ship.x = 183.0f;  // square 185..205 touches the box 200..208
   things::shipContactTest(slot);
   EXPECT_FLOAT_EQ(things[slot].vy, -3.0f);
   EXPECT_EQ(things[slot].triggerMove, 0);
@@ -258,7 +258,7 @@ TEST(ProximityTrigger, WithoutAShipAPickupStops) {
   things[slot].triggerMove = 10;
   things[slot].moveDelay = 40;
   things[slot].angle = 30.0f;
-  player::shipState = player::kShipAbsent;
+  player::ship.state = player::ShipState::absent;
   things::testProximityTrigger(slot);
   EXPECT_EQ(things[slot].moveDelay, 666);
   EXPECT_FLOAT_EQ(things[slot].angle, 0.0f);

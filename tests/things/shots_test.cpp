@@ -85,7 +85,7 @@ TEST(FirePattern, DelaysScaleBySkillAndModeAndCarryTheirFractions) {
   for (const Case& c : cases) {
     world();
     settings(c.skill, c.mode);
-    player::absorbMultiplier = c.absorbMultiplier;
+    player::shields.absorbMultiplier = c.absorbMultiplier;
     resources::thingTypes[kShooter][tdef::bullet] = c.bulletFlag;
     resources::thingTypes[kShooter][tdef::fixedTiming] = c.fixedTiming;
     shot(kRow, {{shotdef::volleyDelay, 10}, {shotdef::nextRow, kRow}});
@@ -243,7 +243,7 @@ TEST(FirePattern, GroupsThatTriggerEachOtherEnd) {
 }
 
 // The shooter's centre straight above the ship's aim point (ship x + 11, ship y + 16).
-int shooterAboveShip() { return shooter(player::shipX + 11.0f - 8.0f, 40.0f); }
+int shooterAboveShip() { return shooter(player::ship.x + 11.0f - 8.0f, 40.0f); }
 
 TEST(Bullets, AnAimedBulletFromAboveTheShipFallsAtOneHundredOverTheTravelTime) {
   for (auto [travel, speed] : {std::pair<int, float>{10, 10.0f}, {40, 2.5f}, {200, 0.5f}, {5, 10.0f}}) {
@@ -260,7 +260,7 @@ TEST(Bullets, AnAimedBulletFromAboveTheShipFallsAtOneHundredOverTheTravelTime) {
     ASSERT_EQ(b.size(), 1u) << travel;
     EXPECT_FLOAT_EQ(things[b[0]].vx, 0.0f);
     EXPECT_NEAR(things[b[0]].vy, speed, 1e-5) << travel;
-    EXPECT_FLOAT_EQ(things[b[0]].x, player::shipX + 11.0f - 2.0f) << "the muzzle centres the bullet";
+    EXPECT_FLOAT_EQ(things[b[0]].x, player::ship.x + 11.0f - 2.0f) << "the muzzle centres the bullet";
     EXPECT_FLOAT_EQ(things[b[0]].hp, 0.25f);
   }
 }
@@ -408,8 +408,8 @@ TEST(Bullets, TheGateHoldsBulletsBackButNotTheSideEffects) {
                 {shotdef::directMode, 1},
                 {shotdef::aimY, 10},
                 {shotdef::speedAlternation, c.thinning}});
-    player::shipState = c.shipState;
-    player::invulnerabilityTimer = c.invulnerable;
+    player::ship.state = static_cast<player::ShipState>(c.shipState);  // -1 absent, 0 level
+    player::ship.invulnerabilityTimer = c.invulnerable;
     things::ceaseFireTimer = c.ceaseFire;
     int slot = shooter(c.x);
     things[slot].fireRepeats = c.repeats;

@@ -171,7 +171,7 @@ TEST(SpawnFromScript, PlacementCodesOfXFollowTheirCountersAndToggles) {
 TEST(SpawnFromScript, ColumnCodeAvoidsTheShip) {
   for (float shipX : {0.0f, 37.0f, 100.0f, 188.0f, 300.0f, 372.0f}) {
     world();
-    player::shipX = shipX;
+    player::ship.x = shipX;
     std::vector<int> xs = placements(Record({{sp::x, 898}}), 30);
     for (int x : xs) EXPECT_FALSE(shipX - 48 < x && x < shipX + 48) << "ship " << shipX << " x " << x;
     EXPECT_EQ(xs[0] % 40, 0);

@@ -162,7 +162,7 @@ TEST(Terrain, CratersInSolidGroundAndDeathsOnTheTerrain) {
   things::terrainTest(slot);
   EXPECT_EQ(things[slot].state, things::state::dying);
   EXPECT_FLOAT_EQ(things[slot].vy, 1.5f) << "a dying thing falls with the scroll";
-  EXPECT_EQ(player::chainBoost, 8);
+  EXPECT_EQ(player::scoring.chainBoost, 8);
 }
 
 TEST(Terrain, LayerTrackingFindsTheLayerUnderTheThing) {

@@ -156,45 +156,45 @@ void writeSpeed(StateWriter& w, const char* name, const player::SpeedPair& p) {
 void writeShip(StateWriter& w) {
   using namespace player;
   begin(w, "ship", '{');
-  put(w, "x", shipX);
-  put(w, "y", shipY);
-  put(w, "z", shipZ);
-  put(w, "state", shipState);
-  put(w, "present", shipPresent);
-  put(w, "tilt", shipTilt);
-  put(w, "frame", playerFrame);
-  put(w, "frame_timer", shipFrameTimer);
-  put(w, "frame_duration", shipFrameDuration);
-  put(w, "next_frame", shipNextFrame);
-  put(w, "image", shipImage);
-  writeSpeed(w, "speed", shipSpeed);
-  writeSpeed(w, "base_speed", baseSpeed);
-  writeSpeed(w, "fast_speed", fastSpeed);
-  put(w, "fast_mode", fastMode);
-  put(w, "view_offset", viewOffset);
-  put(w, "hull_points", hullPoints);
-  put(w, "hit_timer", hitTimer);
-  put(w, "invulnerability_timer", invulnerabilityTimer);
-  put(w, "shadow_layer", shipShadowLayer);
+  put(w, "x", ship.x);
+  put(w, "y", ship.y);
+  put(w, "z", ship.z);
+  put(w, "state", static_cast<int>(ship.state));
+  put(w, "present", ship.present);
+  put(w, "tilt", ship.tilt);
+  put(w, "frame", ship.frame);
+  put(w, "frame_timer", ship.frameTimer);
+  put(w, "frame_duration", ship.frameDuration);
+  put(w, "next_frame", ship.nextFrame);
+  put(w, "image", ship.image);
+  writeSpeed(w, "speed", ship.speed);
+  writeSpeed(w, "base_speed", ship.baseSpeed);
+  writeSpeed(w, "fast_speed", ship.fastSpeed);
+  put(w, "fast_mode", ship.fastMode);
+  put(w, "view_offset", ship.viewOffset);
+  put(w, "hull_points", ship.hullPoints);
+  put(w, "hit_timer", ship.hitTimer);
+  put(w, "invulnerability_timer", ship.invulnerabilityTimer);
+  put(w, "shadow_layer", ship.shadowLayer);
   // The core marker's colour phase runs on from game to game and only colours a drawing: shown, not hashed.
-  show(w, "marker_counter", markerCounter);
+  show(w, "marker_counter", ship.markerCounter);
   end(w, '}');
 }
 
 void writeWeapons(StateWriter& w) {
   using namespace player;
   begin(w, "weapons", '{');
-  put(w, "first", firstWeapon);
-  put(w, "second", secondWeapon);
-  put(w, "current", currentWeapon);
-  put(w, "fire_cooldown", mainGun.fireCooldown);
-  put(w, "volley_counter", mainGun.volleyCounter);
-  put(w, "volley_limit", mainGun.volleyLimit);
-  put(w, "homing_cooldown", mainGun.homingCooldown);
-  put(w, "missile_toggle", missileToggle);
-  put(w, "switch_held", switchControlHeld);
+  put(w, "first", loadout.first);
+  put(w, "second", loadout.second);
+  put(w, "current", loadout.current);
+  put(w, "fire_cooldown", loadout.mainGun.fireCooldown);
+  put(w, "volley_counter", loadout.mainGun.volleyCounter);
+  put(w, "volley_limit", loadout.mainGun.volleyLimit);
+  put(w, "homing_cooldown", loadout.mainGun.homingCooldown);
+  put(w, "missile_toggle", loadout.missileToggle);
+  put(w, "switch_held", loadout.switchControlHeld);
   begin(w, "records", '[');
-  for (const WeaponRecord& r : weapons) {
+  for (const WeaponRecord& r : loadout.weapons) {
     begin(w, nullptr, '{');
     put(w, "type_a", r.typeA);
     put(w, "type_b", r.typeB);
@@ -206,7 +206,7 @@ void writeWeapons(StateWriter& w) {
     put(w, "standing_slot", r.standingSlot);
     put(w, "standing_value", r.standingValue);
     put(w, "laser_angle", r.laserAngle);
-    put(w, "swing_direction", r.swingDirection);
+    put(w, "swing_direction", static_cast<int>(r.swingDirection));
     put(w, "charge", r.charge);
     end(w, '}');
   }
@@ -217,22 +217,22 @@ void writeWeapons(StateWriter& w) {
 void writeGauges(StateWriter& w) {
   using namespace player;
   begin(w, "gauges", '{');
-  put(w, "power_gauge", powerGauge);
-  put(w, "chain_boost", chainBoost);
-  put(w, "hit_target_count", hitTargetCount);
-  put(w, "multiplier_display_flag", multiplierDisplayFlag);
-  put(w, "reflect_shield_stock", reflectShieldStock);
-  put(w, "shield_latch", shieldLatch);
-  put(w, "absorb_multiplier", absorbMultiplier);
-  put(w, "p_circle_cost", pCircleCost);
-  put(w, "shield_uses", shieldUses);
+  put(w, "power_gauge", scoring.powerGauge);
+  put(w, "chain_boost", scoring.chainBoost);
+  put(w, "hit_target_count", scoring.hitTargetCount);
+  put(w, "multiplier_display_flag", scoring.multiplierDisplayFlag);
+  put(w, "reflect_shield_stock", shields.reflectStock);
+  put(w, "shield_latch", shields.latch);
+  put(w, "absorb_multiplier", shields.absorbMultiplier);
+  put(w, "p_circle_cost", shields.pCircleCost);
+  put(w, "shield_uses", shields.uses);
   put(w, "cease_fire_timer", things::ceaseFireTimer);
   begin(w, "shield_waves", '[');
-  for (const ShieldWave& s : shieldWaves) {
+  for (const ShieldWave& s : shields.waves) {
     begin(w, nullptr, '{');
     put(w, "launch_x", s.launchX);
     put(w, "launch_y", s.launchY);
-    put(w, "in_use", s.inUse);
+    put(w, "in_use", static_cast<int>(s.inUse));
     put(w, "speed", s.speed);
     put(w, "radius", s.radius);
     end(w, '}');
@@ -244,13 +244,13 @@ void writeGauges(StateWriter& w) {
 void writeLives(StateWriter& w) {
   using namespace player;
   begin(w, "lives", '{');
-  put(w, "lives", lives);
-  put(w, "life_state", playerLifeState);
-  put(w, "continues", continues);
-  put(w, "continue_digit", continueDigit);
-  put(w, "continue_sub_count", continueSubCount);
-  put(w, "deaths", deaths);
-  put(w, "died_this_level", diedThisLevel);
+  put(w, "lives", life.lives);
+  put(w, "life_state", lifeStateNumber());
+  put(w, "continues", life.continues);
+  put(w, "continue_digit", life.continueDigit);
+  put(w, "continue_sub_count", life.continueSubCount);
+  put(w, "deaths", life.deaths);
+  put(w, "died_this_level", life.diedThisLevel);
   end(w, '}');
 }
 
@@ -319,7 +319,7 @@ void writeLevel(StateWriter& w) {
 
 void writeState(StateWriter& w) {
   begin(w, nullptr, '{');
-  put(w, "score", player::score);
+  put(w, "score", player::scoring.score);
   put(w, "scroll_speed", levels::scrollSpeed);
   begin(w, "random_cursors", '[');
   for (int c = 0; c < kLogicCursors; ++c) put(w, nullptr, shell::randomCursors[c]);

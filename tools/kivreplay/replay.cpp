@@ -71,7 +71,7 @@ void startRun(const ReplayOptions& options) {
   openingDemo = true;
   shell::newGameReset();
   openingDemo = false;
-  player::neverDestroyed = options.invulnerable;
+  player::life.neverDestroyed = options.invulnerable;
   shell::loadLevelAtCoursePosition();
   shell::resetTickCounters();
 }
@@ -85,15 +85,23 @@ struct RunSettings {
 
 RunSettings runSettings() {
   const scores::Settings& s = scores::settings;
-  return {player::firstWeapon, player::secondWeapon,   shell::coursePosition, s.skill,
-          s.explosions,        shell::scoreAttackFlag, s.shipSpeed,           s.gameMode,
-          shell::bossRushFlag, shell::course,          player::currentWeapon};
+  return {player::loadout.first,
+          player::loadout.second,
+          shell::coursePosition,
+          s.skill,
+          s.explosions,
+          shell::scoreAttackFlag,
+          s.shipSpeed,
+          s.gameMode,
+          shell::bossRushFlag,
+          shell::course,
+          player::loadout.current};
 }
 
 void putBack(const RunSettings& r) {
   scores::Settings& s = scores::settings;
-  player::firstWeapon = r.firstWeapon;
-  player::secondWeapon = r.secondWeapon;
+  player::loadout.first = r.firstWeapon;
+  player::loadout.second = r.secondWeapon;
   shell::coursePosition = r.coursePosition;
   s.skill = r.skill;
   s.explosions = r.explosions;
@@ -102,7 +110,7 @@ void putBack(const RunSettings& r) {
   s.gameMode = r.gameMode;
   shell::bossRushFlag = r.bossRush;
   shell::course = r.course;
-  player::currentWeapon = r.currentWeapon;
+  player::loadout.current = r.currentWeapon;
 }
 
 ReplayResult ended(long long ticks, RunEnd end, const RunSettings& run, const Peaks& peaks) {
@@ -138,7 +146,7 @@ ReplayResult replay(const ReplayOptions& options) {
   RunSettings run = runSettings();
   for (;;) {
     if (options.maxTicks >= 0 && ticks >= options.maxTicks) return {ticks, RunEnd::maxTicks, peaks};
-    if (player::playerLifeState <= player::kGameOverStart) return ended(ticks, RunEnd::gameOver, run, peaks);
+    if (player::life.state == player::LifeState::gameOver) return ended(ticks, RunEnd::gameOver, run, peaks);
     run = runSettings();
     shell::pendingTicks = 1;
     shell::processLogicTick();
@@ -148,7 +156,7 @@ ReplayResult replay(const ReplayOptions& options) {
     if (!options.framesDir.empty()) drawFrame(options, ticks);
     if (tallyRequested() && !skipStageTally()) return {ticks, RunEnd::setComplete, peaks};
     if (frontend::leaving()) {
-      if (player::playerLifeState <= player::kGameOverStart)
+      if (player::life.state == player::LifeState::gameOver)
         return ended(ticks, RunEnd::gameOver, run, peaks);
       return {ticks, RunEnd::setComplete, peaks};
     }

@@ -34,8 +34,8 @@ void writeLine() {
   std::fprintf(traceFile,
                "{\"tick\":%lld,\"score\":%d,\"lives\":%d,\"ship\":[%.9g,%.9g],\"cursors\":[%d,%d,%d],"
                "\"things\":%d,\"hash\":\"%016" PRIx64 "\"}\n",
-               tracedTicks, player::score, player::lives, static_cast<double>(player::shipX),
-               static_cast<double>(player::shipY), shell::randomCursors[shell::kFirstCursor],
+               tracedTicks, player::scoring.score, player::life.lives, static_cast<double>(player::ship.x),
+               static_cast<double>(player::ship.y), shell::randomCursors[shell::kFirstCursor],
                shell::randomCursors[shell::kSecondCursor], shell::randomCursors[shell::kThirdCursor],
                liveThings(), stateHash());
 }
@@ -65,7 +65,7 @@ void finishTrace(const char* end) {
   shell::setTickObserver(nullptr);
   driverTick = nullptr;
   std::fprintf(traceFile, "{\"end\":\"%s\",\"ticks\":%lld,\"score\":%d,\"lives\":%d}\n", end, tracedTicks,
-               player::score, player::lives);
+               player::scoring.score, player::life.lives);
   std::fclose(traceFile);
   traceFile = nullptr;
 }
