@@ -124,7 +124,7 @@ void stepChoiceBox() {
 
 void drawChoiceBox(bool confirmed) {
   const ChoiceBoxState& c = choiceBox;
-  BITMAP* box = render::workBitmap;
+  BITMAP* box = render::bitmaps.work;
   rectfill(box, 0, 0, kChoiceBoxWidth - 1, kChoiceBoxHeight - 1, render::colour::fill);
   const int outline = confirmed ? kConfirmedOutline : oddTick() ? kOutlineOdd : kOutlineEven;
   rect(box, 0, 0, kChoiceBoxWidth - 1, kChoiceBoxHeight - 1, outline);
@@ -132,7 +132,8 @@ void drawChoiceBox(bool confirmed) {
   if (c.question == question::shipSpeed) drawSpeeds(box, c.value);
   if (c.question == question::skill) drawSkillMeter(box, c.value, confirmed);
   if (c.question == question::gameMode) drawGameMode(box, c.value);
-  blit(box, render::playFieldBitmap, 0, 0, kChoiceBoxX, kBoxY[c.question], kChoiceBoxWidth, kChoiceBoxHeight);
+  blit(box, render::bitmaps.playField, 0, 0, kChoiceBoxX, kBoxY[c.question], kChoiceBoxWidth,
+       kChoiceBoxHeight);
 }
 
 bool askQuestion(int question) {

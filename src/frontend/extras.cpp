@@ -100,7 +100,7 @@ void recordDemo(bool scoreAttack) {
 }
 
 void showFileNotFound(const char* name) {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   clear_to_color(field, 0);
   drawMenuBackground();
   render::drawText(field, name, kNotFoundX, kNotFoundY, highlighted);
@@ -227,7 +227,7 @@ void stepExtras() {
 }
 
 void drawExtras() {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   drawMenuBackground();
   for (int item = 0; item < kExtrasItems; ++item) {
     int variant = normal;

@@ -27,7 +27,7 @@ namespace {
 constexpr char kSetUpMusic[] = "mod/select.xm";
 
 void drawBackground() {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   drawSetUpPanel(field);
   rectfill(field, kPreviewLeft, kPreviewTop, kPreviewRight, kPreviewBottom, kPreviewColour);
   outlinePreviewWindow(field);
@@ -37,7 +37,7 @@ void drawBackground() {
 
 void enter() {
   things::bossThing = kPreviewBossThing;
-  clear_to_color(render::playFieldBitmap, 0);
+  clear_to_color(render::bitmaps.playField, 0);
   loadSetUpImages();
   resetPreviewPlayState();
   render::loadGamePalette();

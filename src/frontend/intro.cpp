@@ -91,15 +91,15 @@ void freeImages() {
 int towardZero(float v) { return static_cast<int>(v); }
 
 void masked(int image, int x, int y) {
-  if (images[image]) draw_sprite(render::playFieldBitmap, images[image], x, y);
+  if (images[image]) draw_sprite(render::bitmaps.playField, images[image], x, y);
 }
 
 void translucent(int image, int x, int y) {
-  if (images[image]) draw_trans_sprite(render::playFieldBitmap, images[image], x, y);
+  if (images[image]) draw_trans_sprite(render::bitmaps.playField, images[image], x, y);
 }
 
 void drawStatic() {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   for (int y = 0; y < field->h; ++y) {
     for (int x = 0; x < field->w; ++x)
       field->line[y][x] = static_cast<unsigned char>(std::rand() % kStaticColours + kStaticFirstColour);
@@ -166,9 +166,9 @@ void drawScene(int scene, int m) {
     case 6:
       masked(oceanReef, 0, towardZero(h / 2.0f));
       translucent(oceanDeep, 0, towardZero(h));
-      color_map = &render::trans64;
+      color_map = &render::colourTables.trans64;
       translucent(oceanHead, 0, towardZero((h + 90.0f) * 2.0f / 3.0f));
-      color_map = &render::trans128;
+      color_map = &render::colourTables.trans128;
       break;
     case 7:
       masked(nebula, towardZero(e), 0);
@@ -187,7 +187,7 @@ void drawScene(int scene, int m) {
       masked(titleBackground, 0, 0);
       translucent(planet, -26, 30 - m / kStarsRise);
       masked(kivTitle, 0, 0);
-      render::drawText(render::playFieldBitmap, "TORVO", 234, 199, render::fontVariant::highlighted);
+      render::drawText(render::bitmaps.playField, "TORVO", 234, 199, render::fontVariant::highlighted);
       break;
   }
 }
@@ -246,8 +246,8 @@ void stepIntro() {
 
 void drawIntro() {
   const IntroState& s = introState;
-  clear_to_color(render::playFieldBitmap, 0);
-  color_map = &render::trans128;
+  clear_to_color(render::bitmaps.playField, 0);
+  color_map = &render::colourTables.trans128;
   if (introStaticFrame(s.scene, s.tick)) {
     drawStatic();
   } else {

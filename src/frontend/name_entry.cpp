@@ -69,13 +69,13 @@ void drawSlots(BITMAP* field) {
                      s == nameEntry.slot ? highlighted : normal);
   }
   if (BITMAP* cursor = resources::systemImages.cursor) {
-    color_map = &render::trans128;
+    color_map = &render::colourTables.trans128;
     draw_trans_sprite(field, cursor, kSlotPointerX, kSlotStep * nameEntry.slot + kSlotPointerTop);
   }
 }
 
 void drawNameEntry(const char* prompt) {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   clear_to_color(field, 0);
   drawMenuBackground();
   render::drawText(field, prompt, kTextX, kPromptY, normal);
@@ -108,7 +108,7 @@ void finishWithName() {
   playConfirmSound();
   waitForRelease();
   completeName();
-  clear_to_color(render::playFieldBitmap, 0);
+  clear_to_color(render::bitmaps.playField, 0);
   render::presentFrame();
 }
 

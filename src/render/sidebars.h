@@ -26,8 +26,6 @@ struct SidebarState {
 };
 
 extern SidebarState sidebar;
-extern BITMAP* sidebarPicture;  // the current level's 60x300 picture, owned here
-extern BITMAP* sidebarOverlay;  // light levels, loaded at start-up
 
 // Loads the overlay image (archive error 201 when it does not decode).
 void loadSidebarOverlay();

@@ -90,16 +90,16 @@ TEST_F(Questions, EscLeavesTheSettingAsItWas) {
 TEST_F(Questions, OnlineMarkerShowsOnlyForModesWithABoard) {
   setenv(scores::kServerUrlVariable, "http://127.0.0.1:9/", 1);
   scores::loadServerSettings();
-  render::bitmapFont = rendertest::fixtureFont();
+  render::bitmaps.font = rendertest::fixtureFont();
   auto markerDrawn = [](int mode, int skill) {
     scores::settings.skill = skill;
     frontend::beginChoiceBox(question::gameMode);
     choiceBox.value = mode;
-    clear_to_color(render::workBitmap, 0);
+    clear_to_color(render::bitmaps.work, 0);
     frontend::drawChoiceBox();
     bool inked = false;
     for (int x = 117; x < 117 + 80; ++x)
-      inked = inked || getpixel(render::workBitmap, x, 14) != render::colour::fill;
+      inked = inked || getpixel(render::bitmaps.work, x, 14) != render::colour::fill;
     return inked;
   };
   EXPECT_TRUE(markerDrawn(gameMode::original, 5));
@@ -107,8 +107,8 @@ TEST_F(Questions, OnlineMarkerShowsOnlyForModesWithABoard) {
   EXPECT_FALSE(markerDrawn(gameMode::chain, 5));
   EXPECT_TRUE(markerDrawn(gameMode::chain, 6));
   EXPECT_FALSE(markerDrawn(gameMode::original, 4));
-  destroy_bitmap(render::bitmapFont);
-  render::bitmapFont = nullptr;
+  destroy_bitmap(render::bitmaps.font);
+  render::bitmaps.font = nullptr;
   unsetenv(scores::kServerUrlVariable);
   scores::loadServerSettings();
 }
