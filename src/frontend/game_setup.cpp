@@ -88,7 +88,7 @@ bool fixedWeaponPair(int mode, int* first, int* second) {
 
 bool gameSetUp() {
   enter();
-  for (int q = 0; q < kQuestions; ++q) {
+  for (Question q : kQuestionOrder) {
     if (!askQuestion(q)) return abandon();
   }
   scores::readScoreTables();

@@ -77,8 +77,8 @@ void presentDoubled(int shake) {
     blit(bitmaps.scaledPlayField, screen, 0, 0, displayState.fieldOffsetX, shake, kDoubledWidth,
          kDoubledHeight);
   }
-  if (drawSidebar(side::left) == 0) putDoubledSidebar(0, 0, displayState.fieldOffsetY, effect, stretch);
-  if (drawSidebar(side::right) == 0) {
+  if (drawSidebar(Side::left) == 0) putDoubledSidebar(0, 0, displayState.fieldOffsetY, effect, stretch);
+  if (drawSidebar(Side::right) == 0) {
     putDoubledSidebar(displayState.fieldOffsetX + kDoubledWidth, 0, displayState.fieldOffsetY, effect,
                       stretch);
   }
@@ -92,9 +92,9 @@ void presentUnscaled(int shake) {
              colour::fill);
   }
   blit(bitmaps.playField, screen, 0, 0, x, y + shake, kPlayFieldWidth, kPlayFieldHeight);
-  if (drawSidebar(side::left) == 0)
+  if (drawSidebar(Side::left) == 0)
     blit(bitmaps.sidebar, screen, 0, 0, x - kSidebarWidth, y, kSidebarWidth, kSidebarHeight);
-  if (drawSidebar(side::right) == 0) {
+  if (drawSidebar(Side::right) == 0) {
     blit(bitmaps.sidebar, screen, 0, 0, x + kPlayFieldWidth, y, kSidebarWidth, kSidebarHeight);
   }
 }
@@ -229,8 +229,8 @@ void presentRotated(int mode, int shake) {
   }
   // The sidebars stay upright, so their scanlines run across the other way.
   const int look = effect == scalingEffect::horizontal ? scalingEffect::vertical : scalingEffect::horizontal;
-  if (drawSidebar(side::left) == 0) putDoubledSidebar(kLeftRotatedSidebarX, 0, 0, look, stretch);
-  if (drawSidebar(side::right) == 0) putDoubledSidebar(kRightRotatedSidebarX, 0, 0, look, stretch);
+  if (drawSidebar(Side::left) == 0) putDoubledSidebar(kLeftRotatedSidebarX, 0, 0, look, stretch);
+  if (drawSidebar(Side::right) == 0) putDoubledSidebar(kRightRotatedSidebarX, 0, 0, look, stretch);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ BITMAP* loadImage(const char* path) {
   return image;
 }
 
-void advance(int whichSide) {
+void advance(Side whichSide) {
   sidebar.scrollA += kPictureSpeed;
   if (sidebar.scrollA >= kWrap) sidebar.scrollA -= kWrap;
   sidebar.scrollB -= kOverlaySpeed;
@@ -53,14 +53,14 @@ void advance(int whichSide) {
     }
   }
   if (sidebar.fadeCounter >= 1) --sidebar.fadeCounter;
-  if (whichSide == side::left) ++sidebar.frameCounter;
+  if (whichSide == Side::left) ++sidebar.frameCounter;
 }
 
-void drawPicture(BITMAP* target, int whichSide) {
+void drawPicture(BITMAP* target, Side whichSide) {
   if (!bitmaps.sidebarPicture) return;
   const int a = static_cast<int>(sidebar.scrollA);
   const int above = static_cast<int>(sidebar.scrollA - kWrap);
-  if (whichSide == side::right) {
+  if (whichSide == Side::right) {
     draw_sprite_h_flip(target, bitmaps.sidebarPicture, 0, a);
     draw_sprite_h_flip(target, bitmaps.sidebarPicture, 0, above);
   } else {
@@ -112,7 +112,7 @@ void drawOverlay(BITMAP* target) {
   drawLitCopy(target, static_cast<int>(sidebar.scrollB - kWrap));
 }
 
-void compose(BITMAP* target, int whichSide) {
+void compose(BITMAP* target, Side whichSide) {
   // Screens choose their own translucency table; composing leaves it selected.
   COLOR_MAP* selected = color_map;
   drawPicture(target, whichSide);
@@ -145,7 +145,7 @@ void releaseSidebarImages() {
   bitmaps.sidebarOverlay = nullptr;
 }
 
-int drawSidebar(int whichSide) {
+int drawSidebar(Side whichSide) {
   advance(whichSide);
   if (sidebar.frameCounter % kSidebarComposePeriod != 0) return 1;
   compose(bitmaps.sidebar, whichSide);

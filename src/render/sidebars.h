@@ -2,6 +2,8 @@
 // border.
 #pragma once
 
+#include <cstdint>
+
 struct BITMAP;
 
 namespace render {
@@ -11,10 +13,7 @@ constexpr int kSidebarFadeStart = 400;
 constexpr int kSidebarFrameStart = 3;
 constexpr int kSidebarComposePeriod = 4;  // presented frames
 
-namespace side {
-constexpr int left = 0;
-constexpr int right = 1;
-}  // namespace side
+enum class Side : uint8_t { left, right };
 
 struct SidebarState {
   float scrollA;        // the picture, scrolling down
@@ -40,6 +39,6 @@ void releaseSidebarImages();
 // Advances the animation; on every fourth presented frame composes the side
 // (0 left, 1 right, left first) into the sidebar bitmap and returns 0, else
 // returns 1 and the screen keeps the previous sidebar.
-int drawSidebar(int whichSide);
+int drawSidebar(Side whichSide);
 
 }  // namespace render
