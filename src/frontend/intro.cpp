@@ -122,7 +122,7 @@ void drawFourCopies(int image, const int (&xy)[4][2], int k) {
 }
 
 void moveAndDrawSprites() {
-  for (int layer = 0; layer <= 1; ++layer) {
+  for (IntroLayer layer : {IntroLayer::behind, IntroLayer::inFront}) {
     for (IntroSprite& s : introState.sprites) {
       if (!s.active || s.layer != layer) continue;
       s.vx += s.ax;
@@ -192,7 +192,7 @@ void drawScene(int scene, int m) {
   }
 }
 
-IntroSprite randomSprite(int base, float speed, float spread, int layer, int image) {
+IntroSprite randomSprite(int base, float speed, float spread, IntroLayer layer, int image) {
   auto next = [] { return shell::nextRandomValue(shell::kFirstCursor); };
   IntroSprite s = {};
   s.x = static_cast<float>(next() % render::kPlayFieldWidth + base);
@@ -221,11 +221,12 @@ void resetIntro() { introState = {}; }
 
 void setUpIntroSprites() {
   IntroSprite* s = introState.sprites;
-  s[kShipSprite] = {-200.0f, -166.0f, 2.1f, 2.1f, -0.008f, -0.008f, 1, shipProfile, true};
+  s[kShipSprite] = {-200.0f, -166.0f, 2.1f, 2.1f, -0.008f, -0.008f, IntroLayer::inFront, shipProfile, true};
   // Each coordinate and velocity component takes a fresh value, in that order.
-  for (int i = 1; i <= kFrontShots; ++i) s[i] = randomSprite(120, 1.0f, 0.5f, 1, enemyShot1);
+  for (int i = 1; i <= kFrontShots; ++i)
+    s[i] = randomSprite(120, 1.0f, 0.5f, IntroLayer::inFront, enemyShot1);
   for (int i = kFrontShots + 1; i <= kFrontShots + kBackShots; ++i)
-    s[i] = randomSprite(160, 0.5f, 0.25f, 0, enemyShot2);
+    s[i] = randomSprite(160, 0.5f, 0.25f, IntroLayer::behind, enemyShot2);
 }
 
 void stepIntro() {

@@ -10,7 +10,7 @@
 
 namespace render {
 
-SidebarState sidebar = {0.0f, 300.0f, 24.0f, 0, 0, 0};
+SidebarState sidebar = {0.0f, 300.0f, 24.0f, BorderDirection::rising, 0, 0};
 
 namespace {
 
@@ -39,17 +39,17 @@ void advance(Side whichSide) {
   if (sidebar.scrollA >= kWrap) sidebar.scrollA -= kWrap;
   sidebar.scrollB -= kOverlaySpeed;
   if (sidebar.scrollB <= 0.0f) sidebar.scrollB += kWrap;
-  if (sidebar.borderDirection == 0) {
+  if (sidebar.borderDirection == BorderDirection::rising) {
     sidebar.borderColour += kBorderSpeed;
     if (sidebar.borderColour >= kBorderTop) {
       sidebar.borderColour = kBorderTurnHigh;
-      sidebar.borderDirection = 1;
+      sidebar.borderDirection = BorderDirection::falling;
     }
   } else {
     sidebar.borderColour -= kBorderSpeed;
     if (sidebar.borderColour <= kBorderTurnLow) {
       sidebar.borderColour = kBorderTurnLow;
-      sidebar.borderDirection = 0;
+      sidebar.borderDirection = BorderDirection::rising;
     }
   }
   if (sidebar.fadeCounter >= 1) --sidebar.fadeCounter;

@@ -15,11 +15,13 @@ constexpr int kSidebarComposePeriod = 4;  // presented frames
 
 enum class Side : uint8_t { left, right };
 
+enum class BorderDirection : uint8_t { rising, falling };
+
 struct SidebarState {
   float scrollA;        // the picture, scrolling down
   float scrollB;        // the overlay, scrolling up
   float borderColour;   // 24..31
-  int borderDirection;  // 0 rising, 1 falling
+  BorderDirection borderDirection;
   int fadeCounter;
   int frameCounter;
 };
