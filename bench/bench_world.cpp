@@ -137,7 +137,7 @@ std::vector<int> spawnRecords() {
 bool hasLinks(int n) {
   const int type = levels::levelScriptTable[n][scr::spawn::type];
   if (type < 1 || type >= resources::kMaxThingTypes) return false;
-  const int32_t* def = resources::thingTypes[type];
+  const int32_t* def = resources::tables.thingTypes[type];
   return def[tdef::linkRow] != 0 || def[tdef::stageLinkRow] != 0;
 }
 
@@ -273,7 +273,7 @@ void leaveWorld() {
   leaveAnyRun();
   holdKey(KEY_Z, false);
   resources::deleteTempFile();
-  resources::closeArchive(resources::mainArchive);
+  resources::closeArchive(resources::archives.main);
   fs::current_path(startDir);
   std::error_code ignored;
   fs::remove_all(workDir, ignored);

@@ -51,10 +51,10 @@ void scaleByTwo(benchmark::State& state) {
   SideBySide times;
   for (auto _ : state) {
     const Clock::time_point a = Clock::now();
-    render::scaleByTwo(render::playFieldBitmap, render::scaledPlayFieldBitmap, look);
+    render::scaleByTwo(render::bitmaps.playField, render::bitmaps.scaledPlayField, look);
     const Clock::time_point b = Clock::now();
-    stretch_blit(render::playFieldBitmap, stretched, 0, 0, render::kPlayFieldWidth, render::kPlayFieldHeight,
-                 0, 0, kDoubledWidth, kDoubledHeight);
+    stretch_blit(render::bitmaps.playField, stretched, 0, 0, render::kPlayFieldWidth,
+                 render::kPlayFieldHeight, 0, 0, kDoubledWidth, kDoubledHeight);
     const Clock::time_point c = Clock::now();
     times.ours += seconds(a, b);
     times.library += seconds(b, c);
@@ -91,7 +91,7 @@ int drawY(int n) { return n * 53 % (render::kPlayFieldHeight + 2 * kClipMargin) 
 // small_sprite/<w>/<h>: batches of masked copies against draw_sprite of the same sprite at the same places.
 void smallSprite(benchmark::State& state) {
   BITMAP* sprite = spriteOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  BITMAP* target = render::playFieldBitmap;
+  BITMAP* target = render::bitmaps.playField;
   SideBySide times;
   for (auto _ : state) {
     const Clock::time_point a = Clock::now();

@@ -33,7 +33,7 @@ void spriteCatalogue(benchmark::State& state) {
     resources::emptySpriteCatalogue();
     resources::emptyTiles();
     resources::loadSpriteCatalogue("data/sprite.dat", 0);
-    resources::globalSpriteCount = resources::countSprites();
+    resources::sprites.globalCount = resources::countSprites();
   }
 }
 BENCHMARK(spriteCatalogue)->Name("start_up/sprite_catalogue")->Unit(benchmark::kMillisecond);

@@ -34,7 +34,7 @@ BITMAP* modeScreen() {
   render::drawGameFrame();
   BITMAP* picture = create_bitmap_ex(8, kModeWidth, kModeHeight);
   clear_to_color(picture, render::colour::fill);
-  stretch_blit(render::playFieldBitmap, picture, 0, 0, render::kPlayFieldWidth, render::kPlayFieldHeight,
+  stretch_blit(render::bitmaps.playField, picture, 0, 0, render::kPlayFieldWidth, render::kPlayFieldHeight,
                kFieldLeft, 0, 2 * render::kPlayFieldWidth, 2 * render::kPlayFieldHeight);
   return picture;
 }

@@ -35,10 +35,10 @@ void readDirectoryFromMemory(const uint8_t* data, size_t size) {
 
 void extractEveryEntry() {
   resources::openMainArchive();
-  int count = resources::mainArchive.count;
-  for (int i = 0; i < count && i < kMaxExtracted && resources::mainArchive.present; ++i) {
+  int count = resources::archives.main.count;
+  for (int i = 0; i < count && i < kMaxExtracted && resources::archives.main.present; ++i) {
     char name[resources::kNameSlotSize];
-    std::memcpy(name, resources::mainArchive.items[i].name, sizeof name);
+    std::memcpy(name, resources::archives.main.items[i].name, sizeof name);
     resources::entryExists(name);
     if (FILE* text = resources::openTextEntry(name, i % 2 ? "r" : "rb")) readWhole(text);
   }

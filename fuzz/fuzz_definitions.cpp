@@ -21,11 +21,11 @@ constexpr int kFirstIdentifier = 1;
 
 void makeImages() {
   for (int slot = 0; slot < kImageSlots; ++slot) {
-    resources::sprites[slot] = create_bitmap_ex(8, kImageSizes[slot][0], kImageSizes[slot][1]);
-    resources::spriteIds[slot] = kFirstIdentifier + slot;
-    resources::playerImages[slot] = create_bitmap_ex(8, kImageSizes[slot][1], kImageSizes[slot][0]);
+    resources::sprites.images[slot] = create_bitmap_ex(8, kImageSizes[slot][0], kImageSizes[slot][1]);
+    resources::sprites.ids[slot] = kFirstIdentifier + slot;
+    resources::sprites.playerImages[slot] = create_bitmap_ex(8, kImageSizes[slot][1], kImageSizes[slot][0]);
   }
-  for (int slot = kImageSlots; slot < resources::kMaxSprites; ++slot) resources::spriteIds[slot] = -1;
+  for (int slot = kImageSlots; slot < resources::kMaxSprites; ++slot) resources::sprites.ids[slot] = -1;
 }
 
 void checkFrames(const resources::FrameRow* rows, int count, int images) {
@@ -37,7 +37,7 @@ void checkFrames(const resources::FrameRow* rows, int count, int images) {
 
 // The title of every module the track list names.
 void showEveryTitle() {
-  for (const resources::TrackRecord& track : resources::tracks) {
+  for (const resources::TrackRecord& track : resources::tables.tracks) {
     char name[resources::kTrackFileNameSize + 1] = "";
     std::memcpy(name, track.fileName, resources::kTrackFileNameSize);
     audio::showTrackTitle(name);
@@ -50,14 +50,14 @@ void showEveryTitle() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::start();
   // A fatal report releases every image on its way out.
-  if (!resources::sprites[0]) makeImages();
+  if (!resources::sprites.images[0]) makeImages();
   // With no archive open, every text entry is read from the temp file as it stands.
   fuzzsupport::writeFile(resources::tempFileName(), data, size);
-  std::memset(resources::tracks, 0, sizeof resources::tracks);
+  std::memset(resources::tables.tracks, 0, sizeof resources::tables.tracks);
   fuzzsupport::guarded([] {
     resources::loadDefinitionTables();
-    checkFrames(resources::frames, resources::kMaxFrames, resources::kMaxSprites);
-    checkFrames(resources::playerFrames, resources::kMaxPlayerFrames, resources::kMaxPlayerImages);
+    checkFrames(resources::tables.frames, resources::kMaxFrames, resources::kMaxSprites);
+    checkFrames(resources::tables.playerFrames, resources::kMaxPlayerFrames, resources::kMaxPlayerImages);
     showEveryTitle();
     std::memset(levels::levelScriptTable, 0, sizeof levels::levelScriptTable);
     resources::readDefinitionFile("level/levelA/levelAscr.dat", levels::levelScriptTable,

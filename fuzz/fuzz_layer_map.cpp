@@ -20,9 +20,9 @@ void makeTiles() {
   for (int t = 0; t < resources::kMaxTiles; ++t) {
     BITMAP* image = create_bitmap_ex(8, 4 + t % 13, 4 + t % 7);
     clear_to_color(image, kTileColour);
-    resources::tiles[t] = get_rle_sprite(image);
+    resources::tiles.images[t] = get_rle_sprite(image);
     destroy_bitmap(image);
-    resources::tileRecords[t] = resources::TileRecord{t, 93, 0, t, 0, 0, 93, t % 2};
+    resources::tiles.records[t] = resources::TileRecord{t, 93, 0, t, 0, 0, 93, t % 2};
   }
 }
 
@@ -39,8 +39,8 @@ void loadScrollAndDraw() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::start();
   // A fatal report releases the bitmaps and tiles on its way out.
-  if (!render::playFieldBitmap) render::createBitmaps();
-  if (!resources::tiles[0]) makeTiles();
+  if (!render::bitmaps.playField) render::createBitmaps();
+  if (!resources::tiles.images[0]) makeTiles();
   // With no archive open, the map entry is read from the temp file as it stands.
   fuzzsupport::writeFile(resources::tempFileName(), data, size);
   levels::scrollSpeed = kScrollSpeed;

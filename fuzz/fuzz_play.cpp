@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/flow.h"
+#include "frontend/menu.h"
 #include "frontend/stage_tally.h"
 #include "fuzz_support.h"
 #include "input/demo.h"
@@ -65,7 +66,7 @@ std::string readEntry(const char* name) {
 
 // The whole headless start over the built pack, once and again after a fatal report tore it down.
 void startGame() {
-  resources::openArchive(resources::mainArchive, KIV_FUZZ_PACK, true);
+  resources::openArchive(resources::archives.main, KIV_FUZZ_PACK, true);
   shell::initialiseGameData();
   packTexts.clear();
   for (const char* name : kTables) packTexts.push_back(readEntry(name));
@@ -91,13 +92,13 @@ void loadDamagedTables(int table, const std::string& text) {
   std::vector<std::pair<std::string, std::string>> entries;
   for (int i = 0; i < kTableCount; ++i) entries.emplace_back(kTables[i], i == table ? text : packTexts[i]);
   fuzzsupport::writeArchive(kDefsArchive, entries);
-  pack = resources::mainArchive;
-  resources::mainArchive.file = nullptr;
-  resources::mainArchive.present = false;
-  resources::openArchive(resources::mainArchive, kDefsArchive, true);
+  pack = resources::archives.main;
+  resources::archives.main.file = nullptr;
+  resources::archives.main.present = false;
+  resources::openArchive(resources::archives.main, kDefsArchive, true);
   resources::loadDefinitionTables();
-  resources::closeArchive(resources::mainArchive);
-  resources::mainArchive = pack;
+  resources::closeArchive(resources::archives.main);
+  resources::archives.main = pack;
   pack.file = nullptr;
 }
 
@@ -117,7 +118,7 @@ void play(bool invulnerable) {
   input::demoRecordingState = input::recording::none;
   input::demoPlaybackRequested = true;
   std::snprintf(input::demoPlayName, sizeof input::demoPlayName, "%s", kDemoName);
-  frontend::extraStagePlayedFlag = 0;
+  frontend::progress.extraStagePlayedFlag = 0;
   frontend::goTo(frontend::Screen::none);
   shell::newGameReset();
   player::life.neverDestroyed = invulnerable;

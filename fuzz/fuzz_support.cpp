@@ -109,8 +109,8 @@ void releaseAll() {
   resources::releaseCatalogues();
   resources::emptySampleSlots();
   levels::releaseLayerMaps();
-  resources::closeArchive(resources::mainArchive);
-  resources::closeArchive(resources::patchArchive);
+  resources::closeArchive(resources::archives.main);
+  resources::closeArchive(resources::archives.patch);
   resources::deleteTempFile();
   lastMessage.clear();
 }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resources::openMainArchive();
     resources::emptySampleSlots();
     resources::loadSoundCatalogue(resources::kGlobalSampleTag);
-    SAMPLE* s = resources::sampleSlots[0];
+    SAMPLE* s = resources::samples.slots[0];
     if (!s) return;
     if (s->priority != 128) __builtin_trap();
     // Every byte the sample claims must be inside its buffer.

@@ -76,7 +76,7 @@ ModuleReader readerFor(const char* name) {
 }  // namespace
 
 DUH* readArchiveModule(const char* name) {
-  resources::Archive& archive = resources::mainArchive;
+  resources::Archive& archive = resources::archives.main;
   int index = resources::findEntry(archive, name);
   ModuleReader reader = readerFor(name);
   if (index < 0 || !reader) return nullptr;

@@ -28,7 +28,7 @@ bool validSlot(int slot) { return slot >= 0 && slot < resources::kMaxSamples; }
 
 int playWithReduction(int slot, int pan, int reduction) {
   if (!validSlot(slot) || sampleCooldowns[slot] != 0) return kNoVoice;
-  SAMPLE* sample = resources::sampleSlots[slot];
+  SAMPLE* sample = resources::samples.slots[slot];
   if (!sample || scores::settings.soundVolume == 0) return kNoVoice;
   int jitter = std::rand() % kVolumeJitter;
   int volume = scores::settings.soundVolume - jitter - reduction + kVolumeJitterCentre;
@@ -61,7 +61,7 @@ void resetSampleSlots() {
 
 void stopAllSamples() {
   if (!soundInstalled()) return;
-  for (SAMPLE* sample : resources::sampleSlots) {
+  for (SAMPLE* sample : resources::samples.slots) {
     if (sample) stop_sample(sample);
   }
 }

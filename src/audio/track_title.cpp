@@ -31,7 +31,7 @@ const char* trackTitleText() { return trackTitle.text; }
 
 void showTrackTitle(const char* moduleName) {
   for (int i = 0; i < resources::kMaxTracks; ++i) {
-    const resources::TrackRecord& track = resources::tracks[i];
+    const resources::TrackRecord& track = resources::tables.tracks[i];
     if (!fileNameMatches(track, moduleName)) continue;
     trackTitle.countdown = kTrackTitleSeconds * shell::kLogicRate;
     trackTitle.track = i;

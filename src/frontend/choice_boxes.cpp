@@ -17,7 +17,7 @@
 
 namespace frontend {
 
-ChoiceBoxState choiceBox = {question::shipSpeed, 0, false, false, false};
+ChoiceBoxState choiceBox = {Question::shipSpeed, 0, false, false, false};
 
 namespace {
 
@@ -76,25 +76,28 @@ void drawGameMode(BITMAP* box, int mode) {
 
 }  // namespace
 
-int steppedChoice(int question, int value, int direction) {
+int steppedChoice(Question question, int value, int direction) {
   switch (question) {
-    case question::shipSpeed:
+    case Question::shipSpeed:
       return wrapped(value + direction, 0, kShipSpeeds - 1);
-    case question::skill:
+    case Question::skill:
       return wrapped(value + direction, scores::kMinSkill, scores::kMaxSkill);
-    default:
-      return direction > 0 ? nextMenuGameMode(value) : previousMenuGameMode(value);
+    case Question::gameMode:
+      break;
   }
+  return direction > 0 ? nextMenuGameMode(value) : previousMenuGameMode(value);
 }
 
-int& choiceSetting(int question) {
+int& choiceSetting(Question question) {
   scores::Settings& s = scores::settings;
-  if (question == question::shipSpeed) return s.shipSpeed;
-  if (question == question::skill) return s.skill;
+  if (question == Question::shipSpeed) return s.shipSpeed;
+  if (question == Question::skill) return s.skill;
   return s.gameMode;
 }
 
-void beginChoiceBox(int question) { choiceBox = {question, choiceSetting(question), false, false, false}; }
+void beginChoiceBox(Question question) {
+  choiceBox = {question, choiceSetting(question), false, false, false};
+}
 
 void stepChoiceBox() {
   ChoiceBoxState& c = choiceBox;
@@ -124,18 +127,20 @@ void stepChoiceBox() {
 
 void drawChoiceBox(bool confirmed) {
   const ChoiceBoxState& c = choiceBox;
-  BITMAP* box = render::workBitmap;
+  BITMAP* box = render::bitmaps.work;
   rectfill(box, 0, 0, kChoiceBoxWidth - 1, kChoiceBoxHeight - 1, render::colour::fill);
   const int outline = confirmed ? kConfirmedOutline : oddTick() ? kOutlineOdd : kOutlineEven;
   rect(box, 0, 0, kChoiceBoxWidth - 1, kChoiceBoxHeight - 1, outline);
-  render::drawOpaqueText(box, kQuestionText[c.question], kQuestionX, kQuestionY, highlighted);
-  if (c.question == question::shipSpeed) drawSpeeds(box, c.value);
-  if (c.question == question::skill) drawSkillMeter(box, c.value, confirmed);
-  if (c.question == question::gameMode) drawGameMode(box, c.value);
-  blit(box, render::playFieldBitmap, 0, 0, kChoiceBoxX, kBoxY[c.question], kChoiceBoxWidth, kChoiceBoxHeight);
+  render::drawOpaqueText(box, kQuestionText[static_cast<int>(c.question)], kQuestionX, kQuestionY,
+                         highlighted);
+  if (c.question == Question::shipSpeed) drawSpeeds(box, c.value);
+  if (c.question == Question::skill) drawSkillMeter(box, c.value, confirmed);
+  if (c.question == Question::gameMode) drawGameMode(box, c.value);
+  blit(box, render::bitmaps.playField, 0, 0, kChoiceBoxX, kBoxY[static_cast<int>(c.question)],
+       kChoiceBoxWidth, kChoiceBoxHeight);
 }
 
-bool askQuestion(int question) {
+bool askQuestion(Question question) {
   beginChoiceBox(question);
   runMenuLoop(stepChoiceBox, [] { drawChoiceBox(); });
   return choiceBox.answered;

@@ -70,11 +70,11 @@ void rebind(int row) {
   waitForRelease();
   const int method = scores::settings.controlMethod;
   if (method == scores::controlMethod::keyboard) {
-    render::drawText(render::playFieldBitmap, "PRESS KEY", kPressTextX, rowY(row), normal);
+    render::drawText(render::bitmaps.playField, "PRESS KEY", kPressTextX, rowY(row), normal);
     render::presentFrame();
     scores::settings.keyBindings[row] = readKeyPress();
   } else if (method == scores::controlMethod::joystick) {
-    render::drawText(render::playFieldBitmap, "PRESS BTN", kPressTextX, rowY(row), normal);
+    render::drawText(render::bitmaps.playField, "PRESS BTN", kPressTextX, rowY(row), normal);
     render::presentFrame();
     scores::settings.joystickBindings[row] = readJoystickPress();
   }
@@ -172,7 +172,7 @@ void stepControlConfig() {
 }
 
 void drawControlConfig() {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   drawMenuBackground();
   render::drawText(field, "Current Control", kLabelX, kCurrentControlY, normal);
   render::drawText(field, controlMethodName(scores::settings.controlMethod), kValueX, kCurrentControlY,

@@ -90,7 +90,7 @@ void stepCredits() {
 }
 
 void drawCredits() {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   drawMenuBackground();
   for (const CreditLine& line : kCredits) drawCreditLine(field, line);
 }

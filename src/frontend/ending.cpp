@@ -80,7 +80,7 @@ void turnPage() {
   if (e.page < kFarewellPage) ++e.page;
   e.riseTicks = 0;
   e.pageTick = kEndingPageGap;
-  if (render::exclusiveDisplay == 1) fadeOut(kEndingFadeSpeed);
+  if (render::displayState.exclusive == 1) fadeOut(kEndingFadeSpeed);
   shell::pendingTicks = 0;
 }
 
@@ -101,7 +101,7 @@ bool pilotDismissed() {
 void drawPilot(BITMAP* picture) {
   const int mode = scores::settings.screenMode;
   const bool off = scores::settings.scalingEffect == render::scalingEffect::off;
-  const int y = render::fieldOffsetY;
+  const int y = render::displayState.fieldOffsetY;
   if (mode == render::screenMode::full640 || mode == render::screenMode::window400) {
     blit(picture, screen, 0, 0, 0, y, kPlainWidth, kPlainHeight);
   } else if (render::rotatedScreenMode()) {
@@ -119,7 +119,7 @@ void drawPilot(BITMAP* picture) {
 }  // namespace
 
 void prepareEnding() {
-  endingSeenFlag = 1;
+  progress.endingSeenFlag = 1;
   EndingState& e = endingState;
   e = {};
   e.musicVolume = static_cast<float>(scores::settings.musicVolume);
@@ -132,8 +132,8 @@ void stepEnding() {
   menuService();
   ++e.riseTicks;
   ++e.pageTick;
-  if (e.pageTick == -1 && render::exclusiveDisplay == 1) {
-    fadeIn(render::gamePalette, kEndingFadeSpeed);
+  if (e.pageTick == -1 && render::displayState.exclusive == 1) {
+    fadeIn(render::colourTables.palette, kEndingFadeSpeed);
     shell::pendingTicks = 0;
     e.riseTicks = 0;
   }
@@ -150,7 +150,7 @@ void stepEnding() {
 
 void drawEnding() {
   const EndingState& e = endingState;
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   clear_to_color(field, 0);
   if (pictures[e.page])
     blit(pictures[e.page], field, 0, 0, 0, 0, render::kPlayFieldWidth, render::kPlayFieldHeight);
@@ -188,7 +188,7 @@ void showPilotPicture() {
   }
   fadeOut(kPilotFadeSpeed);
   render::clearPlayArea();
-  clear_to_color(render::playFieldBitmap, 0);
+  clear_to_color(render::bitmaps.playField, 0);
   render::loadGamePalette();
   destroy_bitmap(picture);
 }

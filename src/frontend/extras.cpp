@@ -79,7 +79,7 @@ bool isOnItem(int item) { return (item - extrasItem::simulateLagOn) % 2 == 0; }
 // screen with the menu music).
 bool askRecordingName() {
   input::demoRecordingState = input::recording::named;
-  const char* name = fileNameEntry("Type in name of the demo to record", nameKind::save);
+  const char* name = fileNameEntry("Type in name of the demo to record", NameKind::save);
   std::snprintf(input::demoRecordName, sizeof input::demoRecordName, "%s", name);
   if (static_cast<int>(std::strlen(name)) >= kMinimumDemoName) return true;
   input::demoRecordingState = input::recording::none;
@@ -100,7 +100,7 @@ void recordDemo(bool scoreAttack) {
 }
 
 void showFileNotFound(const char* name) {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   clear_to_color(field, 0);
   drawMenuBackground();
   render::drawText(field, name, kNotFoundX, kNotFoundY, highlighted);
@@ -112,7 +112,7 @@ void showFileNotFound(const char* name) {
 
 void playDemo() {
   input::demoPlaybackRequested = true;
-  const char* name = fileNameEntry("Type in name of the demo to play", nameKind::load);
+  const char* name = fileNameEntry("Type in name of the demo to play", NameKind::load);
   std::snprintf(input::demoPlayName, sizeof input::demoPlayName, "%s", name);
   if (name[0] != '\0') {
     if (FILE* f = std::fopen(name, "rb")) {
@@ -227,7 +227,7 @@ void stepExtras() {
 }
 
 void drawExtras() {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   drawMenuBackground();
   for (int item = 0; item < kExtrasItems; ++item) {
     int variant = normal;

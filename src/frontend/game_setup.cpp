@@ -27,7 +27,7 @@ namespace {
 constexpr char kSetUpMusic[] = "mod/select.xm";
 
 void drawBackground() {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   drawSetUpPanel(field);
   rectfill(field, kPreviewLeft, kPreviewTop, kPreviewRight, kPreviewBottom, kPreviewColour);
   outlinePreviewWindow(field);
@@ -37,7 +37,7 @@ void drawBackground() {
 
 void enter() {
   things::bossThing = kPreviewBossThing;
-  clear_to_color(render::playFieldBitmap, 0);
+  clear_to_color(render::bitmaps.playField, 0);
   loadSetUpImages();
   resetPreviewPlayState();
   render::loadGamePalette();
@@ -88,7 +88,7 @@ bool fixedWeaponPair(int mode, int* first, int* second) {
 
 bool gameSetUp() {
   enter();
-  for (int q = 0; q < kQuestions; ++q) {
+  for (Question q : kQuestionOrder) {
     if (!askQuestion(q)) return abandon();
   }
   scores::readScoreTables();

@@ -113,7 +113,7 @@ void stepHighScores() {
 
 void drawHighScores() {
   const HighScoreState& h = highScoreState;
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   drawMenuBackground();
   if (resources::systemImages.menuBoxes)
     draw_sprite(field, resources::systemImages.menuBoxes, kHeadingX, kHeadingY);

@@ -82,7 +82,7 @@ void advanceStrips() {
 }
 
 void drawStaticScreen() {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   const int outline = render::colour::outline;
   clear_to_color(field, 0);
   drawMenuBackground();
@@ -99,25 +99,25 @@ void drawStaticScreen() {
   render::drawCentredText(field, "Enter your", 52, highlighted);
   render::drawCentredText(field, "initials", 60, highlighted);
   render::presentFrame();
-  clear_to_color(render::letterBitmap, 0);
+  clear_to_color(render::bitmaps.letter, 0);
   waitForRelease();
   shell::pendingTicks = 0;
 }
 
 void drawInitials() {
   const InitialsState& s = initialsState;
-  BITMAP* field = render::playFieldBitmap;
-  BITMAP* work = render::workBitmap;
-  blit(letterImage, render::letterBitmap, kLetterSize * s.cursor, 0, kLetterSize * s.count, 0, kLetterSize,
+  BITMAP* field = render::bitmaps.playField;
+  BITMAP* work = render::bitmaps.work;
+  blit(letterImage, render::bitmaps.letter, kLetterSize * s.cursor, 0, kLetterSize * s.count, 0, kLetterSize,
        kLetterSize);
-  color_map = &render::trans128;
+  color_map = &render::colourTables.trans128;
   const int a = static_cast<int>(s.stripA);
   const int b = static_cast<int>(s.stripB);
   draw_trans_sprite(work, strip, 0, a);
   draw_trans_sprite(work, strip, 0, static_cast<int>(s.stripA - kStripLength));
   draw_trans_sprite(work, turnedStrip, 0, b);
   draw_trans_sprite(work, turnedStrip, 0, static_cast<int>(s.stripB - kStripLength));
-  blit(render::letterBitmap, field, 0, 0, 116, 80, kShownLettersWidth, kShownLettersHeight);
+  blit(render::bitmaps.letter, field, 0, 0, 116, 80, kShownLettersWidth, kShownLettersHeight);
   blit(work, field, 0, 0, 8, 8, kStripWidth, kStripHeight);
   blit(work, field, 0, 0, 214, 8, kStripWidth, kStripHeight);
 }
@@ -200,7 +200,7 @@ const char* initialsEntry(int place) {
   loadImages();
   audio::startMusic(kInitialsMusic);
   resetInitials();
-  clear_to_color(render::workBitmap, 0);
+  clear_to_color(render::bitmaps.work, 0);
   drawStaticScreen();
   runMenuLoop(stepInitials, drawInitials);
   finishInitials(initialsState.typed);

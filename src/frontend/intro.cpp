@@ -91,15 +91,15 @@ void freeImages() {
 int towardZero(float v) { return static_cast<int>(v); }
 
 void masked(int image, int x, int y) {
-  if (images[image]) draw_sprite(render::playFieldBitmap, images[image], x, y);
+  if (images[image]) draw_sprite(render::bitmaps.playField, images[image], x, y);
 }
 
 void translucent(int image, int x, int y) {
-  if (images[image]) draw_trans_sprite(render::playFieldBitmap, images[image], x, y);
+  if (images[image]) draw_trans_sprite(render::bitmaps.playField, images[image], x, y);
 }
 
 void drawStatic() {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   for (int y = 0; y < field->h; ++y) {
     for (int x = 0; x < field->w; ++x)
       field->line[y][x] = static_cast<unsigned char>(std::rand() % kStaticColours + kStaticFirstColour);
@@ -122,7 +122,7 @@ void drawFourCopies(int image, const int (&xy)[4][2], int k) {
 }
 
 void moveAndDrawSprites() {
-  for (int layer = 0; layer <= 1; ++layer) {
+  for (IntroLayer layer : {IntroLayer::behind, IntroLayer::inFront}) {
     for (IntroSprite& s : introState.sprites) {
       if (!s.active || s.layer != layer) continue;
       s.vx += s.ax;
@@ -166,9 +166,9 @@ void drawScene(int scene, int m) {
     case 6:
       masked(oceanReef, 0, towardZero(h / 2.0f));
       translucent(oceanDeep, 0, towardZero(h));
-      color_map = &render::trans64;
+      color_map = &render::colourTables.trans64;
       translucent(oceanHead, 0, towardZero((h + 90.0f) * 2.0f / 3.0f));
-      color_map = &render::trans128;
+      color_map = &render::colourTables.trans128;
       break;
     case 7:
       masked(nebula, towardZero(e), 0);
@@ -187,12 +187,12 @@ void drawScene(int scene, int m) {
       masked(titleBackground, 0, 0);
       translucent(planet, -26, 30 - m / kStarsRise);
       masked(kivTitle, 0, 0);
-      render::drawText(render::playFieldBitmap, "TORVO", 234, 199, render::fontVariant::highlighted);
+      render::drawText(render::bitmaps.playField, "TORVO", 234, 199, render::fontVariant::highlighted);
       break;
   }
 }
 
-IntroSprite randomSprite(int base, float speed, float spread, int layer, int image) {
+IntroSprite randomSprite(int base, float speed, float spread, IntroLayer layer, int image) {
   auto next = [] { return shell::nextRandomValue(shell::kFirstCursor); };
   IntroSprite s = {};
   s.x = static_cast<float>(next() % render::kPlayFieldWidth + base);
@@ -221,11 +221,12 @@ void resetIntro() { introState = {}; }
 
 void setUpIntroSprites() {
   IntroSprite* s = introState.sprites;
-  s[kShipSprite] = {-200.0f, -166.0f, 2.1f, 2.1f, -0.008f, -0.008f, 1, shipProfile, true};
+  s[kShipSprite] = {-200.0f, -166.0f, 2.1f, 2.1f, -0.008f, -0.008f, IntroLayer::inFront, shipProfile, true};
   // Each coordinate and velocity component takes a fresh value, in that order.
-  for (int i = 1; i <= kFrontShots; ++i) s[i] = randomSprite(120, 1.0f, 0.5f, 1, enemyShot1);
+  for (int i = 1; i <= kFrontShots; ++i)
+    s[i] = randomSprite(120, 1.0f, 0.5f, IntroLayer::inFront, enemyShot1);
   for (int i = kFrontShots + 1; i <= kFrontShots + kBackShots; ++i)
-    s[i] = randomSprite(160, 0.5f, 0.25f, 0, enemyShot2);
+    s[i] = randomSprite(160, 0.5f, 0.25f, IntroLayer::behind, enemyShot2);
 }
 
 void stepIntro() {
@@ -246,8 +247,8 @@ void stepIntro() {
 
 void drawIntro() {
   const IntroState& s = introState;
-  clear_to_color(render::playFieldBitmap, 0);
-  color_map = &render::trans128;
+  clear_to_color(render::bitmaps.playField, 0);
+  color_map = &render::colourTables.trans128;
   if (introStaticFrame(s.scene, s.tick)) {
     drawStatic();
   } else {

@@ -1,6 +1,8 @@
 // The intro: ten timed scenes of scrolling pictures, static between them, the flying sprites of scene 7.
 #pragma once
 
+#include <cstdint>
+
 namespace frontend {
 
 constexpr int kIntroScenes = 10;
@@ -46,11 +48,14 @@ enum {
 };
 }  // namespace introImage
 
+// Which pass draws a sprite: those behind first, then those in front.
+enum class IntroLayer : uint8_t { behind, inFront };
+
 struct IntroSprite {
   float x, y;
   float vx, vy;
   float ax, ay;
-  int layer;  // 0 behind, 1 in front
+  IntroLayer layer;
   int image;
   bool active;
 };

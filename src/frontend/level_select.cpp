@@ -146,7 +146,7 @@ void stepLevelSelect() {
 }
 
 void drawLevelSelect() {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   drawMenuBackground();
   render::drawText(field, "Select a level", kTextX, kHeadingY, normal);
   render::drawText(field, "  Level Name Score", kTextX, kColumnsY, normal);

@@ -24,9 +24,8 @@
 
 namespace frontend {
 
-int pointerX = 0;
-int pointerY = 0;
-int endingSeenFlag = 0;
+Pointer pointer = {0, 0};
+Progress progress = {0, 0};
 
 namespace {
 
@@ -167,11 +166,11 @@ int readJoystickPress() {
 
 void computePointer() {
   if (scores::settings.screenMode == render::screenMode::window800) {
-    pointerX = (mouseX() + kPointerHotSpot) / 2 + kPointerModeOffsetX;
-    pointerY = (mouseY() + kPointerHotSpot) / 2;
+    pointer.x = (mouseX() + kPointerHotSpot) / 2 + kPointerModeOffsetX;
+    pointer.y = (mouseY() + kPointerHotSpot) / 2;
   } else {
-    pointerX = mouseX() + kPointerHotSpot;
-    pointerY = mouseY() + kPointerHotSpot;
+    pointer.x = mouseX() + kPointerHotSpot;
+    pointer.y = mouseY() + kPointerHotSpot;
   }
 }
 
@@ -192,9 +191,11 @@ void placePointer(int x, int y) {
   }
 }
 
-void placeFieldPointer(int x, int y) { placePointer(render::fieldOffsetX + x, render::fieldOffsetY + y); }
-int pointerFieldX() { return pointerX - render::fieldOffsetX; }
-int pointerFieldY() { return pointerY - render::fieldOffsetY; }
+void placeFieldPointer(int x, int y) {
+  placePointer(render::displayState.fieldOffsetX + x, render::displayState.fieldOffsetY + y);
+}
+int pointerFieldX() { return pointer.x - render::displayState.fieldOffsetX; }
+int pointerFieldY() { return pointer.y - render::displayState.fieldOffsetY; }
 
 bool controlHeld(int control) { return input::controlState[control] != 0; }
 bool mouseButton1() { return (mouse_b & 1) != 0; }
@@ -219,7 +220,7 @@ void drawPointer(BITMAP* target, bool translucent) {
   const int x = pointerFieldX() - kPointerHotSpot;
   const int y = pointerFieldY() - kPointerHotSpot;
   if (translucent) {
-    color_map = &render::trans128;
+    color_map = &render::colourTables.trans128;
     draw_trans_sprite(target, cursor, x, y);
   } else {
     draw_sprite(target, cursor, x, y);
@@ -228,11 +229,13 @@ void drawPointer(BITMAP* target, bool translucent) {
 
 void drawMenuBackground() {
   if (BITMAP* background = resources::systemImages.menuBackground)
-    blit(background, render::playFieldBitmap, 0, 0, 0, 0, render::kPlayFieldWidth, render::kPlayFieldHeight);
+    blit(background, render::bitmaps.playField, 0, 0, 0, 0, render::kPlayFieldWidth,
+         render::kPlayFieldHeight);
 }
 
 void refreshMenuPalette(int period) {
-  if (render::exclusiveDisplay == 1 && shell::logicTickCounter % period == 0) render::applyGamePalette();
+  if (render::displayState.exclusive == 1 && shell::logicTickCounter % period == 0)
+    render::applyGamePalette();
 }
 
 bool handleF1() {
@@ -250,7 +253,7 @@ void waitForMouseRelease() {
   while (mouse_b & 1) waitPass();
 }
 
-void startMenuMusic() { audio::startMusic(endingSeenFlag ? "mod/menu2.xm" : "mod/menu.xm"); }
+void startMenuMusic() { audio::startMusic(progress.endingSeenFlag ? "mod/menu2.xm" : "mod/menu.xm"); }
 
 void quitFromMenu() {
   playConfirmSound();

@@ -13,9 +13,20 @@ constexpr int kClosingWipeStep = 6;
 constexpr int kStatusTicks = 128;  // how long a status line of the options and extras screens stays
 
 // The menu pointer in screen coordinates, computed by computePointer().
-extern int pointerX;
-extern int pointerY;
-extern int endingSeenFlag;
+struct Pointer {
+  int x;
+  int y;
+};
+extern Pointer pointer;
+
+// What the player has reached: the ending seen in this run of the program (the menus play the second
+// tune; set by ending.cpp), the extra stage played in this game (set by stage_tally.cpp, cleared by
+// runs.cpp at a new game and by kivreplay).
+struct Progress {
+  int endingSeenFlag;
+  int extraStagePlayedFlag;
+};
+extern Progress progress;
 
 // Runs a screen: wait for release, discard pending ticks, then per pending
 // tick step() (which starts with menuService()), per redraw draw() and

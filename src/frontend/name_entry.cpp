@@ -23,7 +23,7 @@
 
 namespace frontend {
 
-NameEntryState nameEntry = {"", 1, nameKind::plain, {}};
+NameEntryState nameEntry = {"", 1, NameKind::plain, {}};
 
 namespace {
 
@@ -49,7 +49,7 @@ int nameLength() { return static_cast<int>(std::strlen(nameEntry.name)); }
 
 void drawSlots(BITMAP* field) {
   const char* heading =
-      nameEntry.kind == nameKind::load ? "Or select a slot to load from" : "Or select a slot to save to";
+      nameEntry.kind == NameKind::load ? "Or select a slot to load from" : "Or select a slot to save to";
   render::drawText(field, heading, kTextX, kSlotHeadingY, normal);
   char file[kFileNameSize];
   char description[input::kDescriptionSize];
@@ -69,20 +69,20 @@ void drawSlots(BITMAP* field) {
                      s == nameEntry.slot ? highlighted : normal);
   }
   if (BITMAP* cursor = resources::systemImages.cursor) {
-    color_map = &render::trans128;
+    color_map = &render::colourTables.trans128;
     draw_trans_sprite(field, cursor, kSlotPointerX, kSlotStep * nameEntry.slot + kSlotPointerTop);
   }
 }
 
 void drawNameEntry(const char* prompt) {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   clear_to_color(field, 0);
   drawMenuBackground();
   render::drawText(field, prompt, kTextX, kPromptY, normal);
   render::drawText(field, "And press ENTER when finished", kTextX, kHintY, normal);
   render::drawOpaqueText(field, kEmptyField, kTextX, kFieldY, highlighted);
   render::drawOpaqueText(field, nameEntry.name, kTextX, kFieldY, highlighted);
-  if (nameEntry.kind != nameKind::plain) drawSlots(field);
+  if (nameEntry.kind != NameKind::plain) drawSlots(field);
   render::presentFrame();
 }
 
@@ -108,7 +108,7 @@ void finishWithName() {
   playConfirmSound();
   waitForRelease();
   completeName();
-  clear_to_color(render::playFieldBitmap, 0);
+  clear_to_color(render::bitmaps.playField, 0);
   render::presentFrame();
 }
 
@@ -142,7 +142,7 @@ NameKey nameEntryKey(int keyValue) {
 }
 
 void completeName() {
-  if (nameEntry.name[0] == '\0' && nameEntry.kind != nameKind::plain)
+  if (nameEntry.name[0] == '\0' && nameEntry.kind != NameKind::plain)
     slotFileName(nameEntry.name, sizeof nameEntry.name, nameEntry.slot);
   const int length = nameLength();
   if (length < kExtensionLength || nameEntry.name[length - kExtensionLength] != '.')
@@ -153,7 +153,7 @@ bool nameEntryControls() {
   using namespace input::control;
   readMenuControls(input::readControlsPlainly);
   if (controlHeld(fire)) {
-    if (nameEntry.kind == nameKind::load && !nameEntry.slotExists[nameEntry.slot]) return false;
+    if (nameEntry.kind == NameKind::load && !nameEntry.slotExists[nameEntry.slot]) return false;
     playConfirmSound();
     waitForRelease();
     slotFileName(nameEntry.name, sizeof nameEntry.name, nameEntry.slot);
@@ -170,7 +170,7 @@ bool nameEntryControls() {
   return false;
 }
 
-const char* fileNameEntry(const char* prompt, int kind) {
+const char* fileNameEntry(const char* prompt, NameKind kind) {
   levels::screenShakeAmplitude = 0.0f;
   clear_keybuf();
   nameEntry.name[0] = '\0';
@@ -191,7 +191,7 @@ const char* fileNameEntry(const char* prompt, int kind) {
         return nameEntry.name;
       }
       if (k == NameKey::changed) drawNameEntry(prompt);
-    } else if (kind != nameKind::plain) {
+    } else if (kind != NameKind::plain) {
       const int slot = nameEntry.slot;
       if (nameEntryControls()) return nameEntry.name;
       if (nameEntry.slot != slot) redraw(prompt);
@@ -208,7 +208,7 @@ void offerDemoSave() {
   input::demoRecordingState = input::recording::none;
   // The finished game's demo goes with its online submission, whatever becomes of the file.
   scores::keepGameDemo(input::kTemporaryDemoName);
-  keepRecordingAs(fileNameEntry("Save this demo?  Enter file name", nameKind::save));
+  keepRecordingAs(fileNameEntry("Save this demo?  Enter file name", NameKind::save));
 }
 
 void keepRecordingAs(const char* name) {

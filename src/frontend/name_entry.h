@@ -1,6 +1,8 @@
 // The demo menus: the file-name entry with its eight slots, and the offer to keep a recorded run.
 #pragma once
 
+#include <cstdint>
+
 namespace frontend {
 
 constexpr int kMaxTypedName = 31;
@@ -12,16 +14,12 @@ constexpr int kLastNameCharacter = 122;  // "z"
 
 // What the entry is for: a plain name, a demo to load (slots must hold a
 // file) or a demo to save.
-namespace nameKind {
-constexpr int plain = 0;
-constexpr int load = 1;
-constexpr int save = 2;
-}  // namespace nameKind
+enum class NameKind : uint8_t { plain, load, save };
 
 struct NameEntryState {
   char name[kFileNameSize];  // kept after the call: the returned name
   int slot;                  // 1..8
-  int kind;
+  NameKind kind;
   bool slotExists[kDemoSlots + 1];
 };
 extern NameEntryState nameEntry;
@@ -44,7 +42,7 @@ void slotFileName(char* out, int size, int slot);
 bool nameEntryControls();
 
 // The blocking entry screen; returns the name, or "" after Esc.
-const char* fileNameEntry(const char* prompt, int kind);
+const char* fileNameEntry(const char* prompt, NameKind kind);
 
 // After a run recorded to temp.dmo: keeps its bytes for the online
 // submission, asks for a name and keeps the demo under it, or deletes

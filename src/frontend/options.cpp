@@ -213,7 +213,7 @@ void mouseStep() {
 }
 
 void drawVolumeBar(int y, int volume) {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   const int fill = volume / 4 < kBarLength ? volume / 4 : kBarLength;
   if (fill > 0) rectfill(field, kBarX, y + 2, kBarX + fill, y + 5, kBarColour);
   rect(field, kBarX, y + 2, kBarX + kBarLength, y + 5, kBarOutline);
@@ -301,7 +301,7 @@ void stepOptions() {
 }
 
 void drawOptions() {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   drawMenuBackground();
   for (int row = 0; row < kOptionRows; ++row) {
     const OptionRowLayout& r = kRows[row];

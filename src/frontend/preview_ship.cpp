@@ -82,11 +82,11 @@ void runPreviewTick() {
 
 void drawPreviewShip(BITMAP* target) {
   // The renderer draws into the play-field bitmap: lend it the preview's canvas.
-  BITMAP* field = render::playFieldBitmap;
-  render::playFieldBitmap = target;
+  BITMAP* field = render::bitmaps.playField;
+  render::bitmaps.playField = target;
   things::rebuildDrawOrder();
   for (int i = 0; i < things::drawOrderCount; ++i) drawEntry(things::drawOrder[i].id);
-  render::playFieldBitmap = field;
+  render::bitmaps.playField = field;
 }
 
 }  // namespace frontend

@@ -30,8 +30,8 @@ void returnToFrontEnd() {
   shell::setCourseOrder();
   scores::saveScoreTables();
   levels::screenShakeAmplitude = 0.0f;
-  if (render::exclusiveDisplay == 1) render::applyGamePalette();
-  color_map = &render::trans128;
+  if (render::displayState.exclusive == 1) render::applyGamePalette();
+  color_map = &render::colourTables.trans128;
   render::installSidebarPicture(kMenuSidebarPath);
   shell::logicTickCounter = 0;
   shell::tickParity = 0;

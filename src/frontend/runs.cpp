@@ -3,6 +3,7 @@
 
 #include "frontend/flow.h"
 #include "frontend/game_setup.h"
+#include "frontend/menu.h"
 #include "frontend/stage_tally.h"
 #include "levels/catalogue.h"
 #include "levels/level_loader.h"
@@ -30,7 +31,7 @@ int firstLevel() {
   return levels::levelAtCoursePosition(shell::coursePosition);
 }
 
-void resetGameCounters() { extraStagePlayedFlag = 0; }
+void resetGameCounters() { progress.extraStagePlayedFlag = 0; }
 
 void play(int level) {
   levels::loadLevel(level);

@@ -35,7 +35,6 @@
 namespace frontend {
 
 TallyState tallyState = {};
-int extraStagePlayedFlag = 0;
 
 namespace {
 
@@ -114,9 +113,9 @@ void enterTally() {
   prepareTally();
   render::loadGamePalette();
   render::clearPlayArea();
-  clear_to_color(render::playFieldBitmap, 0);
+  clear_to_color(render::bitmaps.playField, 0);
   if (resources::systemImages.tally)
-    draw_sprite(render::playFieldBitmap, resources::systemImages.tally, 0, kPictureY);
+    draw_sprite(render::bitmaps.playField, resources::systemImages.tally, 0, kPictureY);
   waitForRelease();
   shell::installTickInterrupt(shell::kLogicRate);
   shell::logicTickCounter = 0;
@@ -211,7 +210,7 @@ void stepTally() {
 
 void drawTally() {
   const TallyState& s = tallyState;
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   drawStrips(field);
   hline(field, 0, kTopLineY, render::kPlayFieldWidth, kLineColour);
   hline(field, 0, kBottomLineY, render::kPlayFieldWidth, kLineColour);
@@ -241,8 +240,8 @@ TallyNext nextAfterTally() {
   }
   if (position < kCourseStages) return {AfterTally::nextLevel, levels::levelAtCoursePosition(position)};
   const bool earned = mishaps() < kFewMishaps || scores::settings.gameMode >= gameMode::absorb;
-  if (scores::settings.skill >= scores::kMinSkill && earned && !extraStagePlayedFlag) {
-    extraStagePlayedFlag = 1;
+  if (scores::settings.skill >= scores::kMinSkill && earned && !progress.extraStagePlayedFlag) {
+    progress.extraStagePlayedFlag = 1;
     return {AfterTally::nextLevel, levels::kExtraLevel};
   }
   return {AfterTally::ending, 0};

@@ -27,9 +27,6 @@ struct TallyState {
 };
 extern TallyState tallyState;
 
-// Set when the extra stage is entered; cleared at every game start.
-extern int extraStagePlayedFlag;
-
 // The bonuses of the stage just cleared, from the stage statistics, the
 // skill, the lives and the kind of run.
 TallyBonuses tallyBonuses();

@@ -210,9 +210,9 @@ void stepTitle() {
 }
 
 void drawTitleNoise() {
-  BITMAP* work = render::workBitmap;
-  BITMAP* field = render::playFieldBitmap;
-  color_map = &render::trans128;
+  BITMAP* work = render::bitmaps.work;
+  BITMAP* field = render::bitmaps.playField;
+  color_map = &render::colourTables.trans128;
   drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
   set_clip_state(work, 0);
   for (int y = 0; y < kNoiseRows; ++y) {
@@ -237,7 +237,7 @@ void drawTitleNoise() {
 }
 
 void drawTitle() {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   if (resources::systemImages.titlePicture)
     blit(resources::systemImages.titlePicture, field, 0, 0, 0, 0, render::kPlayFieldWidth,
          render::kPlayFieldHeight);
@@ -257,10 +257,10 @@ void runTitleScreen() {
   prepareTitle();
   render::loadGamePalette();
   render::clearPlayArea();
-  clear_to_color(render::playFieldBitmap, 0);
-  clear_to_color(render::workBitmap, 0);
-  clear_to_color(render::scaledPlayFieldBitmap, 0);
-  blit(resources::systemImages.titlePicture, render::playFieldBitmap, 0, 0, 0, 0, render::kPlayFieldWidth,
+  clear_to_color(render::bitmaps.playField, 0);
+  clear_to_color(render::bitmaps.work, 0);
+  clear_to_color(render::bitmaps.scaledPlayField, 0);
+  blit(resources::systemImages.titlePicture, render::bitmaps.playField, 0, 0, 0, 0, render::kPlayFieldWidth,
        render::kPlayFieldHeight);
   render::presentFrame();
   runMenuLoop(stepTitle, drawTitle);

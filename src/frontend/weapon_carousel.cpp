@@ -171,7 +171,7 @@ void drawItems(BITMAP* field) {
 }
 
 void drawPreview(BITMAP* field) {
-  BITMAP* work = render::workBitmap;
+  BITMAP* work = render::bitmaps.work;
   clear_to_color(work, kPreviewColour);
   drawPreviewShip(work);
   blit(work, field, 0, 0, kPreviewLeft, kPreviewTop, kPreviewWidth, kPreviewHeight);
@@ -253,7 +253,7 @@ void stepCarousel() {
 
 void drawCarousel() {
   const CarouselState& c = carousel;
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   drawSetUpPanel(field);
   if (c.fixedPair) {
     rectfill(field, kPreviewLeft, kPreviewTop, kPreviewRight, kPreviewBottom, kPreviewColour);

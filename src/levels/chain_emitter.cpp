@@ -61,7 +61,7 @@ constexpr float kSwingReverse = -0.6f;
 int emit(int type, float vx, float vy) {
   int slot = things::allocateThingQuiet();
   if (slot < 0) return -1;
-  int frame = resources::thingTypes[type][tdef::referenceFrame];
+  int frame = resources::tables.thingTypes[type][tdef::referenceFrame];
   things::spawnThing(slot, 0, 0, 0, 0, 0, 0, 0, type, things::state::normal, frame, 0);
   things::Thing& t = things::things[slot];
   t.x = kEmitterX;

@@ -56,7 +56,7 @@ void levelPath(char* out, const char* pattern, const char* folder) {
 
 void clearScreens(int index) {
   render::clearPlayArea();
-  if (render::playFieldBitmap) clear_to_color(render::playFieldBitmap, 0);
+  if (render::bitmaps.playField) clear_to_color(render::bitmaps.playField, 0);
   currentLevel = index;
 }
 
@@ -122,23 +122,23 @@ void resetPlayer(int index) {
 // the rotated copies of the level's slots below 256 go.
 void emptyLevelSprites() {
   using namespace resources;
-  int first = globalSpriteCount;
+  int first = sprites.globalCount;
   for (int slot = 0; slot < kMaxSprites; ++slot) {
-    if (slot >= first && sprites[slot]) {
-      destroy_bitmap(sprites[slot]);
-      sprites[slot] = nullptr;
+    if (slot >= first && sprites.images[slot]) {
+      destroy_bitmap(sprites.images[slot]);
+      sprites.images[slot] = nullptr;
     }
-    if (brightenedSprites[slot]) {
-      destroy_bitmap(brightenedSprites[slot]);
-      brightenedSprites[slot] = nullptr;
+    if (sprites.brightened[slot]) {
+      destroy_bitmap(sprites.brightened[slot]);
+      sprites.brightened[slot] = nullptr;
     }
     if (slot >= first && slot < kRotatedSpriteSlots) {
-      for (BITMAP*& copy : rotatedSprites[slot]) {
+      for (BITMAP*& copy : sprites.rotated[slot]) {
         if (copy) destroy_bitmap(copy);
         copy = nullptr;
       }
     }
-    if (slot >= first) spriteIds[slot] = kFreeSpriteId;
+    if (slot >= first) sprites.ids[slot] = kFreeSpriteId;
   }
 }
 
@@ -165,8 +165,8 @@ void loadLevelFiles(int index, const char* folder) {
   emptyLevelSprites();
   resources::imageCoursePosition = shell::coursePosition;
   levelPath(path, "level/%s/%sspr.dat", folder);
-  resources::loadSpriteCatalogue(path, resources::globalSpriteCount);
-  color_map = &render::trans128;
+  resources::loadSpriteCatalogue(path, resources::sprites.globalCount);
+  color_map = &render::colourTables.trans128;
   levelPath(path, "level/%s/%stile.dat", folder);
   resources::loadTileCatalogue(path);
   resources::loadFrameTable();

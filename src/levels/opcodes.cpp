@@ -172,7 +172,7 @@ void killOrRemove(int slot, int how) {
 }
 
 void removePickups(int, int) {
-  int type = resources::playerParameters[pdef::shotTypesRow][pdef::pickupType1];
+  int type = resources::tables.playerParameters[pdef::shotTypesRow][pdef::pickupType1];
   forEachLive(ofType, type, killOrRemove, 1);
 }
 
@@ -199,7 +199,7 @@ void endLevel() {
 
 void bossDefeated(const int32_t* r) {
   audio::stopMusic();
-  int sound = resources::playerParameters[pdef::shipRow][pdef::bossDefeatedSound];
+  int sound = resources::tables.playerParameters[pdef::shipRow][pdef::bossDefeatedSound];
   audio::playSound(sound, kCentrePan);
   for (int i = 0; i < 4; ++i) {
     int32_t* target = levelScriptTable[record::bossSounds[i]];
@@ -218,7 +218,7 @@ void bossDefeated(const int32_t* r) {
 
 // A bullet turned into a pickup of the first pickup type by the cash-in.
 void convertToPickup(int slot) {
-  const int32_t* row = resources::playerParameters[pdef::shotTypesRow];
+  const int32_t* row = resources::tables.playerParameters[pdef::shotTypesRow];
   Thing& t = things[slot];
   things::bindType(t, row[pdef::pickupType1]);
   things::setFrame(slot, row[pdef::cashInFrame]);
@@ -303,9 +303,9 @@ void bossHalt(const int32_t* r) {
 }
 
 void destroyTile(int tile) {
-  if (tile < 0 || tile >= resources::kMaxTiles || !resources::tiles[tile]) return;
-  destroy_rle_sprite(resources::tiles[tile]);
-  resources::tiles[tile] = nullptr;
+  if (tile < 0 || tile >= resources::kMaxTiles || !resources::tiles.images[tile]) return;
+  destroy_rle_sprite(resources::tiles.images[tile]);
+  resources::tiles.images[tile] = nullptr;
 }
 
 void explosionChain(const int32_t* r) {
@@ -313,7 +313,7 @@ void explosionChain(const int32_t* r) {
   for (int chained = 0; chained < kMaxChainedRows; ++chained) {
     if (row < 1 || row > things::kMaxExplosionRow) return;
     things::spawnExplosion(r[scr::c2], r[scr::c3], r[scr::c4], row, things::kNoParent);
-    row = resources::explosions[row][xdef::next];
+    row = resources::tables.explosions[row][xdef::next];
   }
 }
 
@@ -404,7 +404,7 @@ int spawnMassacreTwin(int n) {
   const int32_t* r = levelScriptTable[n];
   int type = r[scr::spawn::type];
   if (currentMode() != gameMode::massacre || !validType(type)) return 0;
-  if (resources::thingTypes[type][tdef::fixedTiming] != 0 || r[scr::spawn::z] != 0) return 0;
+  if (resources::tables.thingTypes[type][tdef::fixedTiming] != 0 || r[scr::spawn::z] != 0) return 0;
   int slot = things::spawnFromScript(levelScriptTable[n]);
   if (slot <= 0) return 0;
   Thing& t = things[slot];

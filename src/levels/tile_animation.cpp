@@ -6,7 +6,7 @@
 namespace levels {
 
 void advanceTileAnimations() {
-  using resources::tileRecords;
+  auto& tileRecords = resources::tiles.records;
   for (resources::TileRecord& t : tileRecords) {
     if (t.currentImage == resources::kNoTileAnimation || t.currentNext == resources::kNoTileAnimation)
       continue;

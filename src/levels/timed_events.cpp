@@ -30,7 +30,7 @@ void spawnCopy(int v) {
   int type = r[scr::spawn::type];
   bool massacre = currentMode() == gameMode::massacre && type >= 1 && type < resources::kMaxThingTypes &&
                   r[scr::spawn::z] == 0;
-  if (massacre && resources::thingTypes[type][tdef::fixedTiming] == 1 && slot > 0) {
+  if (massacre && resources::tables.thingTypes[type][tdef::fixedTiming] == 1 && slot > 0) {
     things::things[slot].hp *= kMassacreCopyHp;
     things::things[slot].maxHp *= kMassacreCopyHp;
   }

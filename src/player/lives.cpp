@@ -182,10 +182,11 @@ int tileUnderShip(const levels::Layer& L) {
 
 bool solidTile(int n) {
   if (n < 0 || n >= resources::kMaxTiles) return n == resources::kSolidTileImage;
-  const resources::TileRecord& r = resources::tileRecords[n];
+  const resources::TileRecord& r = resources::tiles.records[n];
   if (r.tileFlag == kNotSolidFlag) return false;
   if (n == resources::kSolidTileImage) return true;
-  return r.currentImage >= 0 && r.currentImage < resources::kMaxTiles && resources::tiles[r.currentImage];
+  return r.currentImage >= 0 && r.currentImage < resources::kMaxTiles &&
+         resources::tiles.images[r.currentImage];
 }
 
 bool tilesHurt() {

@@ -16,7 +16,7 @@ float factorScale(int k) {
 
 void copyPlayerParameters() {
   for (int k = 0; k < kWeaponCount; ++k) {
-    const int32_t* row = resources::playerParameters[pdef::firstWeaponRow + k];
+    const int32_t* row = resources::tables.playerParameters[pdef::firstWeaponRow + k];
     WeaponRecord& w = loadout.weapons[k];
     w.typeA = row[pdef::weaponTypeA];
     w.typeB = row[pdef::weaponTypeB];

@@ -9,7 +9,7 @@
 namespace player {
 
 // A cell of data/play.def.
-inline int playDef(int record, int column) { return resources::playerParameters[record][column]; }
+inline int playDef(int record, int column) { return resources::tables.playerParameters[record][column]; }
 
 // Copies the cells of the weapon records (4..9) into the weapon records;
 // the runtime values stay.

@@ -104,7 +104,7 @@ void switchFastMode() {
 things::Circle& shipRing(ShipRing r) { return things::circleTable[ringIndex(r)]; }
 
 SpeedPair speedsForNewGame() {
-  const int32_t* row = resources::playerParameters[pdef::shipRow];
+  const int32_t* row = resources::tables.playerParameters[pdef::shipRow];
   float straight = row[pdef::straightSpeed] * kHundredths;
   SpeedPair p = {straight, straight - row[pdef::diagonalSlowdown] * kHundredths};
   if (scores::settings.shipSpeed == kMediumSetting) p = scaled(p, kMediumShipSpeed);
@@ -148,7 +148,7 @@ void resetShipForLevel() {
 
 void setPlayerFrame(int row) {
   if (row < 0 || row >= resources::kMaxPlayerFrames) return;
-  const int32_t* F = resources::playerFrames[row];
+  const int32_t* F = resources::tables.playerFrames[row];
   ship.image = F[resources::frame::sprite];
   ship.frameDuration = F[resources::frame::duration];
   ship.nextFrame = F[resources::frame::next];

@@ -292,8 +292,9 @@ int spawnStanding(int type, float x, float y) { return spawnShipShot(type, x, y,
 }  // namespace
 
 int spawnShipShot(int type, float x, float y, float vx, float vy, float hp, float vz) {
-  int frame =
-      type >= 0 && type < resources::kMaxThingTypes ? resources::thingTypes[type][tdef::referenceFrame] : 0;
+  int frame = type >= 0 && type < resources::kMaxThingTypes
+                  ? resources::tables.thingTypes[type][tdef::referenceFrame]
+                  : 0;
   int slot = things::allocateThing();
   things::spawnThing(slot, x, y, ship.z, vx, vy, vz, 0, type, things::state::normal, frame, hp);
   return slot;

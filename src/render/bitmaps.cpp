@@ -5,12 +5,7 @@
 
 namespace render {
 
-BITMAP* playFieldBitmap = nullptr;
-BITMAP* workBitmap = nullptr;
-BITMAP* letterBitmap = nullptr;
-BITMAP* scaledPlayFieldBitmap = nullptr;
-BITMAP* sidebarBitmap = nullptr;
-BITMAP* scaledSidebarBitmap = nullptr;
+Bitmaps bitmaps = {};
 
 namespace {
 
@@ -24,12 +19,12 @@ struct BitmapSlot {
 
 // Start-up creates them in this order.
 const BitmapSlot kSlots[] = {
-    {&playFieldBitmap, kPlayFieldWidth, kPlayFieldHeight},
-    {&workBitmap, kPlayFieldWidth, kPlayFieldHeight},
-    {&letterBitmap, kLetterBitmapWidth, kLetterBitmapHeight},
-    {&scaledPlayFieldBitmap, 2 * kPlayFieldWidth, 2 * kPlayFieldHeight},
-    {&sidebarBitmap, kSidebarWidth, kSidebarHeight},
-    {&scaledSidebarBitmap, 2 * kSidebarWidth, 2 * kSidebarHeight},
+    {&bitmaps.playField, kPlayFieldWidth, kPlayFieldHeight},
+    {&bitmaps.work, kPlayFieldWidth, kPlayFieldHeight},
+    {&bitmaps.letter, kLetterBitmapWidth, kLetterBitmapHeight},
+    {&bitmaps.scaledPlayField, 2 * kPlayFieldWidth, 2 * kPlayFieldHeight},
+    {&bitmaps.sidebar, kSidebarWidth, kSidebarHeight},
+    {&bitmaps.scaledSidebar, 2 * kSidebarWidth, 2 * kSidebarHeight},
 };
 
 }  // namespace

@@ -7,20 +7,7 @@
 
 namespace render {
 
-PALETTE gamePalette;
-RGB_MAP colourCube;
-COLOR_MAP trans51;
-COLOR_MAP trans64;
-COLOR_MAP trans90;
-COLOR_MAP trans128;
-COLOR_MAP trans192;
-COLOR_MAP lightTable;
-COLOR_MAP bright175;
-COLOR_MAP bright135;
-COLOR_MAP bright110;
-unsigned char averageTable[kPaletteEntries][kPaletteEntries];
-unsigned char darkenTable[kPaletteEntries];
-unsigned char redToneTable[kPaletteEntries];
+ColourTables colourTables;
 
 namespace {
 
@@ -56,23 +43,23 @@ void brighten110(AL_CONST PALETTE palette, int x, int, RGB* rgb) { brighten(pale
 
 void buildAverageTable() {
   for (int p = 0; p < kPaletteEntries; ++p) {
-    const RGB& a = gamePalette[p];
+    const RGB& a = colourTables.palette[p];
     for (int q = 0; q < kPaletteEntries; ++q) {
-      const RGB& b = gamePalette[q];
+      const RGB& b = colourTables.palette[q];
       // The cube has 32 levels per component: the 6-bit average, halved.
-      averageTable[p][q] = colourCube.data[(a.r + b.r) / 4][(a.g + b.g) / 4][(a.b + b.b) / 4];
+      colourTables.average[p][q] = colourTables.cube.data[(a.r + b.r) / 4][(a.g + b.g) / 4][(a.b + b.b) / 4];
     }
   }
-  for (int d = 1; d < kPaletteEntries; ++d) averageTable[d][d] = static_cast<unsigned char>(d);
+  for (int d = 1; d < kPaletteEntries; ++d) colourTables.average[d][d] = static_cast<unsigned char>(d);
 }
 
 int scaledMatch(const RGB& c, double factor) {
-  return bestfit_color(gamePalette, static_cast<int>(c.r * factor), static_cast<int>(c.g * factor),
+  return bestfit_color(colourTables.palette, static_cast<int>(c.r * factor), static_cast<int>(c.g * factor),
                        static_cast<int>(c.b * factor));
 }
 
 int darkerIndex(int i) {
-  const RGB& c = gamePalette[i];
+  const RGB& c = colourTables.palette[i];
   const bool keepsItself = i == colour::transparent || i == colour::fill;
   int match = scaledMatch(c, kDarkenFirst);
   if (match == i && !keepsItself) match = scaledMatch(c, kDarkenSecond);
@@ -84,25 +71,27 @@ int darkerIndex(int i) {
 }
 
 void buildDarkenTable() {
-  for (int i = 0; i < kPaletteEntries; ++i) darkenTable[i] = static_cast<unsigned char>(darkerIndex(i));
+  for (int i = 0; i < kPaletteEntries; ++i)
+    colourTables.darken[i] = static_cast<unsigned char>(darkerIndex(i));
   for (const FixedDarkening& f : kFixedDarkenings)
-    darkenTable[f.index] = static_cast<unsigned char>(f.darker);
+    colourTables.darken[f.index] = static_cast<unsigned char>(f.darker);
 }
 
 void buildRedToneTable() {
   for (int i = 0; i < kPaletteEntries; ++i) {
-    const RGB& c = gamePalette[i];
-    redToneTable[i] = static_cast<unsigned char>(bestfit_color(gamePalette, (c.r + c.g + c.b) / 4, 0, 0));
+    const RGB& c = colourTables.palette[i];
+    colourTables.redTone[i] =
+        static_cast<unsigned char>(bestfit_color(colourTables.palette, (c.r + c.g + c.b) / 4, 0, 0));
   }
-  redToneTable[colour::transparent] = colour::transparent;
+  colourTables.redTone[colour::transparent] = colour::transparent;
 }
 
 void buildTranslucencyTables() {
-  create_trans_table(&trans51, gamePalette, 51, 51, 51, nullptr);
-  create_trans_table(&trans64, gamePalette, 64, 64, 64, nullptr);
-  create_trans_table(&trans90, gamePalette, 90, 90, 90, nullptr);
-  create_trans_table(&trans128, gamePalette, 128, 128, 128, nullptr);
-  create_trans_table(&trans192, gamePalette, 192, 192, 192, nullptr);
+  create_trans_table(&colourTables.trans51, colourTables.palette, 51, 51, 51, nullptr);
+  create_trans_table(&colourTables.trans64, colourTables.palette, 64, 64, 64, nullptr);
+  create_trans_table(&colourTables.trans90, colourTables.palette, 90, 90, 90, nullptr);
+  create_trans_table(&colourTables.trans128, colourTables.palette, 128, 128, 128, nullptr);
+  create_trans_table(&colourTables.trans192, colourTables.palette, 192, 192, 192, nullptr);
 }
 
 }  // namespace
@@ -114,30 +103,32 @@ void loadGamePalette() {
   RGB* decoded = resources::sharedPalette;
   decoded[0].r = decoded[0].g = decoded[0].b = 0;
   for (int i = 0; i < kPaletteEntries; ++i) {
-    gamePalette[i].r = decoded[i].r;
-    gamePalette[i].g = decoded[i].g;
-    gamePalette[i].b = decoded[i].b;
+    colourTables.palette[i].r = decoded[i].r;
+    colourTables.palette[i].g = decoded[i].g;
+    colourTables.palette[i].b = decoded[i].b;
   }
   applyGamePalette();
 }
 
-void applyGamePalette() { set_palette_range(gamePalette, 0, kPaletteEntries - 1, FALSE); }
+void applyGamePalette() { set_palette_range(colourTables.palette, 0, kPaletteEntries - 1, FALSE); }
 
 void buildColourTables() {
   // The cube goes first: every later build maps its colours through it.
-  create_rgb_table(&colourCube, gamePalette, nullptr);
-  rgb_map = &colourCube;
+  create_rgb_table(&colourTables.cube, colourTables.palette, nullptr);
+  rgb_map = &colourTables.cube;
   buildTranslucencyTables();
-  create_light_table(&lightTable, gamePalette, kLightLevel, kLightLevel, kLightLevel, nullptr);
-  create_color_table(&bright175, gamePalette, brighten175, nullptr);
-  create_color_table(&bright135, gamePalette, brighten135, nullptr);
-  create_color_table(&bright110, gamePalette, brighten110, nullptr);
+  create_light_table(&colourTables.light, colourTables.palette, kLightLevel, kLightLevel, kLightLevel,
+                     nullptr);
+  create_color_table(&colourTables.bright175, colourTables.palette, brighten175, nullptr);
+  create_color_table(&colourTables.bright135, colourTables.palette, brighten135, nullptr);
+  create_color_table(&colourTables.bright110, colourTables.palette, brighten110, nullptr);
   // A colour over itself stays itself in the half-and-half table.
-  for (int i = 1; i < kPaletteEntries; ++i) trans128.data[i][i] = static_cast<unsigned char>(i);
+  for (int i = 1; i < kPaletteEntries; ++i) colourTables.trans128.data[i][i] = static_cast<unsigned char>(i);
   buildAverageTable();
   buildDarkenTable();
   buildRedToneTable();
-  resources::effectTables = {&bright175, &bright110, &bright135, redToneTable, darkenTable};
+  resources::effectTables = {&colourTables.bright175, &colourTables.bright110, &colourTables.bright135,
+                             colourTables.redTone, colourTables.darken};
 }
 
 }  // namespace render

@@ -20,24 +20,27 @@ constexpr int gauge = 32;
 constexpr int darkenFallback = 121;
 }  // namespace colour
 
-extern PALETTE gamePalette;
-
-// Allegro colour maps, indexed [source][destination].
-extern RGB_MAP colourCube;
-extern COLOR_MAP trans51;
-extern COLOR_MAP trans64;
-extern COLOR_MAP trans90;
-extern COLOR_MAP trans128;
-extern COLOR_MAP trans192;
-extern COLOR_MAP lightTable;
-extern COLOR_MAP bright175;
-extern COLOR_MAP bright135;
-extern COLOR_MAP bright110;
-
-// The game's own tables.
-extern unsigned char averageTable[kPaletteEntries][kPaletteEntries];
-extern unsigned char darkenTable[kPaletteEntries];
-extern unsigned char redToneTable[kPaletteEntries];
+// The game palette and every table built from it, filled once at start-up (loadGamePalette,
+// buildColourTables) and only read afterwards; the tests set them up through those two or directly.
+struct ColourTables {
+  PALETTE palette;
+  // Allegro colour maps, indexed [source][destination].
+  RGB_MAP cube;
+  COLOR_MAP trans51;
+  COLOR_MAP trans64;
+  COLOR_MAP trans90;
+  COLOR_MAP trans128;
+  COLOR_MAP trans192;
+  COLOR_MAP light;
+  COLOR_MAP bright175;
+  COLOR_MAP bright135;
+  COLOR_MAP bright110;
+  // The game's own tables.
+  unsigned char average[kPaletteEntries][kPaletteEntries];
+  unsigned char darken[kPaletteEntries];
+  unsigned char redTone[kPaletteEntries];
+};
+extern ColourTables colourTables;
 
 // Loads the palette image (archive error 201 when it does not decode), forces
 // entry 0 to black, keeps the palette as the game palette and applies it.

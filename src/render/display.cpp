@@ -20,10 +20,7 @@ const char* const kScreenModeLabels[kScreenModeCount] = {"800x600 (Full)",      
                                                          "800x600 (F.Rot.CCW)", "800x600 (F.Rot.CW)"};
 const char* const kScalingEffectLabels[kScalingEffectCount] = {"Horizontal", "Vertical", "Off", "Smooth"};
 
-int fieldOffsetX = 0;
-int fieldOffsetY = 0;
-int exclusiveDisplay = 1;
-volatile int switchInRedraw = 0;
+DisplayState displayState = {0, 0, 1, 0, 0};
 
 namespace {
 
@@ -79,8 +76,8 @@ void setFieldOffsets(int mode) {
   const int h = platform::displayHeight();
   const int halfField = doubledMode(mode) ? kFieldWidth : kFieldWidth / 2;
   const int halfHeight = doubledMode(mode) ? kFieldHeight : kFieldHeight / 2;
-  fieldOffsetX = w / 2 - halfField;
-  fieldOffsetY = h / 2 - halfHeight;
+  displayState.fieldOffsetX = w / 2 - halfField;
+  displayState.fieldOffsetY = h / 2 - halfHeight;
 }
 
 int exclusiveFor(const char* driverName) {
@@ -93,7 +90,7 @@ int exclusiveFor(const char* driverName) {
 }  // namespace
 
 void switchInHandler() {
-  switchInRedraw = 1;
+  displayState.switchInRedraw = 1;
   switchInPending = 1;
 }
 END_OF_FUNCTION(switchInHandler)
@@ -118,13 +115,13 @@ int setDisplayMode(int policy, int mode) {
   // The offsets of the new mode first, so the area cleared is the new one.
   setFieldOffsets(mode);
   clearPlayArea();
-  LOCK_VARIABLE(switchInRedraw);
+  LOCK_VARIABLE(displayState.switchInRedraw);
   LOCK_VARIABLE(switchInPending);
   LOCK_FUNCTION(switchInHandler);
   LOCK_FUNCTION(closeButtonHandler);
   platform::installDisplayCallbacks(switchInHandler, closeButtonHandler);
   platform::setWindowTitle(kWindowTitle);
-  exclusiveDisplay = exclusiveFor(platform::displayDriverName());
+  displayState.exclusive = exclusiveFor(platform::displayDriverName());
   applyGamePalette();
   applyWindowIcon();
   return 0;
@@ -133,8 +130,8 @@ int setDisplayMode(int policy, int mode) {
 void clearPlayArea() {
   if (!screen) return;
   const int mode = scores::settings.screenMode;
-  const int x = fieldOffsetX;
-  const int y = fieldOffsetY;
+  const int x = displayState.fieldOffsetX;
+  const int y = displayState.fieldOffsetY;
   acquire_screen();
   drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
   if (doubledMode(mode)) {
@@ -151,7 +148,7 @@ void serviceDisplaySwitch() {
   if (!switchInPending) return;
   switchInPending = 0;
   // Before the archive opens there is no palette image to reload yet.
-  if (resources::mainArchive.present) {
+  if (resources::archives.main.present) {
     loadGamePalette();
   } else {
     applyGamePalette();
@@ -161,11 +158,11 @@ void serviceDisplaySwitch() {
 }
 
 void refreshPaletteIfDue() {
-  if (exclusiveDisplay == 1 && shell::logicTickCounter % kPaletteRefreshPeriod == 0) applyGamePalette();
+  if (displayState.exclusive == 1 && shell::logicTickCounter % kPaletteRefreshPeriod == 0) applyGamePalette();
 }
 
 void applyWindowIcon() {
-  if (!resources::mainArchive.present || resources::entryExists(kWindowIconPath) != 0) return;
+  if (!resources::archives.main.present || resources::entryExists(kWindowIconPath) != 0) return;
   BITMAP* icon = resources::loadArchiveImage(kWindowIconPath);
   if (!icon) return;
   platform::setWindowIcon(icon, resources::sharedPalette);

@@ -39,13 +39,21 @@ constexpr int fallBack = 0;
 constexpr int reportFailure = 1;
 }  // namespace fallbackPolicy
 
-// Where the play-field's origin lies on the screen.
-extern int fieldOffsetX;
-extern int fieldOffsetY;
-// 0 when the driver shares the display with other windows.
-extern int exclusiveDisplay;
-// Raised when the display is switched back in; the menus redraw and clear it.
-extern volatile int switchInRedraw;
+// The display in use, set by setDisplayMode. switchInRedraw is also written by the library's display
+// thread (switchInHandler) and cleared by the tick loop (shell/tick_loop.cpp) and start-up
+// (shell/startup.cpp); the screenshot counter is counted by screenshot.cpp.
+struct DisplayState {
+  // Where the play-field's origin lies on the screen.
+  int fieldOffsetX;
+  int fieldOffsetY;
+  // 0 when the driver shares the display with other windows.
+  int exclusive;
+  // Raised when the display is switched back in; the menus redraw and clear it.
+  volatile int switchInRedraw;
+  // Counts the F12 screenshots up from 0 at start-up; never saved.
+  int screenshotCounter;
+};
+extern DisplayState displayState;
 
 // The display callbacks, run on the library's thread: they only raise flags
 // (quit request; switch-in redraw and the pending switch-in work).

@@ -73,7 +73,7 @@ void rotateOffset(float x, float y, float angle, float* rx, float* ry) {
 void drawGameFrame() {
   COLOR_MAP* saved = color_map;
   // Whatever no layer covers shows the fill colour, not the previous frame.
-  clear_to_color(playFieldBitmap, colour::fill);
+  clear_to_color(bitmaps.playField, colour::fill);
   for (int i = 0; i < things::drawOrderCount; ++i) drawEntry(things::drawOrder[i].id);
   drawBossGauge();
   drawContinuePrompt();

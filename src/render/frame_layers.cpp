@@ -52,13 +52,13 @@ constexpr int kLargestShadow = 255;
 const COLOR_MAP* translucentTileTable() {
   switch (levels::layerTranslucencyLevel) {
     case 1:
-      return &trans90;
+      return &colourTables.trans90;
     case 2:
-      return &trans64;
+      return &colourTables.trans64;
     case 3:
-      return &trans192;
+      return &colourTables.trans192;
     default:
-      return &trans128;
+      return &colourTables.trans128;
   }
 }
 
@@ -83,11 +83,11 @@ void putTile(const TilePass& pass, RLE_SPRITE* tile, int flag, int x, int y) {
 void drawTile(const TilePass& pass, int tileNumber, int column, int y) {
   // The tile map holds bytes up to 255; only the 128 tile records exist.
   if (tileNumber >= resources::kMaxTiles) return;
-  const resources::TileRecord& record = resources::tileRecords[tileNumber];
+  const resources::TileRecord& record = resources::tiles.records[tileNumber];
   const int image = record.currentImage;
   if (image < 0 || image >= resources::kMaxTiles) return;
   if (image == kInvisibleTile || image == resources::kNoTileAnimation) return;
-  RLE_SPRITE* tile = resources::tiles[image];
+  RLE_SPRITE* tile = resources::tiles.images[image];
   if (!tile || y + tile->h <= 0) return;
   const Layer& layer = *pass.layer;
   const float worldX = static_cast<float>(column * layer.tileSize) + layer.horizontalShift;
@@ -153,7 +153,7 @@ void applyCheckerboard(BITMAP* target, const LayerEffect& effect) {
       if ((row + column) % 2 != 0) continue;
       const int x = column * kCheckerSquare;
       const int y = row * kCheckerSquare;
-      fillRect(target, x, y, x + kCheckerSquare - 1, y + kCheckerSquare - 1, colour, &trans64);
+      fillRect(target, x, y, x + kCheckerSquare - 1, y + kCheckerSquare - 1, colour, &colourTables.trans64);
     }
   }
 }
@@ -178,34 +178,34 @@ bool usesEffectPath(const Layer& layer) { return layer.effects[0].type != 0 || l
 
 void drawThroughEffects(const Layer& layer) {
   const int mode = layer.effects[0].values[kBlendingModeValue];
-  BITMAP* target = mode == blending::direct ? playFieldBitmap : workBitmap;
-  if (target != playFieldBitmap) clear_to_color(target, colour::transparent);
+  BITMAP* target = mode == blending::direct ? bitmaps.playField : bitmaps.work;
+  if (target != bitmaps.playField) clear_to_color(target, colour::transparent);
   drawTiles(layer, target);
   for (const LayerEffect& effect : layer.effects) applyEffect(target, effect);
   if (mode == blending::direct) return;
   if (mode == blending::translucent) {
-    translucentCopy(playFieldBitmap, workBitmap, 0, 0, &trans128);
+    translucentCopy(bitmaps.playField, bitmaps.work, 0, 0, &colourTables.trans128);
   } else {
-    maskedCopy(playFieldBitmap, workBitmap, 0, 0);
+    maskedCopy(bitmaps.playField, bitmaps.work, 0, 0);
   }
 }
 
 BITMAP* shipImage() {
   const int slot = inputs::shipImage();
   if (slot < 0 || slot >= resources::kMaxPlayerImages) return nullptr;
-  return resources::playerImages[slot];
+  return resources::sprites.playerImages[slot];
 }
 
 void drawShipShadow(const Layer& layer) {
   BITMAP* image = shipImage();
   const int row = inputs::playerFrame();
   if (!image || row < 0 || row >= resources::kMaxPlayerFrames) return;
-  const int32_t* frame = resources::playerFrames[row];
+  const int32_t* frame = resources::tables.playerFrames[row];
   const int radius = (image->w / 2 + image->h / 2 + layer.nearDepth / 2) / 2;
   const float depth = static_cast<float>(layer.nearDepth);
   const ScreenPoint c = project(player::ship.x + frame[resources::frame::halfWidth],
                                 player::ship.y + frame[resources::frame::halfHeight], depth);
-  fillCircle(playFieldBitmap, c.x, c.y, radius, kShadowColour, &trans128);
+  fillCircle(bitmaps.playField, c.x, c.y, radius, kShadowColour, &colourTables.trans128);
 }
 
 int thingShadowRadius(const things::Thing& t, const Layer& layer) {
@@ -231,7 +231,7 @@ void drawLayer(int k) {
   if (usesEffectPath(layer)) {
     drawThroughEffects(layer);
   } else {
-    drawTiles(layer, playFieldBitmap);
+    drawTiles(layer, bitmaps.playField);
   }
 }
 
@@ -245,7 +245,7 @@ void drawLayerShadows(int k) {
     const int radius = thingShadowRadius(t, layer);
     if (radius < 1 || radius > kLargestShadow) continue;
     const ScreenPoint c = project(t.x + t.halfWidth, t.y + t.halfHeight, depth);
-    fillCircle(playFieldBitmap, c.x, c.y, radius, kShadowColour, &trans128);
+    fillCircle(bitmaps.playField, c.x, c.y, radius, kShadowColour, &colourTables.trans128);
   }
 }
 

@@ -55,14 +55,14 @@ constexpr int kDemoPlayingX = 183;
 constexpr int kDemoRecX = 215;
 
 void drawPicture(BITMAP* picture, int x, int y) {
-  if (picture) maskedCopy(playFieldBitmap, picture, x, y);
+  if (picture) maskedCopy(bitmaps.playField, picture, x, y);
 }
 
 // Text inside the two outlines of the banner boxes: (x - 2, 58)-(right + 1, 69) and one pixel further in.
 void boxedText(const char* text, int x, int right) {
-  outlineRect(playFieldBitmap, x - 2, kTitleY - 2, right + 1, kTitleY + 9, kOuterBoxColour);
-  outlineRect(playFieldBitmap, x - 1, kTitleY - 1, right, kTitleY + 8, colour::fill);
-  drawOpaqueText(playFieldBitmap, text, x, kTitleY, fontVariant::normal);
+  outlineRect(bitmaps.playField, x - 2, kTitleY - 2, right + 1, kTitleY + 9, kOuterBoxColour);
+  outlineRect(bitmaps.playField, x - 1, kTitleY - 1, right, kTitleY + 8, colour::fill);
+  drawOpaqueText(bitmaps.playField, text, x, kTitleY, fontVariant::normal);
 }
 
 // Every field pixel of the 80 rows under the curtain turns white the more often the nearer it is.
@@ -71,13 +71,13 @@ void dissolvingEdge(int b) {
     const int y = b + d;
     if (y < 0 || y >= kPlayFieldHeight) continue;
     for (int x = 0; x < kPlayFieldWidth; ++x) {
-      if (std::rand() % kEdgeRows >= d) putPixel(playFieldBitmap, x, y, colour::outline);
+      if (std::rand() % kEdgeRows >= d) putPixel(bitmaps.playField, x, y, colour::outline);
     }
   }
 }
 
 void levelStartBanner(int b) {
-  fillRect(playFieldBitmap, 0, -2, kPlayFieldWidth, b, colour::outline);
+  fillRect(bitmaps.playField, 0, -2, kPlayFieldWidth, b, colour::outline);
   dissolvingEdge(b);
   if (levels::bannerBlinkCounter <= kBlinkShownUpTo)
     drawPicture(resources::systemImages.begin, kBannerPictureX, kBannerPictureY);
@@ -89,7 +89,7 @@ void levelStartBanner(int b) {
 }
 
 void levelClearedBanner(int b) {
-  fillRect(playFieldBitmap, 0, b, kPlayFieldWidth, kPlayFieldHeight + 2, colour::outline);
+  fillRect(bitmaps.playField, 0, b, kPlayFieldWidth, kPlayFieldHeight + 2, colour::outline);
   if (levels::bannerBlinkCounter <= kBlinkShownUpTo)
     drawPicture(resources::systemImages.complete, kBannerPictureX, kBannerPictureY);
 }
@@ -109,18 +109,20 @@ void drawBossGauge() {
   const int w = truncated(kGaugeWidth / t.maxHp * t.hp);
   const bool low = t.hp <= t.maxHp * kGaugeWarningShare;
   const int bar = low && shell::tickParity == 0 ? colour::outline : colour::gauge;
-  fillRect(playFieldBitmap, 0, kGaugeTop, kPlayFieldWidth, kGaugeBottom, colour::fill, &trans192);
-  fillRect(playFieldBitmap, 0, kGaugeTop, w + 1, kGaugeBarBottom, bar, &trans192);
-  outlineRect(playFieldBitmap, -2, kGaugeTop, kPlayFieldWidth + 2, kGaugeBottom, colour::outline, &trans192);
+  fillRect(bitmaps.playField, 0, kGaugeTop, kPlayFieldWidth, kGaugeBottom, colour::fill,
+           &colourTables.trans192);
+  fillRect(bitmaps.playField, 0, kGaugeTop, w + 1, kGaugeBarBottom, bar, &colourTables.trans192);
+  outlineRect(bitmaps.playField, -2, kGaugeTop, kPlayFieldWidth + 2, kGaugeBottom, colour::outline,
+              &colourTables.trans192);
 }
 
 void drawContinuePrompt() {
   if (player::life.state != player::LifeState::endOfGameWait) return;
   BITMAP* prompt = resources::systemImages.continuePrompt;
-  if (prompt) blit(prompt, playFieldBitmap, 0, 0, kPromptX, kPromptY, prompt->w, prompt->h);
-  fillRect(playFieldBitmap, 42, 155, 238, 167, colour::fill);
-  outlineRect(playFieldBitmap, 43, 156, 237, 166, colour::outline);
-  drawOpaqueText(playFieldBitmap, kContinueText, 45, 157, fontVariant::normal);
+  if (prompt) blit(prompt, bitmaps.playField, 0, 0, kPromptX, kPromptY, prompt->w, prompt->h);
+  fillRect(bitmaps.playField, 42, 155, 238, 167, colour::fill);
+  outlineRect(bitmaps.playField, 43, 156, 237, 166, colour::outline);
+  drawOpaqueText(bitmaps.playField, kContinueText, 45, 157, fontVariant::normal);
 }
 
 void drawBanners() {
@@ -148,30 +150,30 @@ void drawGameOver() {
 
 void drawPause() {
   if (!shell::pausedFlag || player::life.state == player::LifeState::endOfGameWait) return;
-  fillRect(playFieldBitmap, 0, 0, kPauseDimEnd, kPauseDimEnd, colour::fill, &trans128);
+  fillRect(bitmaps.playField, 0, 0, kPauseDimEnd, kPauseDimEnd, colour::fill, &colourTables.trans128);
   drawPicture(resources::systemImages.pause, kPauseX, kPauseY);
 }
 
 void drawDebugTexts() {
-  if (input::demoPlaybackFlag) drawText(playFieldBitmap, "demo playing", kDemoPlayingX, kDebugTextY, 0);
+  if (input::demoPlaybackFlag) drawText(bitmaps.playField, "demo playing", kDemoPlayingX, kDebugTextY, 0);
   // Only a recording to a named file shows: every other game records itself to temp.dmo unseen.
   if (input::demoRecordingState == input::recording::named)
-    drawText(playFieldBitmap, "demo rec", kDemoRecX, kDebugTextY, 0);
+    drawText(bitmaps.playField, "demo rec", kDemoRecX, kDebugTextY, 0);
   if (key[KEY_F]) {
     char text[16];
     std::snprintf(text, sizeof text, "%i", shell::frameRateShown);
-    drawText(playFieldBitmap, text, 0, kDebugTextY, 0);
+    drawText(bitmaps.playField, text, 0, kDebugTextY, 0);
   }
 }
 
 void drawMouseMarker() {
   if (scores::settings.controlMethod != scores::controlMethod::mouse) return;
-  const int x = platform::mouseScreenX() - fieldOffsetX;
-  const int y = platform::mouseScreenY() - fieldOffsetY;
+  const int x = platform::mouseScreenX() - displayState.fieldOffsetX;
+  const int y = platform::mouseScreenY() - displayState.fieldOffsetY;
   const int p = shell::tickParity;
-  for (int dy = 0; dy < 3; ++dy) putPixel(playFieldBitmap, x, y + dy, colour::outline + p);
-  putPixel(playFieldBitmap, x - 1, y + 1, colour::fill - p);
-  putPixel(playFieldBitmap, x + 1, y + 1, colour::fill - p);
+  for (int dy = 0; dy < 3; ++dy) putPixel(bitmaps.playField, x, y + dy, colour::outline + p);
+  putPixel(bitmaps.playField, x - 1, y + 1, colour::fill - p);
+  putPixel(bitmaps.playField, x + 1, y + 1, colour::fill - p);
 }
 
 }  // namespace render

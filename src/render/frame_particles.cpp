@@ -70,9 +70,9 @@ void drawGlow(const Particle& p, int x, int y) {
   const int spread = p.glowSpread != 0 ? std::rand() % p.glowSpread : 0;
   const int s = spread + p.glowBase - (fade > 0 ? fade : 0);
   if (s <= 0) return;
-  fillCircle(playFieldBitmap, x, y, s, p.glowColour, &trans64);
-  fillCircle(playFieldBitmap, x, y, s / 2, p.glowColour, &trans128);
-  fillCircle(playFieldBitmap, x, y, s / 4, p.glowColour, &trans192);
+  fillCircle(bitmaps.playField, x, y, s, p.glowColour, &colourTables.trans64);
+  fillCircle(bitmaps.playField, x, y, s / 2, p.glowColour, &colourTables.trans128);
+  fillCircle(bitmaps.playField, x, y, s / 4, p.glowColour, &colourTables.trans192);
 }
 
 // A sparkling particle shows each pixel only now and then: the first by the
@@ -96,15 +96,15 @@ void drawParticle(const Particle& p) {
   int c1 = p.colours[p.colourStep & 3] & 0xFF;
   int c2 = p.colours[(p.colourStep + 1) & 3] & 0xFF;
   if (p.lifeLeft <= kFadingLife) {
-    const int under = pixelAt(playFieldBitmap, x, y);
-    c1 = trans128.data[c1][under];
-    c2 = trans128.data[c2][under];
+    const int under = pixelAt(bitmaps.playField, x, y);
+    c1 = colourTables.trans128.data[c1][under];
+    c2 = colourTables.trans128.data[c2][under];
   }
   const Shape& s = shapeOf(p.shape);
   for (int i = 0; i < s.count; ++i) {
     if (!sparkleShows(p.sparkle, i == 0)) continue;
     const ShapePixel& pixel = s.pixels[i];
-    putPixel(playFieldBitmap, x + pixel.dx, y + pixel.dy, pixel.second ? c2 : c1);
+    putPixel(bitmaps.playField, x + pixel.dx, y + pixel.dy, pixel.second ? c2 : c1);
   }
 }
 

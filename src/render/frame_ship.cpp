@@ -83,7 +83,7 @@ int parity() { return shell::tickParity; }
 BITMAP* shipBitmap() {
   const int slot = inputs::shipImage();
   if (slot < 0 || slot >= resources::kMaxPlayerImages) return nullptr;
-  return resources::playerImages[slot];
+  return resources::sprites.playerImages[slot];
 }
 
 void drawEmitterMarker() {
@@ -91,8 +91,8 @@ void drawEmitterMarker() {
   if (levels::bossPhaseFlag != 0) return;
   const int radius = kEmitterRadius + std::rand() % 2;
   const int x = kEmitterX - viewOffset();
-  fillCircle(playFieldBitmap, x, kEmitterY, radius, kGlowColour);
-  outlineCircle(playFieldBitmap, x, kEmitterY, radius, kEmitterOutline);
+  fillCircle(bitmaps.playField, x, kEmitterY, radius, kGlowColour);
+  outlineCircle(bitmaps.playField, x, kEmitterY, radius, kEmitterOutline);
 }
 
 int shipRingRadius(const Circle& c) {
@@ -104,8 +104,8 @@ int shipRingRadius(const Circle& c) {
 void drawShipRing(const Circle& c, int x, int y) {
   const int radius = shipRingRadius(c);
   if (radius <= 0 || radius >= kLargestShipRing) return;
-  fillCircle(playFieldBitmap, x, y, radius, c.fillColour);
-  outlineCircle(playFieldBitmap, x, y, radius, c.outlineColour);
+  fillCircle(bitmaps.playField, x, y, radius, c.fillColour);
+  outlineCircle(bitmaps.playField, x, y, radius, c.outlineColour);
 }
 
 // A visit ages the ring: one drawn frame less to live, and the flicker of its size alternates.
@@ -150,10 +150,10 @@ void drawGlowOutline(BITMAP* image, int x, int y) {
   for (int sy = 0; sy < image->h; ++sy) {
     for (int sx = 0; sx < image->w; ++sx) {
       if (getpixel(image, sx, sy) == colour::transparent) continue;
-      putPixel(playFieldBitmap, x + sx - 1, y + sy, kGlowColour, &trans64);
-      putPixel(playFieldBitmap, x + sx + 1, y + sy, kGlowColour, &trans64);
-      putPixel(playFieldBitmap, x + sx, y + sy - 1, kGlowColour, &trans64);
-      putPixel(playFieldBitmap, x + sx, y + sy + 1, kGlowColour, &trans64);
+      putPixel(bitmaps.playField, x + sx - 1, y + sy, kGlowColour, &colourTables.trans64);
+      putPixel(bitmaps.playField, x + sx + 1, y + sy, kGlowColour, &colourTables.trans64);
+      putPixel(bitmaps.playField, x + sx, y + sy - 1, kGlowColour, &colourTables.trans64);
+      putPixel(bitmaps.playField, x + sx, y + sy + 1, kGlowColour, &colourTables.trans64);
     }
   }
 }
@@ -163,8 +163,8 @@ void drawCoreMarker() {
   const int v = truncated(player::ship.y + kCoreOffsetY);
   int step = inputs::markerCounter() / kCoreColourTicks;
   if (step < 0 || step >= kCoreColours) step = 0;
-  for (const auto& p : kCoreCentre) putPixel(playFieldBitmap, u + p[0], v + p[1], kCoreColourCycle[step]);
-  for (const auto& p : kCoreRing) putPixel(playFieldBitmap, u + p[0], v + p[1], kCoreRingColour);
+  for (const auto& p : kCoreCentre) putPixel(bitmaps.playField, u + p[0], v + p[1], kCoreColourCycle[step]);
+  for (const auto& p : kCoreRing) putPixel(bitmaps.playField, u + p[0], v + p[1], kCoreRingColour);
 }
 
 void drawHitFlash() {
@@ -172,9 +172,9 @@ void drawHitFlash() {
   const int x = truncated(player::ship.x + player::kShipCentreX - viewOffset());
   const int y = truncated(player::ship.y + player::kShipCentreY);
   const int r = parity() == 1 ? kHitRadiusOdd : kHitRadiusEven;
-  outlineCircle(playFieldBitmap, x, y, r, kHitInner);
-  outlineCircle(playFieldBitmap, x, y, r - 1, kHitOuter);
-  outlineCircle(playFieldBitmap, x, y, r + 1, kHitOuter);
+  outlineCircle(bitmaps.playField, x, y, r, kHitInner);
+  outlineCircle(bitmaps.playField, x, y, r - 1, kHitOuter);
+  outlineCircle(bitmaps.playField, x, y, r + 1, kHitOuter);
 }
 
 void drawShieldWave(const inputs::ShieldWave& wave) {
@@ -187,12 +187,12 @@ void drawShieldWave(const inputs::ShieldWave& wave) {
   const int r = truncated(wave.radius);
   if (parity() == 0) {
     for (int k = 0; k < kWaveOutlines; ++k) {
-      outlineCircle(playFieldBitmap, x, y, r - k, kWaveOutlineColours[k]);
-      outlineCircle(playFieldBitmap, x, y + 1, r - k, kWaveOutlineColours[k]);
+      outlineCircle(bitmaps.playField, x, y, r - k, kWaveOutlineColours[k]);
+      outlineCircle(bitmaps.playField, x, y + 1, r - k, kWaveOutlineColours[k]);
     }
   }
   const int core = parity() == 1 ? kWaveCoreOdd : kWaveCoreEven;
-  fillCircle(playFieldBitmap, x, y, r - kWaveCoreInset, core, &trans128);
+  fillCircle(bitmaps.playField, x, y, r - kWaveCoreInset, core, &colourTables.trans128);
 }
 
 }  // namespace
@@ -214,7 +214,7 @@ void drawShip() {
     const int y = truncated(player::ship.y);
     drawRingsBehindShip();
     if (glowing()) drawGlowOutline(image, x, y);
-    maskedCopy(playFieldBitmap, image, x, y);
+    maskedCopy(bitmaps.playField, image, x, y);
     drawCoreMarker();
     drawRingsInFrontOfShip();
     drawHitFlash();

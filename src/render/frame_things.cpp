@@ -117,11 +117,12 @@ void drawRingCircle(const Thing& t, const Circle& c) {
   float y = static_cast<float>(c.ringY);
   turnWithOwner(t, &x, &y);
   const ScreenPoint p = project(t.x + x, t.y + y, t.z);
-  BITMAP* field = playFieldBitmap;
+  BITMAP* field = bitmaps.playField;
   if (c.fillColour != 0) fillCircle(field, p.x, p.y, radius, c.fillColour);
   if (c.outlineColour == 0) return;
-  if (radius >= kMinFadedOutline) outlineCircle(field, p.x, p.y, radius - 1, c.outlineColour, &trans64);
-  outlineCircle(field, p.x, p.y, radius + 1, c.outlineColour, &trans128);
+  if (radius >= kMinFadedOutline)
+    outlineCircle(field, p.x, p.y, radius - 1, c.outlineColour, &colourTables.trans64);
+  outlineCircle(field, p.x, p.y, radius + 1, c.outlineColour, &colourTables.trans128);
   outlineCircle(field, p.x, p.y, radius, c.outlineColour);
 }
 
@@ -142,7 +143,8 @@ void drawRingLine(const Thing& t, const Circle& c) {
   turnWithOwner(t, &x[1], &y[1]);
   const ScreenPoint a = project(t.x + x[0], t.y + y[0], t.z);
   const ScreenPoint b = project(t.x + x[1], t.y + y[1], t.z);
-  drawLine(playFieldBitmap, a.x, a.y, b.x, b.y, c.fillColour, c.translucent ? &trans128 : nullptr);
+  drawLine(bitmaps.playField, a.x, a.y, b.x, b.y, c.fillColour,
+           c.translucent ? &colourTables.trans128 : nullptr);
 }
 
 void drawRings(const Thing& t, int front) {
@@ -167,7 +169,7 @@ void drawBulletGlow(const Thing& t, BITMAP* image, float x, float y) {
   const int radius = oddHeight ? static_cast<int>(size) : static_cast<int>(size + parity);
   const int shift = oddHeight ? parity : 0;
   const ScreenPoint c = project(x + image->w / 2, y + image->h / 2, t.z);
-  fillCircle(playFieldBitmap, c.x + shift, c.y + shift, radius, kGlowColour, &trans128);
+  fillCircle(bitmaps.playField, c.x + shift, c.y + shift, radius, kGlowColour, &colourTables.trans128);
 }
 
 fixed scaleOf(float factor) { return ftofix(factor); }
@@ -178,25 +180,25 @@ void drawScaled(const Thing& t, BITMAP* image, float x, float y, int w, int h) {
   const float s = depthScale(t.z);
   const ScreenPoint p = project(x, y, t.z);
   if (t.angle != 0.0f) {
-    drawRotated(playFieldBitmap, image, p.x, p.y, t.angle, scaleOf(s * w / image->w));
+    drawRotated(bitmaps.playField, image, p.x, p.y, t.angle, scaleOf(s * w / image->w));
   } else {
-    drawStretched(playFieldBitmap, image, p.x, p.y, truncated(w * s), truncated(h * s));
+    drawStretched(bitmaps.playField, image, p.x, p.y, truncated(w * s), truncated(h * s));
   }
 }
 
 bool drawPreRotated(const Thing& t, int n, float x, float y) {
   if (n >= resources::kRotatedSpriteSlots) return false;
-  BITMAP* copy = resources::rotatedSprites[n][preRotatedStep(t.angle)];
+  BITMAP* copy = resources::sprites.rotated[n][preRotatedStep(t.angle)];
   if (!copy) return false;
-  BITMAP* sprite = resources::sprites[n];
+  BITMAP* sprite = resources::sprites.images[n];
   const ScreenPoint p = project(x, y, t.z);
-  maskedCopy(playFieldBitmap, copy, p.x - sprite->w / kDivisorOfPreRotatedMargin,
+  maskedCopy(bitmaps.playField, copy, p.x - sprite->w / kDivisorOfPreRotatedMargin,
              p.y - sprite->h / kDivisorOfPreRotatedMargin);
   return true;
 }
 
 void drawAtPlane(const Thing& t, BITMAP* image, float x, float y) {
-  BITMAP* field = playFieldBitmap;
+  BITMAP* field = bitmaps.playField;
   const ScreenPoint p = project(x, y, 0.0f);
   if (t.angle == kMirrorLeftRight) {
     draw_sprite_h_flip(field, image, p.x, p.y);
@@ -230,16 +232,17 @@ void drawSprite(const Thing& t, int n, BITMAP* image, float x, float y) {
   const int translucency = t.def[kTranslucencyColumn];
   if (kind == drawingKind::translucent || translucency == kTranslucent90 || translucency == kTranslucent128) {
     const ScreenPoint p = project(x, y, t.z);
-    translucentCopy(playFieldBitmap, image, p.x, p.y, translucency == kTranslucent90 ? &trans90 : &trans128);
+    translucentCopy(bitmaps.playField, image, p.x, p.y,
+                    translucency == kTranslucent90 ? &colourTables.trans90 : &colourTables.trans128);
   } else if (kind == drawingKind::masked) {
     const ScreenPoint p = project(x, y, t.z);
-    maskedCopy(playFieldBitmap, image, p.x, p.y);
+    maskedCopy(bitmaps.playField, image, p.x, p.y);
   } else if (kind == drawingKind::rotated) {
     const int sx = truncated(x - static_cast<float>(inputs::viewOffset()));
-    drawRotated(playFieldBitmap, image, sx, truncated(y), t.angle, scaleOf(1.0f));
+    drawRotated(bitmaps.playField, image, sx, truncated(y), t.angle, scaleOf(1.0f));
   } else if (kind == drawingKind::rotatedScaled) {
     const ScreenPoint p = project(x, y, t.z);
-    drawRotated(playFieldBitmap, image, p.x, p.y, t.angle, scaleOf(depthScale(t.z)));
+    drawRotated(bitmaps.playField, image, p.x, p.y, t.angle, scaleOf(depthScale(t.z)));
   } else {
     drawPlain(t, n, image, x, y);
   }
@@ -250,7 +253,7 @@ void drawScoreTag(const Thing& t, float x, float y) {
   char text[16];
   std::snprintf(text, sizeof text, "%lld", -static_cast<long long>(t.flip));
   const int sx = truncated(x - static_cast<float>(inputs::viewOffset()));
-  drawOpaqueText(playFieldBitmap, text, sx, truncated(y), fontVariant::normal);
+  drawOpaqueText(bitmaps.playField, text, sx, truncated(y), fontVariant::normal);
 }
 
 }  // namespace
@@ -261,10 +264,10 @@ void drawThing(int slot) {
   // The projection has no picture at or beyond the eye's depth.
   if (!(t.z < kEyeDepth)) return;
   const int n = t.sprite;
-  if (n < 0 || n >= resources::kMaxSprites || !resources::sprites[n]) return;
+  if (n < 0 || n >= resources::kMaxSprites || !resources::sprites.images[n]) return;
   if (flickeredOut(t)) return;
-  BITMAP* image = resources::sprites[n];
-  if (t.flash == 1 && resources::brightenedSprites[n]) image = resources::brightenedSprites[n];
+  BITMAP* image = resources::sprites.images[n];
+  if (t.flash == 1 && resources::sprites.brightened[n]) image = resources::sprites.brightened[n];
   const float x = t.x + static_cast<float>(t.drawOffsetX);
   const float y = t.y + static_cast<float>(t.drawOffsetY);
   drawRings(t, kRingBehind);

@@ -52,7 +52,7 @@ constexpr float kMostGrazeMultiplier = 4.0f;
 
 constexpr int kTextSize = 32;
 
-BITMAP* field() { return playFieldBitmap; }
+BITMAP* field() { return bitmaps.playField; }
 
 void text(const char* s, int x, int y) { drawText(field(), s, x, y, fontVariant::normal); }
 
@@ -74,8 +74,8 @@ void icons(BITMAP* icon, int count, int y) {
 }
 
 void drawBand() {
-  fillRect(field(), 0, 0, kPlayFieldWidth - 1, kHudBandBottom, colour::fill, &trans128);
-  drawLine(field(), 0, kHudLineY, kPlayFieldWidth - 1, kHudLineY, colour::outline, &trans128);
+  fillRect(field(), 0, 0, kPlayFieldWidth - 1, kHudBandBottom, colour::fill, &colourTables.trans128);
+  drawLine(field(), 0, kHudLineY, kPlayFieldWidth - 1, kHudLineY, colour::outline, &colourTables.trans128);
 }
 
 void drawLives() {

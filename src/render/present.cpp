@@ -52,48 +52,50 @@ void showTrackTitle() {
   audio::TrackTitle& title = audio::trackTitle;
   if (!scores::extras.showMusicInfo || title.countdown <= 0) return;
   --title.countdown;
-  drawText(playFieldBitmap, title.text, kTrackTitleX, kTrackTitleY, kTrackTitleVariant);
+  drawText(bitmaps.playField, title.text, kTrackTitleX, kTrackTitleY, kTrackTitleVariant);
 }
 
 // A 60x300 sidebar at (x, y) as 120x600: stretched, or doubled with the look.
 void putDoubledSidebar(int x, int y, int stretchY, int look, bool stretch) {
   if (stretch) {
-    stretch_blit(sidebarBitmap, screen, 0, 0, kSidebarWidth, kSidebarHeight, x, stretchY,
+    stretch_blit(bitmaps.sidebar, screen, 0, 0, kSidebarWidth, kSidebarHeight, x, stretchY,
                  kDoubledSidebarWidth, kDoubledSidebarHeight);
     return;
   }
-  scaleByTwo(sidebarBitmap, scaledSidebarBitmap, look);
-  blit(scaledSidebarBitmap, screen, 0, 0, x, y, kDoubledSidebarWidth, kDoubledSidebarHeight);
+  scaleByTwo(bitmaps.sidebar, bitmaps.scaledSidebar, look);
+  blit(bitmaps.scaledSidebar, screen, 0, 0, x, y, kDoubledSidebarWidth, kDoubledSidebarHeight);
 }
 
 void presentDoubled(int shake) {
   const int effect = scores::settings.scalingEffect;
   const bool stretch = effect == scalingEffect::off;
   if (stretch) {
-    stretch_blit(playFieldBitmap, screen, 0, 0, kPlayFieldWidth, kPlayFieldHeight, fieldOffsetX, shake,
-                 kDoubledWidth, kDoubledHeight);
+    stretch_blit(bitmaps.playField, screen, 0, 0, kPlayFieldWidth, kPlayFieldHeight,
+                 displayState.fieldOffsetX, shake, kDoubledWidth, kDoubledHeight);
   } else {
-    scaleByTwo(playFieldBitmap, scaledPlayFieldBitmap, effect);
-    blit(scaledPlayFieldBitmap, screen, 0, 0, fieldOffsetX, shake, kDoubledWidth, kDoubledHeight);
+    scaleByTwo(bitmaps.playField, bitmaps.scaledPlayField, effect);
+    blit(bitmaps.scaledPlayField, screen, 0, 0, displayState.fieldOffsetX, shake, kDoubledWidth,
+         kDoubledHeight);
   }
-  if (drawSidebar(side::left) == 0) putDoubledSidebar(0, 0, fieldOffsetY, effect, stretch);
-  if (drawSidebar(side::right) == 0) {
-    putDoubledSidebar(fieldOffsetX + kDoubledWidth, 0, fieldOffsetY, effect, stretch);
+  if (drawSidebar(Side::left) == 0) putDoubledSidebar(0, 0, displayState.fieldOffsetY, effect, stretch);
+  if (drawSidebar(Side::right) == 0) {
+    putDoubledSidebar(displayState.fieldOffsetX + kDoubledWidth, 0, displayState.fieldOffsetY, effect,
+                      stretch);
   }
 }
 
 void presentUnscaled(int shake) {
-  const int x = fieldOffsetX;
-  const int y = fieldOffsetY;
+  const int x = displayState.fieldOffsetX;
+  const int y = displayState.fieldOffsetY;
   if (levels::screenShakeAmplitude >= 1.0f) {
     rectfill(screen, x, y + shake - kShakeClearAbove, x + kPlayFieldWidth - 1, y + shake + kShakeClearBelow,
              colour::fill);
   }
-  blit(playFieldBitmap, screen, 0, 0, x, y + shake, kPlayFieldWidth, kPlayFieldHeight);
-  if (drawSidebar(side::left) == 0)
-    blit(sidebarBitmap, screen, 0, 0, x - kSidebarWidth, y, kSidebarWidth, kSidebarHeight);
-  if (drawSidebar(side::right) == 0) {
-    blit(sidebarBitmap, screen, 0, 0, x + kPlayFieldWidth, y, kSidebarWidth, kSidebarHeight);
+  blit(bitmaps.playField, screen, 0, 0, x, y + shake, kPlayFieldWidth, kPlayFieldHeight);
+  if (drawSidebar(Side::left) == 0)
+    blit(bitmaps.sidebar, screen, 0, 0, x - kSidebarWidth, y, kSidebarWidth, kSidebarHeight);
+  if (drawSidebar(Side::right) == 0) {
+    blit(bitmaps.sidebar, screen, 0, 0, x + kPlayFieldWidth, y, kSidebarWidth, kSidebarHeight);
   }
 }
 
@@ -220,15 +222,15 @@ void presentRotated(int mode, int shake) {
   const bool stretch = effect == scalingEffect::off;
   const bool clockwise = mode == screenMode::monitorTurnedCcw;
   if (stretch) {
-    drawQuarterTurn({playFieldBitmap, kHalvingShift, kTurnedLeft + shake, clockwise});
+    drawQuarterTurn({bitmaps.playField, kHalvingShift, kTurnedLeft + shake, clockwise});
   } else {
-    scaleByTwo(playFieldBitmap, scaledPlayFieldBitmap, effect);
-    drawQuarterTurn({scaledPlayFieldBitmap, 0, kTurnedLeft + shake, clockwise});
+    scaleByTwo(bitmaps.playField, bitmaps.scaledPlayField, effect);
+    drawQuarterTurn({bitmaps.scaledPlayField, 0, kTurnedLeft + shake, clockwise});
   }
   // The sidebars stay upright, so their scanlines run across the other way.
   const int look = effect == scalingEffect::horizontal ? scalingEffect::vertical : scalingEffect::horizontal;
-  if (drawSidebar(side::left) == 0) putDoubledSidebar(kLeftRotatedSidebarX, 0, 0, look, stretch);
-  if (drawSidebar(side::right) == 0) putDoubledSidebar(kRightRotatedSidebarX, 0, 0, look, stretch);
+  if (drawSidebar(Side::left) == 0) putDoubledSidebar(kLeftRotatedSidebarX, 0, 0, look, stretch);
+  if (drawSidebar(Side::right) == 0) putDoubledSidebar(kRightRotatedSidebarX, 0, 0, look, stretch);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace render {
 namespace {
 
-inline unsigned char average(int p, int q) { return averageTable[p][q]; }
-inline unsigned char darken(int p) { return darkenTable[p]; }
+inline unsigned char average(int p, int q) { return colourTables.average[p][q]; }
+inline unsigned char darken(int p) { return colourTables.darken[p]; }
 
 // Upper row p, A(p, r); lower row L(p), L(A(p, r)); every row gives both.
 void scaleHorizontal(BITMAP* s, BITMAP* d) {

@@ -13,8 +13,6 @@
 
 namespace render {
 
-int screenshotCounter = 0;
-
 namespace {
 
 constexpr int kQuarterTurn = 64;
@@ -69,8 +67,8 @@ BITMAP* captureScreen() {
 
 int saveScreenshot() {
   char name[kScreenshotNameSize];
-  nameFor(screenshotCounter, name);
-  while (fileExists(name)) nameFor(++screenshotCounter, name);
+  nameFor(displayState.screenshotCounter, name);
+  while (fileExists(name)) nameFor(++displayState.screenshotCounter, name);
   PALETTE palette;
   get_palette(palette);
   BITMAP* captured = captureScreen();
@@ -79,7 +77,7 @@ int saveScreenshot() {
     result = resources::savePng(name, captured, palette);
     destroy_bitmap(captured);
   }
-  ++screenshotCounter;
+  ++displayState.screenshotCounter;
   return result;
 }
 

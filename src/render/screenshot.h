@@ -8,9 +8,6 @@ namespace render {
 constexpr char kScreenshotNameFormat[] = "kiv%i.png";
 constexpr int kScreenshotNameSize = 32;
 
-// Counts up from 0 at start-up; never saved.
-extern int screenshotCounter;
-
 // While F12 is held: saves one screenshot with the game paused, then waits
 // for F12 to be released. The paused flag is as before afterwards.
 void takeScreenshot();

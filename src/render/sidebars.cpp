@@ -10,9 +10,7 @@
 
 namespace render {
 
-SidebarState sidebar = {0.0f, 300.0f, 24.0f, 0, 0, 0};
-BITMAP* sidebarPicture = nullptr;
-BITMAP* sidebarOverlay = nullptr;
+SidebarState sidebar = {0.0f, 300.0f, 24.0f, BorderDirection::rising, 0, 0};
 
 namespace {
 
@@ -36,45 +34,45 @@ BITMAP* loadImage(const char* path) {
   return image;
 }
 
-void advance(int whichSide) {
+void advance(Side whichSide) {
   sidebar.scrollA += kPictureSpeed;
   if (sidebar.scrollA >= kWrap) sidebar.scrollA -= kWrap;
   sidebar.scrollB -= kOverlaySpeed;
   if (sidebar.scrollB <= 0.0f) sidebar.scrollB += kWrap;
-  if (sidebar.borderDirection == 0) {
+  if (sidebar.borderDirection == BorderDirection::rising) {
     sidebar.borderColour += kBorderSpeed;
     if (sidebar.borderColour >= kBorderTop) {
       sidebar.borderColour = kBorderTurnHigh;
-      sidebar.borderDirection = 1;
+      sidebar.borderDirection = BorderDirection::falling;
     }
   } else {
     sidebar.borderColour -= kBorderSpeed;
     if (sidebar.borderColour <= kBorderTurnLow) {
       sidebar.borderColour = kBorderTurnLow;
-      sidebar.borderDirection = 0;
+      sidebar.borderDirection = BorderDirection::rising;
     }
   }
   if (sidebar.fadeCounter >= 1) --sidebar.fadeCounter;
-  if (whichSide == side::left) ++sidebar.frameCounter;
+  if (whichSide == Side::left) ++sidebar.frameCounter;
 }
 
-void drawPicture(BITMAP* target, int whichSide) {
-  if (!sidebarPicture) return;
+void drawPicture(BITMAP* target, Side whichSide) {
+  if (!bitmaps.sidebarPicture) return;
   const int a = static_cast<int>(sidebar.scrollA);
   const int above = static_cast<int>(sidebar.scrollA - kWrap);
-  if (whichSide == side::right) {
-    draw_sprite_h_flip(target, sidebarPicture, 0, a);
-    draw_sprite_h_flip(target, sidebarPicture, 0, above);
+  if (whichSide == Side::right) {
+    draw_sprite_h_flip(target, bitmaps.sidebarPicture, 0, a);
+    draw_sprite_h_flip(target, bitmaps.sidebarPicture, 0, above);
   } else {
-    draw_sprite(target, sidebarPicture, 0, a);
-    draw_sprite(target, sidebarPicture, 0, above);
+    draw_sprite(target, bitmaps.sidebarPicture, 0, a);
+    draw_sprite(target, bitmaps.sidebarPicture, 0, above);
   }
 }
 
 COLOR_MAP* fadeTable(int counter) {
-  if (counter > kFade192Above) return &trans192;
-  if (counter > kFade128Above) return &trans128;
-  if (counter > kFade64Above) return &trans64;
+  if (counter > kFade192Above) return &colourTables.trans192;
+  if (counter > kFade128Above) return &colourTables.trans128;
+  if (counter > kFade64Above) return &colourTables.trans64;
   return nullptr;
 }
 
@@ -96,25 +94,25 @@ void fade(BITMAP* target) {
 // Allegro's 8-bit translucent sprite would blend index 0 too, so the copy
 // is done here.
 void drawLitCopy(BITMAP* target, int top) {
-  for (int y = 0; y < sidebarOverlay->h; ++y) {
+  for (int y = 0; y < bitmaps.sidebarOverlay->h; ++y) {
     int ty = top + y;
     if (ty < 0 || ty >= target->h) continue;
-    const unsigned char* src = sidebarOverlay->line[y];
+    const unsigned char* src = bitmaps.sidebarOverlay->line[y];
     unsigned char* dst = target->line[ty];
-    int width = sidebarOverlay->w < target->w ? sidebarOverlay->w : target->w;
+    int width = bitmaps.sidebarOverlay->w < target->w ? bitmaps.sidebarOverlay->w : target->w;
     for (int x = 0; x < width; ++x) {
-      if (src[x]) dst[x] = lightTable.data[src[x]][dst[x]];
+      if (src[x]) dst[x] = colourTables.light.data[src[x]][dst[x]];
     }
   }
 }
 
 void drawOverlay(BITMAP* target) {
-  if (!sidebarOverlay) return;
+  if (!bitmaps.sidebarOverlay) return;
   drawLitCopy(target, static_cast<int>(sidebar.scrollB));
   drawLitCopy(target, static_cast<int>(sidebar.scrollB - kWrap));
 }
 
-void compose(BITMAP* target, int whichSide) {
+void compose(BITMAP* target, Side whichSide) {
   // Screens choose their own translucency table; composing leaves it selected.
   COLOR_MAP* selected = color_map;
   drawPicture(target, whichSide);
@@ -127,13 +125,13 @@ void compose(BITMAP* target, int whichSide) {
 }  // namespace
 
 void loadSidebarOverlay() {
-  if (sidebarOverlay) destroy_bitmap(sidebarOverlay);
-  sidebarOverlay = loadImage(kSidebarOverlayPath);
+  if (bitmaps.sidebarOverlay) destroy_bitmap(bitmaps.sidebarOverlay);
+  bitmaps.sidebarOverlay = loadImage(kSidebarOverlayPath);
 }
 
 void setSidebarPicture(BITMAP* picture) {
-  if (sidebarPicture && sidebarPicture != picture) destroy_bitmap(sidebarPicture);
-  sidebarPicture = picture;
+  if (bitmaps.sidebarPicture && bitmaps.sidebarPicture != picture) destroy_bitmap(bitmaps.sidebarPicture);
+  bitmaps.sidebarPicture = picture;
   sidebar.fadeCounter = kSidebarFadeStart;
   sidebar.frameCounter = kSidebarFrameStart;
 }
@@ -141,16 +139,16 @@ void setSidebarPicture(BITMAP* picture) {
 void installSidebarPicture(const char* path) { setSidebarPicture(loadImage(path)); }
 
 void releaseSidebarImages() {
-  if (sidebarPicture) destroy_bitmap(sidebarPicture);
-  if (sidebarOverlay) destroy_bitmap(sidebarOverlay);
-  sidebarPicture = nullptr;
-  sidebarOverlay = nullptr;
+  if (bitmaps.sidebarPicture) destroy_bitmap(bitmaps.sidebarPicture);
+  if (bitmaps.sidebarOverlay) destroy_bitmap(bitmaps.sidebarOverlay);
+  bitmaps.sidebarPicture = nullptr;
+  bitmaps.sidebarOverlay = nullptr;
 }
 
-int drawSidebar(int whichSide) {
+int drawSidebar(Side whichSide) {
   advance(whichSide);
   if (sidebar.frameCounter % kSidebarComposePeriod != 0) return 1;
-  compose(sidebarBitmap, whichSide);
+  compose(bitmaps.sidebar, whichSide);
   return 0;
 }
 

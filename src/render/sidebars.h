@@ -2,6 +2,8 @@
 // border.
 #pragma once
 
+#include <cstdint>
+
 struct BITMAP;
 
 namespace render {
@@ -11,23 +13,20 @@ constexpr int kSidebarFadeStart = 400;
 constexpr int kSidebarFrameStart = 3;
 constexpr int kSidebarComposePeriod = 4;  // presented frames
 
-namespace side {
-constexpr int left = 0;
-constexpr int right = 1;
-}  // namespace side
+enum class Side : uint8_t { left, right };
+
+enum class BorderDirection : uint8_t { rising, falling };
 
 struct SidebarState {
   float scrollA;        // the picture, scrolling down
   float scrollB;        // the overlay, scrolling up
   float borderColour;   // 24..31
-  int borderDirection;  // 0 rising, 1 falling
+  BorderDirection borderDirection;
   int fadeCounter;
   int frameCounter;
 };
 
 extern SidebarState sidebar;
-extern BITMAP* sidebarPicture;  // the current level's 60x300 picture, owned here
-extern BITMAP* sidebarOverlay;  // light levels, loaded at start-up
 
 // Loads the overlay image (archive error 201 when it does not decode).
 void loadSidebarOverlay();
@@ -42,6 +41,6 @@ void releaseSidebarImages();
 // Advances the animation; on every fourth presented frame composes the side
 // (0 left, 1 right, left first) into the sidebar bitmap and returns 0, else
 // returns 1 and the screen keeps the previous sidebar.
-int drawSidebar(int whichSide);
+int drawSidebar(Side whichSide);
 
 }  // namespace render

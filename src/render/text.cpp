@@ -18,8 +18,6 @@
 
 namespace render {
 
-BITMAP* bitmapFont = nullptr;
-
 namespace {
 
 constexpr int kWipeEnd = 159;  // rows from each edge; the wipe stops past them
@@ -43,34 +41,34 @@ void walkText(const char* text, int x, int y, Draw draw) {
 }
 
 void wipeStep(int s, int step) {
-  rectfill(playFieldBitmap, 0, s, kPlayFieldWidth, s + step, colour::transparent);
-  rectfill(playFieldBitmap, 0, kPlayFieldHeight - s - step, kPlayFieldWidth, kPlayFieldHeight - s,
+  rectfill(bitmaps.playField, 0, s, kPlayFieldWidth, s + step, colour::transparent);
+  rectfill(bitmaps.playField, 0, kPlayFieldHeight - s - step, kPlayFieldWidth, kPlayFieldHeight - s,
            colour::transparent);
 }
 
 }  // namespace
 
 void loadFont() {
-  if (bitmapFont) destroy_bitmap(bitmapFont);
-  bitmapFont = resources::loadArchiveImage(kFontPath);
-  if (!bitmapFont) shell::archiveError(shell::archive::readError, kFontPath);
+  if (bitmaps.font) destroy_bitmap(bitmaps.font);
+  bitmaps.font = resources::loadArchiveImage(kFontPath);
+  if (!bitmaps.font) shell::archiveError(shell::archive::readError, kFontPath);
 }
 
 void releaseFont() {
-  if (bitmapFont) destroy_bitmap(bitmapFont);
-  bitmapFont = nullptr;
+  if (bitmaps.font) destroy_bitmap(bitmaps.font);
+  bitmaps.font = nullptr;
 }
 
 void drawText(BITMAP* bitmap, const char* text, int x, int y, int variant) {
-  if (!bitmapFont) return;
+  if (!bitmaps.font) return;
   walkText(text, x, y, [&](unsigned char ch, int cx, int cy) {
     if (ch != ' ')
-      masked_blit(bitmapFont, bitmap, glyphX(ch), glyphY(ch, variant), cx, cy, kGlyphSize, kGlyphSize);
+      masked_blit(bitmaps.font, bitmap, glyphX(ch), glyphY(ch, variant), cx, cy, kGlyphSize, kGlyphSize);
   });
 }
 
 void drawOpaqueText(BITMAP* bitmap, const char* text, int x, int y, int variant) {
-  if (!bitmapFont) return;
+  if (!bitmaps.font) return;
   if (rotatedScreenMode()) {
     // Index 0 shows the screen through here: a box keeps the text readable.
     const int length = static_cast<int>(std::strlen(text));
@@ -79,7 +77,7 @@ void drawOpaqueText(BITMAP* bitmap, const char* text, int x, int y, int variant)
     return;
   }
   walkText(text, x, y, [&](unsigned char ch, int cx, int cy) {
-    blit(bitmapFont, bitmap, glyphX(ch), glyphY(ch, variant), cx, cy, kGlyphSize, kGlyphSize);
+    blit(bitmaps.font, bitmap, glyphX(ch), glyphY(ch, variant), cx, cy, kGlyphSize, kGlyphSize);
   });
 }
 

@@ -16,8 +16,6 @@ constexpr int highlighted = 64;
 constexpr int trackTitle = 192;
 }  // namespace fontVariant
 
-extern BITMAP* bitmapFont;
-
 // Loads the font image (archive error 201 when it does not decode).
 void loadFont();
 void releaseFont();

@@ -79,14 +79,14 @@ void setCells(DefRecord* table, const Cell (&cells)[N]) {
 }
 
 void widenThingTypeColumn17() {
-  for (DefRecord& t : thingTypes) {
+  for (DefRecord& t : tables.thingTypes) {
     if (t[29] != 0 && t[17] >= 0 && t[17] <= 8) t[17] = 10;
   }
 }
 
 void fixExplosions() {
   for (int r : kFixedExplosions) {
-    DefRecord& e = explosions[r];
+    DefRecord& e = tables.explosions[r];
     e[0] = 888;
     e[1] = 888;
     e[3] = e[4] = e[9] = e[10] = e[14] = 0;
@@ -97,7 +97,7 @@ void fixExplosions() {
 }
 
 void normaliseShots() {
-  for (DefRecord& s : shots) {
+  for (DefRecord& s : tables.shots) {
     if (s[3] == 701 && s[4] == 701) {
       s[3] = s[4] = 700;
       s[6] = s[7] = 0;
@@ -117,13 +117,14 @@ void normaliseShots() {
 }  // namespace
 
 void applyFixedAdjustments() {
-  setCells(thingTypes, kThingTypeCells);
-  setCells(thingActions, kThingActionCells);
+  setCells(tables.thingTypes, kThingTypeCells);
+  setCells(tables.thingActions, kThingActionCells);
   widenThingTypeColumn17();
   fixExplosions();
   normaliseShots();
-  for (const ShotCopy& copy : kShotCopies) std::memcpy(shots[copy.to], shots[copy.from], sizeof(DefRecord));
-  setCells(shots, kShotCells);
+  for (const ShotCopy& copy : kShotCopies)
+    std::memcpy(tables.shots[copy.to], tables.shots[copy.from], sizeof(DefRecord));
+  setCells(tables.shots, kShotCells);
 }
 
 }  // namespace resources

@@ -9,8 +9,8 @@
 
 namespace resources {
 
-Archive mainArchive = {{}, kMaxMainEntries, 0, nullptr, 0, false};
-Archive patchArchive = {{}, kMaxPatchEntries, 0, nullptr, 0, false};
+Archives archives = {{{}, kMaxMainEntries, 0, nullptr, 0, false},
+                     {{}, kMaxPatchEntries, 0, nullptr, 0, false}};
 
 namespace {
 char bareNameBuffer[kBareNameBufferSize];
@@ -28,7 +28,7 @@ void nameTempFile(int attempt) {
 }
 
 [[noreturn]] void tempFileFailed() {
-  closeArchive(mainArchive);
+  closeArchive(archives.main);
   shell::fatalError(shell::fatal::tempFile);
 }
 
@@ -93,10 +93,10 @@ void openArchive(Archive& archive, const char* fileName, bool required) {
 void openMainArchive() {
   char name[kBareNameBufferSize];
   std::snprintf(name, sizeof name, "%s.dat", kArchiveBaseName);
-  openArchive(mainArchive, name, true);
+  openArchive(archives.main, name, true);
 }
 
-void openPatchArchive() { openArchive(patchArchive, kPatchArchiveName, false); }
+void openPatchArchive() { openArchive(archives.patch, kPatchArchiveName, false); }
 
 const char* bareName(const char* path) {
   const char* start = path;
@@ -129,13 +129,13 @@ void seekEntry(Archive& archive, const char* name) {
 }
 
 FILE* openTextEntry(const char* path, const char* mode) {
-  if (mainArchive.present) {
+  if (archives.main.present) {
     char name[kBareNameBufferSize];
     std::snprintf(name, sizeof name, "%s", bareName(path));
-    seekEntry(mainArchive, name);
+    seekEntry(archives.main, name);
     FILE* out = openTempForWriting();
     if (!out) tempFileFailed();
-    copyTextEntry(mainArchive.file, out);
+    copyTextEntry(archives.main.file, out);
     // A short write (a full disk) shows as the stream's error or a failed
     // close; reading the cut copy would play with half a table.
     bool writeFailed = std::ferror(out) != 0;
@@ -145,11 +145,9 @@ FILE* openTextEntry(const char* path, const char* mode) {
   return std::fopen(tempFileName(), mode);
 }
 
-int entryExists(const char* path) {
-  return findEntry(mainArchive, bareName(path)) >= 0 ? 0 : -1;
-}
+int entryExists(const char* path) { return findEntry(archives.main, bareName(path)) >= 0 ? 0 : -1; }
 
-void closeMainArchive() { closeArchive(mainArchive); }
+void closeMainArchive() { closeArchive(archives.main); }
 
 const char* tempFileName() {
   if (tempName[0] == '\0') nameTempFile(0);

@@ -31,8 +31,12 @@ struct Archive {
   bool present;  // the file is open and its directory read
 };
 
-extern Archive mainArchive;
-extern Archive patchArchive;
+// The two archives, opened at start-up and closed at shut down (and by the error reporters).
+struct Archives {
+  Archive main;   // kiv.dat
+  Archive patch;  // patch.dat, optional
+};
+extern Archives archives;
 
 // Opens an archive and reads its directory. Required (main archive): a file
 // that cannot be opened or has no directory terminator is archive error 202.

@@ -16,8 +16,7 @@
 
 namespace resources {
 
-RLE_SPRITE* tiles[kMaxTiles];
-TileRecord tileRecords[kMaxTiles];
+TileSlots tiles;
 EffectTables effectTables = {nullptr, nullptr, nullptr, nullptr, nullptr};
 int imageCoursePosition = 0;
 
@@ -81,7 +80,7 @@ BITMAP* brightenedCopy(BITMAP* sprite, COLOR_MAP* table) {
 bool fitsAllegroSize(int64_t bytes) { return bytes < INT_MAX; }
 
 void makeRotatedCopies(int slot) {
-  BITMAP* sprite = sprites[slot];
+  BITMAP* sprite = sprites.images[slot];
   if (slot >= kRotatedSpriteSlots) return;
   int w = sprite->w, h = sprite->h;
   if (!fitsAllegroSize(static_cast<int64_t>(w + w / 4) * (h + h / 4))) return;
@@ -90,7 +89,7 @@ void makeRotatedCopies(int slot) {
     if (!copy) continue;
     clear_to_color(copy, kTransparent);
     rotate_sprite(copy, sprite, w / 8, h / 8, itofix(i * kRotationStepAngle));
-    rotatedSprites[slot][i] = copy;
+    sprites.rotated[slot][i] = copy;
   }
 }
 
@@ -158,9 +157,9 @@ void destroyBitmap(BITMAP*& bitmap) {
 
 void checkDuplicateIdentifiers() {
   for (int a = 0; a < kMaxSprites; ++a) {
-    if (spriteIds[a] == kFreeSpriteId) continue;
+    if (sprites.ids[a] == kFreeSpriteId) continue;
     for (int b = a + 1; b < kMaxSprites; ++b) {
-      if (spriteIds[b] == spriteIds[a]) shell::fatalError(shell::fatal::duplicateSprite, spriteIds[a]);
+      if (sprites.ids[b] == sprites.ids[a]) shell::fatalError(shell::fatal::duplicateSprite, sprites.ids[a]);
     }
   }
 }
@@ -191,11 +190,17 @@ void recolour(BITMAP* bitmap, const int (*pairs)[2], int count) {
 }
 
 void applySpriteEffect(int slot, int effectNumber) {
-  BITMAP* sprite = sprites[slot];
+  BITMAP* sprite = sprites.images[slot];
   switch (effectNumber) {
-    case effect::bright175: brightenedSprites[slot] = brightenedCopy(sprite, effectTables.bright175); break;
-    case effect::bright110: brightenedSprites[slot] = brightenedCopy(sprite, effectTables.bright110); break;
-    case effect::bright135: brightenedSprites[slot] = brightenedCopy(sprite, effectTables.bright135); break;
+    case effect::bright175:
+      sprites.brightened[slot] = brightenedCopy(sprite, effectTables.bright175);
+      break;
+    case effect::bright110:
+      sprites.brightened[slot] = brightenedCopy(sprite, effectTables.bright110);
+      break;
+    case effect::bright135:
+      sprites.brightened[slot] = brightenedCopy(sprite, effectTables.bright135);
+      break;
     case effect::recolour: recolourWith(sprite, kShrapnelColourRule); break;
     case effect::rotated: makeRotatedCopies(slot); break;
     case effect::recolourRotated:
@@ -213,22 +218,22 @@ void applySpriteEffect(int slot, int effectNumber) {
 
 void emptySpriteCatalogue() {
   for (int slot = 0; slot < kMaxSprites; ++slot) {
-    destroyBitmap(sprites[slot]);
-    destroyBitmap(brightenedSprites[slot]);
-    spriteIds[slot] = kFreeSpriteId;
+    destroyBitmap(sprites.images[slot]);
+    destroyBitmap(sprites.brightened[slot]);
+    sprites.ids[slot] = kFreeSpriteId;
   }
-  for (auto& copies : rotatedSprites) {
+  for (auto& copies : sprites.rotated) {
     for (BITMAP*& copy : copies) destroyBitmap(copy);
   }
 }
 
 void emptyTiles() {
   for (int i = 0; i < kMaxTiles; ++i) {
-    if (tiles[i]) destroy_rle_sprite(tiles[i]);
-    tiles[i] = nullptr;
-    tileRecords[i].ownIndex = kNoTileAnimation;
-    tileRecords[i].currentImage = kNoTileAnimation;
-    tileRecords[i].currentNext = kNoTileAnimation;
+    if (tiles.images[i]) destroy_rle_sprite(tiles.images[i]);
+    tiles.images[i] = nullptr;
+    tiles.records[i].ownIndex = kNoTileAnimation;
+    tiles.records[i].currentImage = kNoTileAnimation;
+    tiles.records[i].currentNext = kNoTileAnimation;
   }
 }
 
@@ -243,15 +248,15 @@ void loadSpriteCatalogue(const char* path, int startSlot) {
       std::fclose(file);
       shell::fatalError(shell::fatal::spriteLimit);
     }
-    spriteIds[slot] = id;
-    destroyBitmap(sprites[slot]);
-    sprites[slot] = loadArchiveImage(name);
-    if (!sprites[slot] || bitmap_color_depth(sprites[slot]) != 8) {
+    sprites.ids[slot] = id;
+    destroyBitmap(sprites.images[slot]);
+    sprites.images[slot] = loadArchiveImage(name);
+    if (!sprites.images[slot] || bitmap_color_depth(sprites.images[slot]) != 8) {
       std::fclose(file);
-      destroyBitmap(sprites[slot]);
+      destroyBitmap(sprites.images[slot]);
       shell::archiveError(shell::archive::readError, name);
     }
-    applySpecialImages(sprites[slot]);
+    applySpecialImages(sprites.images[slot]);
     applySpriteEffect(slot, effectNumber);
     ++slot;
   }
@@ -261,7 +266,7 @@ void loadSpriteCatalogue(const char* path, int startSlot) {
 
 int countSprites() {
   int count = 0;
-  for (BITMAP* s : sprites) count += s != nullptr;
+  for (BITMAP* s : sprites.images) count += s != nullptr;
   return count;
 }
 
@@ -276,7 +281,7 @@ void loadTileCatalogue(const char* path) {
     int duration = readThreeDigitField(file);
     int flag = readThreeDigitField(file);
     readNameUntilBracket(file, name, sizeof name);
-    tileRecords[row] = {row, next, duration, row, 0, duration, next, flag};
+    tiles.records[row] = {row, next, duration, row, 0, duration, next, flag};
     BITMAP* image = loadArchiveImage(name);
     RLE_SPRITE* rle = nullptr;
     if (image && bitmap_color_depth(image) == 8 && fitsAllegroSize(2 * (int64_t{image->w} + 1) * image->h)) {
@@ -289,7 +294,7 @@ void loadTileCatalogue(const char* path) {
       std::fclose(file);
       shell::archiveError(shell::archive::readError, name);
     }
-    tiles[row] = rle;
+    tiles.images[row] = rle;
   }
   std::fclose(file);
 }
@@ -297,7 +302,7 @@ void loadTileCatalogue(const char* path) {
 void releaseCatalogues() {
   emptySpriteCatalogue();
   emptyTiles();
-  for (BITMAP*& image : playerImages) destroyBitmap(image);
+  for (BITMAP*& image : sprites.playerImages) destroyBitmap(image);
 }
 
 }  // namespace resources

@@ -22,8 +22,13 @@ struct TileRecord {
   int tileFlag;
 };
 
-extern RLE_SPRITE* tiles[kMaxTiles];
-extern TileRecord tileRecords[kMaxTiles];
+// The current level's tiles: images loaded by loadTileCatalogue, records animated by the level
+// (levels/tile_animation.cpp).
+struct TileSlots {
+  RLE_SPRITE* images[kMaxTiles];
+  TileRecord records[kMaxTiles];
+};
+extern TileSlots tiles;
 
 // The colour tables sprite effects and tile rules draw through; the colour
 // table builder fills them. A missing table skips its effect.
@@ -37,7 +42,8 @@ struct EffectTables {
 extern EffectTables effectTables;
 
 // The course position while a catalogue loads: the special-image rules of
-// two stages and the red tiles of another are keyed by it.
+// two stages and the red tiles of another are keyed by it. Set by the level loader
+// (levels/level_loader.cpp).
 extern int imageCoursePosition;
 
 // Empties all sprite slots, copies and identifiers, every tile and the tile

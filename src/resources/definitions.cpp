@@ -11,18 +11,7 @@
 
 namespace resources {
 
-DefRecord thingTypes[kMaxThingTypes];
-DefRecord thingActions[kMaxThingActions];
-DefRecord shots[kMaxShots];
-DefRecord moves[kMaxMoves];
-DefRecord circles[kMaxCircles];
-DefRecord explosions[kMaxExplosions];
-DefRecord links[kMaxLinks];
-DefRecord shrapnel[kMaxShrapnel];
-DefRecord playerParameters[kMaxPlayerRecords];
-FrameRow frames[kMaxFrames];
-FrameRow playerFrames[kMaxPlayerFrames];
-TrackRecord tracks[kMaxTracks];
+Tables tables;
 
 namespace {
 
@@ -160,7 +149,7 @@ int readTrackList(const char* path) {
   if (!file) return 0;
   int count = 0;
   while (count < kMaxTracks && skipToItemStart(file)) {
-    TrackRecord& track = tracks[count];
+    TrackRecord& track = tables.tracks[count];
     if (readTrackString(file, track.fileName, kTrackFileNameSize, ']') == EOF) break;
     if (readTrackString(file, track.title, kTrackTitleSize, '|') == EOF) break;
     readTrackString(file, track.author, kTrackAuthorSize, ']');
@@ -182,35 +171,36 @@ void recolourShrapnel() {
   constexpr int kFlagColumn = 31;
   constexpr int kFirstColour = 7, kLastColour = 10;
   for (int r = 0; r < kRecolouredRecords; ++r) {
-    if (shrapnel[r][kFlagColumn] != 1) continue;
-    for (int c = kFirstColour; c <= kLastColour; ++c) shrapnel[r][c] = shrapnelColour(shrapnel[r][c]);
+    if (tables.shrapnel[r][kFlagColumn] != 1) continue;
+    for (int c = kFirstColour; c <= kLastColour; ++c)
+      tables.shrapnel[r][c] = shrapnelColour(tables.shrapnel[r][c]);
   }
 }
 
 void loadFrameTable() {
   FrameImageSource images{spriteSlotOf, spriteSize};
-  readFrameFile("data/main.act", frames, kMaxFrames, images);
+  readFrameFile("data/main.act", tables.frames, kMaxFrames, images);
 }
 
 void loadPlayerTables() {
   FrameImageSource images{nullptr, playerImageSize};
-  readFrameFile("data/play.act", playerFrames, kMaxPlayerFrames, images);
-  readDefinitionFile("data/play.def", playerParameters, kMaxPlayerRecords);
+  readFrameFile("data/play.act", tables.playerFrames, kMaxPlayerFrames, images);
+  readDefinitionFile("data/play.def", tables.playerParameters, kMaxPlayerRecords);
   player::copyPlayerParameters();
 }
 
 void loadDefinitionTables() {
   loadFrameTable();
-  for (int i = 0; i < kMaxThingTypes; ++i) thingTypes[i][0] = 0;
-  for (int i = 0; i < kMaxThingActions; ++i) thingActions[i][0] = 0;
-  readDefinitionFile("data/tdef.def", thingTypes, kMaxThingTypes);
-  readDefinitionFile("data/tact.def", thingActions, kMaxThingActions);
-  readDefinitionFile("data/shot.def", shots, kMaxShots);
-  readDefinitionFile("data/move.def", moves, kMaxMoves);
-  readDefinitionFile("data/circle.def", circles, kMaxCircles);
-  readDefinitionFile("data/exp.def", explosions, kMaxExplosions);
-  readDefinitionFile("data/link.def", links, kMaxLinks);
-  readDefinitionFile("data/shrap.def", shrapnel, kMaxShrapnel);
+  for (int i = 0; i < kMaxThingTypes; ++i) tables.thingTypes[i][0] = 0;
+  for (int i = 0; i < kMaxThingActions; ++i) tables.thingActions[i][0] = 0;
+  readDefinitionFile("data/tdef.def", tables.thingTypes, kMaxThingTypes);
+  readDefinitionFile("data/tact.def", tables.thingActions, kMaxThingActions);
+  readDefinitionFile("data/shot.def", tables.shots, kMaxShots);
+  readDefinitionFile("data/move.def", tables.moves, kMaxMoves);
+  readDefinitionFile("data/circle.def", tables.circles, kMaxCircles);
+  readDefinitionFile("data/exp.def", tables.explosions, kMaxExplosions);
+  readDefinitionFile("data/link.def", tables.links, kMaxLinks);
+  readDefinitionFile("data/shrap.def", tables.shrapnel, kMaxShrapnel);
   readTrackList("data/tracks.dat");
   recolourShrapnel();
   loadPlayerTables();

@@ -179,12 +179,12 @@ BITMAP* decodeArchivePng(FILE* file) {
 BITMAP* loadArchiveImage(const char* path) {
   char name[kBareNameBufferSize];
   std::snprintf(name, sizeof name, "%s", bareName(path));
-  if (findEntry(patchArchive, name) >= 0) {
-    seekEntry(patchArchive, name);
-    return decodeArchivePng(patchArchive.file);
+  if (findEntry(archives.patch, name) >= 0) {
+    seekEntry(archives.patch, name);
+    return decodeArchivePng(archives.patch.file);
   }
-  seekEntry(mainArchive, name);
-  return decodeArchivePng(mainArchive.file);
+  seekEntry(archives.main, name);
+  return decodeArchivePng(archives.main.file);
 }
 
 int savePng(const char* fileName, BITMAP* bitmap, const RGB* palette) {

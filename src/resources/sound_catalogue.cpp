@@ -12,8 +12,7 @@
 
 namespace resources {
 
-SAMPLE* sampleSlots[kMaxSamples];
-int sampleLevelTags[kMaxSamples];
+SampleSlots samples;
 
 namespace {
 
@@ -24,8 +23,8 @@ struct SoundRow {
 };
 
 void emptySlot(int slot) {
-  if (sampleSlots[slot]) destroy_sample(sampleSlots[slot]);
-  sampleSlots[slot] = nullptr;
+  if (samples.slots[slot]) destroy_sample(samples.slots[slot]);
+  samples.slots[slot] = nullptr;
 }
 
 // "[", the tag character, one skipped character, the priority field and the
@@ -40,18 +39,18 @@ bool readSoundRow(FILE* file, SoundRow& row) {
 }
 
 void loadSample(FILE* catalogue, int slot, const SoundRow& row) {
-  if (findEntry(mainArchive, bareName(row.name)) < 0) {
+  if (findEntry(archives.main, bareName(row.name)) < 0) {
     std::fclose(catalogue);
     shell::archiveError(shell::archive::notFound, row.name);
   }
-  seekEntry(mainArchive, bareName(row.name));
-  SAMPLE* sample = decodeWav(mainArchive.file);
+  seekEntry(archives.main, bareName(row.name));
+  SAMPLE* sample = decodeWav(archives.main.file);
   if (!sample) {
     std::fclose(catalogue);
     shell::archiveError(shell::archive::readError, row.name);
   }
   sample->priority = row.priority;
-  sampleSlots[slot] = sample;
+  samples.slots[slot] = sample;
 }
 
 }  // namespace
@@ -59,21 +58,21 @@ void loadSample(FILE* catalogue, int slot, const SoundRow& row) {
 void emptySampleSlots() {
   for (int slot = 0; slot < kMaxSamples; ++slot) {
     emptySlot(slot);
-    sampleLevelTags[slot] = kGlobalSampleTag;
+    samples.levelTags[slot] = kGlobalSampleTag;
   }
 }
 
 void loadSoundCatalogue(int tag) {
   for (int slot = 0; slot < kMaxSamples; ++slot) {
-    if (sampleLevelTags[slot] != kGlobalSampleTag) emptySlot(slot);
+    if (samples.levelTags[slot] != kGlobalSampleTag) emptySlot(slot);
   }
   FILE* catalogue = openTextEntry(kSoundCataloguePath, "r");
   if (!catalogue) return;
   SoundRow row;
   // The catalogue has no room past its last slot: further rows are not read.
   for (int slot = 0; slot < kMaxSamples && readSoundRow(catalogue, row); ++slot) {
-    sampleLevelTags[slot] = row.tag;
-    if (!sampleSlots[slot] && row.tag == tag) loadSample(catalogue, slot, row);
+    samples.levelTags[slot] = row.tag;
+    if (!samples.slots[slot] && row.tag == tag) loadSample(catalogue, slot, row);
   }
   std::fclose(catalogue);
 }

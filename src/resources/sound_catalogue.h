@@ -10,8 +10,12 @@ constexpr int kGlobalSampleTag = 0;  // loaded at start-up and kept for the whol
 constexpr char kLevelTagBase = '0';  // a row's tag character minus this is its tag
 constexpr char kSoundCataloguePath[] = "data/sound.dat";
 
-extern SAMPLE* sampleSlots[kMaxSamples];
-extern int sampleLevelTags[kMaxSamples];
+// The sample slots and the level tag of each, filled by loadSoundCatalogue and played by audio/.
+struct SampleSlots {
+  SAMPLE* slots[kMaxSamples];
+  int levelTags[kMaxSamples];
+};
+extern SampleSlots samples;
 
 // Destroys every loaded sample and clears every level tag.
 void emptySampleSlots();

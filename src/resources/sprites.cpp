@@ -5,12 +5,7 @@
 
 namespace resources {
 
-BITMAP* sprites[kMaxSprites];
-BITMAP* brightenedSprites[kMaxSprites];
-BITMAP* rotatedSprites[kRotatedSpriteSlots][kRotationSteps];
-int spriteIds[kMaxSprites] = {};
-int globalSpriteCount = 0;
-BITMAP* playerImages[kMaxPlayerImages];
+SpriteSlots sprites = {};
 
 namespace {
 bool imageSize(BITMAP* const* slots, int count, int slot, int* width, int* height) {
@@ -23,17 +18,17 @@ bool imageSize(BITMAP* const* slots, int count, int slot, int* width, int* heigh
 
 int spriteSlotOf(int identifier) {
   for (int slot = 0; slot < kMaxSprites; ++slot) {
-    if (spriteIds[slot] == identifier) return slot;
+    if (sprites.ids[slot] == identifier) return slot;
   }
   return 0;
 }
 
 bool spriteSize(int slot, int* width, int* height) {
-  return imageSize(sprites, kMaxSprites, slot, width, height);
+  return imageSize(sprites.images, kMaxSprites, slot, width, height);
 }
 
 bool playerImageSize(int slot, int* width, int* height) {
-  return imageSize(playerImages, kMaxPlayerImages, slot, width, height);
+  return imageSize(sprites.playerImages, kMaxPlayerImages, slot, width, height);
 }
 
 }  // namespace resources

@@ -64,7 +64,7 @@ void loadShipAndSystemImages() {
   for (int i = 0; i < kShipImageCount; ++i) {
     char path[64];
     std::snprintf(path, sizeof path, "png/game/pship%02d.png", i + 1);
-    BITMAP*& slot = playerImages[kFirstShipImageSlot + i];
+    BITMAP*& slot = sprites.playerImages[kFirstShipImageSlot + i];
     release(slot);
     slot = loadRequiredImage(path);
   }

@@ -25,18 +25,6 @@ constexpr int kMaxScriptRecords = 256;
 using DefRecord = int32_t[kDefColumns];
 using FrameRow = int32_t[kFrameColumns];
 
-extern DefRecord thingTypes[kMaxThingTypes];      // data/tdef.def
-extern DefRecord thingActions[kMaxThingActions];  // data/tact.def
-extern DefRecord shots[kMaxShots];                // data/shot.def
-extern DefRecord moves[kMaxMoves];                // data/move.def
-extern DefRecord circles[kMaxCircles];            // data/circle.def
-extern DefRecord explosions[kMaxExplosions];      // data/exp.def
-extern DefRecord links[kMaxLinks];                // data/link.def
-extern DefRecord shrapnel[kMaxShrapnel];          // data/shrap.def
-extern DefRecord playerParameters[kMaxPlayerRecords];  // data/play.def
-extern FrameRow frames[kMaxFrames];               // data/main.act
-extern FrameRow playerFrames[kMaxPlayerFrames];   // data/play.act
-
 // Columns of a frame row (data/main.act, data/play.act).
 namespace frame {
 constexpr int sprite = 0;
@@ -78,6 +66,23 @@ struct TrackRecord {
   char author[kTrackAuthorSize];
 };
 static_assert(sizeof(TrackRecord) == 160, "track records are 160 bytes");
-extern TrackRecord tracks[kMaxTracks];
+
+// Every table the game reads from its text entries, filled by loadDefinitionTables (definitions.cpp) at
+// start-up and only read afterwards (the tests and the fuzzers fill rows of their own).
+struct Tables {
+  DefRecord thingTypes[kMaxThingTypes];           // data/tdef.def
+  DefRecord thingActions[kMaxThingActions];       // data/tact.def
+  DefRecord shots[kMaxShots];                     // data/shot.def
+  DefRecord moves[kMaxMoves];                     // data/move.def
+  DefRecord circles[kMaxCircles];                 // data/circle.def
+  DefRecord explosions[kMaxExplosions];           // data/exp.def
+  DefRecord links[kMaxLinks];                     // data/link.def
+  DefRecord shrapnel[kMaxShrapnel];               // data/shrap.def
+  DefRecord playerParameters[kMaxPlayerRecords];  // data/play.def
+  FrameRow frames[kMaxFrames];                    // data/main.act
+  FrameRow playerFrames[kMaxPlayerFrames];        // data/play.act
+  TrackRecord tracks[kMaxTracks];                 // data/tracks.dat
+};
+extern Tables tables;
 
 }  // namespace resources

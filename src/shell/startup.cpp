@@ -85,7 +85,7 @@ void loadCatalogues() {
   resources::emptySpriteCatalogue();
   resources::emptyTiles();
   resources::loadSpriteCatalogue("data/sprite.dat", 0);
-  resources::globalSpriteCount = resources::countSprites();
+  resources::sprites.globalCount = resources::countSprites();
   resources::emptySampleSlots();
   resources::loadSoundCatalogue(resources::kGlobalSampleTag);
 }
@@ -95,7 +95,7 @@ void loadCatalogues() {
 void initialiseGameData() {
   seedGeneralGenerator();
   loadRandomTable();
-  render::switchInRedraw = 0;
+  render::displayState.switchInRedraw = 0;
   // A quit signal that came during start-up still ends the game at its first tick.
   quitRequested = platform::quitSignalReceived() ? 1 : 0;
   scores::extras.simulateLag = 1;

@@ -28,8 +28,8 @@ void runTickLoop(const TickLoop& loop) {
       loop.tick();
       if (loop.finished()) return;
     }
-    if (loop.switchIn == SwitchIn::redraws && render::switchInRedraw) {
-      render::switchInRedraw = 0;
+    if (loop.switchIn == SwitchIn::redraws && render::displayState.switchInRedraw) {
+      render::displayState.switchInRedraw = 0;
       redrawFlag = 1;
     }
     if (redrawFlag) {

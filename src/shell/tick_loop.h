@@ -15,7 +15,7 @@ enum class TickDebt : uint8_t {
   whilePending,
 };
 
-// What a display switched back in (render::switchInRedraw) does to the loop.
+// What a display switched back in (render::displayState.switchInRedraw) does to the loop.
 enum class SwitchIn : uint8_t {
   waitsForTick,  // the next tick's frame shows it; the flag stays raised
   redraws,       // a frame is drawn at once; the flag is lowered

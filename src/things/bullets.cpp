@@ -58,19 +58,23 @@ struct Bullet {
   float u;  // the turn
 };
 
-const int32_t* frameRow(int f) { return resources::frames[f >= 0 && f < resources::kMaxFrames ? f : 0]; }
+const int32_t* frameRow(int f) {
+  return resources::tables.frames[f >= 0 && f < resources::kMaxFrames ? f : 0];
+}
 
 int bulletTypeRow(int type) { return type >= 0 && type < resources::kMaxThingTypes ? type : 0; }
 
 // The frame that sizes the bullet, and the frame it starts on.
 int sizingFrame(const int32_t* s) {
   int f = s[shotdef::bulletFrame];
-  return f < 0 ? -f : resources::thingTypes[bulletTypeRow(s[shotdef::bulletType])][tdef::referenceFrame];
+  return f < 0 ? -f
+               : resources::tables.thingTypes[bulletTypeRow(s[shotdef::bulletType])][tdef::referenceFrame];
 }
 
 int startFrame(const int32_t* s) {
   int f = s[shotdef::bulletFrame];
-  return f < 0 ? -f : resources::thingActions[bulletTypeRow(s[shotdef::bulletType])][tact::defaultFrame];
+  return f < 0 ? -f
+               : resources::tables.thingActions[bulletTypeRow(s[shotdef::bulletType])][tact::defaultFrame];
 }
 
 bool directMode(const int32_t* s) { return s[shotdef::directMode] == 1; }

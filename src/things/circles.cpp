@@ -107,7 +107,7 @@ void attachCircles(int row, int slot) {
     ring.owner = slot;
     ring.ownerSlot = i;
     t.circles[i] = e;
-    const int32_t* c = resources::circles[row];
+    const int32_t* c = resources::tables.circles[row];
     fillRing(ring, c, t);
     int next = c[cdef::nextRow];
     if (next == row) return;

@@ -54,12 +54,12 @@ int signedSpread(int n) {
 const int32_t* frameRow(int f) {
   if (f < 0) f = 1000 - f;
   if (f < 0 || f >= resources::kMaxFrames) f = 0;
-  return resources::frames[f];
+  return resources::tables.frames[f];
 }
 
 int defaultFrameOf(int type) {
   if (type < 0 || type >= resources::kMaxThingActions) return 0;
-  return resources::thingActions[type][tact::defaultFrame];
+  return resources::tables.thingActions[type][tact::defaultFrame];
 }
 
 const int32_t* pieceFrame(const int32_t* a, bool following) {
@@ -180,7 +180,7 @@ void speedUpByMode(Thing& t) {
 
 void settlePickup(int slot, int index) {
   Thing& t = things[slot];
-  const int32_t* row = resources::playerParameters[pdef::shotTypesRow];
+  const int32_t* row = resources::tables.playerParameters[pdef::shotTypesRow];
   int mode = currentMode();
   if (mode == gameMode::chain) {
     t.state = state::free;
@@ -274,31 +274,31 @@ void startExplosion(int slot, int row) {
   if (!validSlot(slot) || nesting >= kMaxExplosionNesting) return;
   ++nesting;
   for (int chained = 0; chained < kMaxChainedRows && validRow(row); ++chained) {
-    const int32_t* a = resources::explosions[row];
+    const int32_t* a = resources::tables.explosions[row];
     Point p = placeOn(things[slot], a, false);
     if (a[xdef::delay] == 0) {
       spawnExplosion(p.x, p.y, p.z, row, slot);
     } else {
       queueRow(slot, row, a, p);
     }
-    row = resources::explosions[row][xdef::next];
+    row = resources::tables.explosions[row][xdef::next];
   }
   --nesting;
 }
 
 void explodeOnThing(int slot, int row) {
   if (!validSlot(slot) || !isLive(slot) || !validRow(row)) return;
-  Point p = placeOn(things[slot], resources::explosions[row], true);
+  Point p = placeOn(things[slot], resources::tables.explosions[row], true);
   spawnExplosion(p.x, p.y, p.z, row, slot);
 }
 
 void spawnExplosion(int x, int y, int z, int row, int parent) {
   if (!validRow(row) || nesting >= kMaxExplosionNesting) return;
-  int alternative = resources::explosions[row][xdef::alternative];
+  int alternative = resources::tables.explosions[row][xdef::alternative];
   if (alternative != 0 && draw() % 2 != 0) row = alternative;
   if (!validRow(row)) return;
   ++nesting;
-  spawnPieces(x, y, z, resources::explosions[row], parent);
+  spawnPieces(x, y, z, resources::tables.explosions[row], parent);
   --nesting;
 }
 

@@ -16,7 +16,7 @@ int branchArmed = 0;
 namespace {
 
 void takeFrame(Thing& t, int f) {
-  const int32_t* F = resources::frames[f];
+  const int32_t* F = resources::tables.frames[f];
   t.sprite = F[resources::frame::sprite];
   t.frameDuration = F[resources::frame::duration];
   t.drawOffsetX = F[resources::frame::offsetX];
@@ -65,7 +65,7 @@ void moveRings(Thing& t, const int32_t* F) {
 // Runs the frame's command; true with the frame in `branchTo` when the thing moves on.
 bool runCommand(int slot, int f, int& branchTo) {
   Thing& t = things[slot];
-  const int32_t* F = resources::frames[f];
+  const int32_t* F = resources::tables.frames[f];
   int command = resources::lowHalf(F[resources::frame::commandAndParam]);
   int param = resources::highHalf(F[resources::frame::commandAndParam]);
   switch (command) {
@@ -111,7 +111,7 @@ void setFrame(int slot, int f) {
     if (f >= resources::kMaxFrames) return;
     Thing& t = things[slot];
     takeFrame(t, f);
-    int event = resources::frames[f][resources::frame::event];
+    int event = resources::tables.frames[f][resources::frame::event];
     if (event == kStopMovementEvent) {
       t.moveDelay = kForever;
     } else if (event != 0) {

@@ -62,7 +62,7 @@ void burstEight(const Thing& t, int type, int frame, float straight, int count, 
 void burstSplinters(const Thing& t) {
   int skill = currentSkill();
   float speed = skill * 0.1f + 0.3f;
-  int frame = resources::thingTypes[thingType::splinter][tdef::referenceFrame];
+  int frame = resources::tables.thingTypes[thingType::splinter][tdef::referenceFrame];
   burstEight(t, thingType::splinter, frame, speed, splinterCount(skill), 0);
 }
 
@@ -128,7 +128,7 @@ void killLeaderIfBound(const Thing& t) {
   int leader = t.leader;
   if (!validSlot(leader) || !isLive(leader)) return;
   int row = things[leader].linkRow;
-  if (row > 0 && row < resources::kMaxLinks && resources::links[row][ldef::headDiesToo] == 1)
+  if (row > 0 && row < resources::kMaxLinks && resources::tables.links[row][ldef::headDiesToo] == 1)
     killThing(leader);
 }
 

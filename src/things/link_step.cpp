@@ -142,7 +142,7 @@ void orient(Thing& s, const Thing& l) {
   if (l.flash == 1 && s.shootable == 0) s.flash = 1;
   int row = s.ownLinkRow;
   if (row < 0 || row >= resources::kMaxLinks) return;
-  switch (resources::links[row][ldef::orientation]) {
+  switch (resources::tables.links[row][ldef::orientation]) {
     case lcode::leaderAngle:
     case lcode::leaderAngleTurning:
       s.angle = l.angle;

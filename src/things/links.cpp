@@ -40,11 +40,11 @@ int draw() { return shell::nextRandomValue(shell::kFirstCursor); }
 
 const int32_t* frameRow(int f) {
   if (f < 0) f = kNegativeFrameBase - f;
-  return resources::frames[f >= 0 && f < resources::kMaxFrames ? f : 0];
+  return resources::tables.frames[f >= 0 && f < resources::kMaxFrames ? f : 0];
 }
 
 int typeRow(int type) { return type >= 0 && type < resources::kMaxThingTypes ? type : 0; }
-int defaultFrameOf(int type) { return resources::thingActions[typeRow(type)][tact::defaultFrame]; }
+int defaultFrameOf(int type) { return resources::tables.thingActions[typeRow(type)][tact::defaultFrame]; }
 
 bool conditionHolds(const Thing& h, int condition) {
   if (condition == lcode::whileHeadAlive) return h.hp > 0 && h.state != state::dying;
@@ -208,7 +208,7 @@ bool setUpMode(int slot, int head, const int32_t* a, int i, int& end) {
 
 // Step 3 for link i of the row.
 void spawnLink(int head, int row, int i, int& end) {
-  const int32_t* a = resources::links[row];
+  const int32_t* a = resources::tables.links[row];
   Placement p = place(things[head], a, i);
   float vx = a[ldef::vx] * 0.1f + (a[ldef::extraVx] < 0 ? -a[ldef::extraVx] : a[ldef::extraVx]) * kExtraSpeed;
   float vy = a[ldef::vy] * 0.1f + (a[ldef::extraVy] < 0 ? -a[ldef::extraVy] : a[ldef::extraVy]) * kExtraSpeed;
@@ -228,7 +228,7 @@ void spawnLink(int head, int row, int i, int& end) {
 }
 
 int nextRowOf(int row) {
-  int next = resources::links[row][ldef::next];
+  int next = resources::tables.links[row][ldef::next];
   return next == lcode::nextRow ? row + 1 : next;
 }
 
@@ -243,17 +243,17 @@ bool visited(const int* rows, int count, int row) {
 
 void spawnLinks(int slot, int row) {
   if (!validSlot(slot) || !validRow(row) || !isLive(slot)) return;
-  if (!conditionHolds(things[slot], resources::links[row][ldef::condition])) return;
+  if (!conditionHolds(things[slot], resources::tables.links[row][ldef::condition])) return;
   if (nesting >= kMaxLinkNesting) return;
   ++nesting;
-  things[slot].targetZ = static_cast<float>(resources::links[row][ldef::links] + 1);
+  things[slot].targetZ = static_cast<float>(resources::tables.links[row][ldef::links] + 1);
   int rows[kMaxLinkRows];
   int count = 0;
   // A chain that comes back to a row it has spawned ends there, as one that names itself does.
   while (validRow(row) && count < kMaxLinkRows && !visited(rows, count, row)) {
     rows[count++] = row;
     int end = kNoSlot;
-    for (int i = 0; i <= resources::links[row][ldef::links]; ++i) spawnLink(slot, row, i, end);
+    for (int i = 0; i <= resources::tables.links[row][ldef::links]; ++i) spawnLink(slot, row, i, end);
     row = nextRowOf(row);
   }
   --nesting;

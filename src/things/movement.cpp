@@ -361,7 +361,7 @@ void applyTrigger(int slot, int code) {
 
 void applyStep(int slot, int row) {
   Thing& t = things[slot];
-  const int32_t* m = resources::moves[row];
+  const int32_t* m = resources::tables.moves[row];
   if (m[mdef::keepTimer] == 0) {
     t.moveTimer = 0;
     t.moveDelay = stepDelay(m[mdef::delay]);

@@ -169,7 +169,7 @@ void burstShrapnel(int x, int y, int z, int row, int owner) {
   Owner o = ownerOf(owner);
   for (int chained = 0; chained < kMaxChainedRows; ++chained) {
     if (row < 1 || row > kMaxShrapnelRow) return;
-    const int32_t* s = resources::shrapnel[row];
+    const int32_t* s = resources::tables.shrapnel[row];
     if (s[sdef::cornerX] != 0) x += s[sdef::cornerX] - o.halfWidth;
     if (s[sdef::cornerY] != 0) y += s[sdef::cornerY] - o.halfHeight;
     if (!burstRow(x, y, z, s, o)) return;

@@ -286,10 +286,10 @@ void setUpFiring(Thing& t, const int32_t* r) {
 
 int spawnCopy(const int32_t* r, int i) {
   int type = r[sp::type];
-  const int32_t* def = resources::thingTypes[type];
+  const int32_t* def = resources::tables.thingTypes[type];
   if (def[tdef::notCounted] == 0 && def[tdef::shootable] == 1 && r[sp::z] == 0) spawnedTargetCount += 1.0f;
-  int frame = resources::thingActions[type][tact::defaultFrame];
-  const int32_t* f = resources::frames[frame >= 0 && frame < resources::kMaxFrames ? frame : 0];
+  int frame = resources::tables.thingActions[type][tact::defaultFrame];
+  const int32_t* f = resources::tables.frames[frame >= 0 && frame < resources::kMaxFrames ? frame : 0];
   int w = 2 * f[resources::frame::halfWidth];
   int h = 2 * f[resources::frame::halfHeight];
   int z = placeZ(r[sp::z]);

@@ -196,7 +196,7 @@ int speedBonus(const int32_t* s) {
 
 // Steps 1 to 14 of one row: timing, side effects and the bullets.
 void fireRow(int slot, int row) {
-  const int32_t* s = resources::shots[row];
+  const int32_t* s = resources::tables.shots[row];
   Thing& t = things[slot];
   t.fireTimer = 0;
   t.fireDelay = skillScaledDelay(t, s[shotdef::volleyDelay]);

@@ -45,7 +45,7 @@ int firstOfType(int type) {
   return kNoSlot;
 }
 
-int playerType(int column) { return resources::playerParameters[pdef::shotTypesRow][column]; }
+int playerType(int column) { return resources::tables.playerParameters[pdef::shotTypesRow][column]; }
 
 int countDigits(int score) {
   int digits = 1;
@@ -177,7 +177,7 @@ void showScoreTag(int source, int score) {
   const Thing& s = things[source];
   float x = s.x + s.halfWidth - kScoreTagDigitWidth * countDigits(score);
   float y = s.y - kScoreTagLift;
-  int frame = resources::thingTypes[thingType::scoreTag][tdef::referenceFrame];
+  int frame = resources::tables.thingTypes[thingType::scoreTag][tdef::referenceFrame];
   spawnThing(slot, 0, 0, 0, 0, 0, 0, 0, thingType::scoreTag, state::normal, frame, 0);
   Thing& t = things[slot];
   t.x = x;

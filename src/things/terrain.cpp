@@ -82,7 +82,7 @@ void crater(int slot, const levels::Layer& L, int index) {
   int row = t.terrainExplosion;
   if (row < kFirstCraterRow || row > kMaxExplosionRow || !surrounded(L, index)) return;
   int r = shell::nextRandomValue(shell::kFirstCursor);
-  resources::explosions[row][xdef::z] = truncated((r % kCraterSpread) + L.nearDepth + 1 - t.z);
+  resources::tables.explosions[row][xdef::z] = truncated((r % kCraterSpread) + L.nearDepth + 1 - t.z);
   startExplosion(slot, row);
 }
 
@@ -146,10 +146,11 @@ void trackLayer(int slot) {
 
 bool isSolidTile(int n) {
   if (n < 0 || n >= resources::kMaxTiles) return false;
-  const resources::TileRecord& r = resources::tileRecords[n];
+  const resources::TileRecord& r = resources::tiles.records[n];
   if (r.tileFlag == kNotSolidFlag) return false;
   if (n == resources::kSolidTileImage) return true;
-  return r.currentImage >= 0 && r.currentImage < resources::kMaxTiles && resources::tiles[r.currentImage];
+  return r.currentImage >= 0 && r.currentImage < resources::kMaxTiles &&
+         resources::tiles.images[r.currentImage];
 }
 
 void terrainTest(int slot) {

@@ -38,8 +38,8 @@ void bindType(Thing& t, int type) {
   t.type = type;
   // A type number from a table cell outside the tables reads as the empty row 0.
   int row = type >= 0 && type < resources::kMaxThingTypes ? type : 0;
-  t.def = resources::thingTypes[row];
-  t.acts = resources::thingActions[row];
+  t.def = resources::tables.thingTypes[row];
+  t.acts = resources::tables.thingActions[row];
 }
 
 void rotateVector(float x, float y, float angle) {

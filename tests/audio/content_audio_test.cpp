@@ -99,7 +99,7 @@ class ContentAudio : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(testenv::fileExists(kArchivePath)) << "build the content target first";
-    resources::openArchive(resources::mainArchive, kArchivePath.c_str(), true);
+    resources::openArchive(resources::archives.main, kArchivePath.c_str(), true);
   }
   void TearDown() override { resources::emptySampleSlots(); }
   testenv::WorkDir dir;
@@ -217,7 +217,7 @@ TEST_F(ContentAudio, EverySampleSlotLoadsAndReadsBackAsSoxReadsTheFile) {
   ASSERT_GT(names.size(), 9u) << "the menu sounds need slots 6 and 9";
   for (size_t slot = 0; slot < names.size(); ++slot) {
     SCOPED_TRACE(names[slot]);
-    const SAMPLE* sample = resources::sampleSlots[slot];
+    const SAMPLE* sample = resources::samples.slots[slot];
     ASSERT_NE(sample, nullptr);
     std::string file = kStagePath + "/" + names[slot];
     EXPECT_EQ(sample->stereo ? 2 : 1, soxiNumber("-c", file));
@@ -244,11 +244,11 @@ TEST_F(ContentAudio, SlotsTheEnginePlaysHoldTheirSounds) {
 }
 
 TEST_F(ContentAudio, TrackListNamesEveryModuleWithTitleAndTeamCredit) {
-  std::memset(resources::tracks, 0, sizeof resources::tracks);
+  std::memset(resources::tables.tracks, 0, sizeof resources::tables.tracks);
   int count = resources::readTrackList("data/tracks.dat");
   std::vector<std::string> files;
   for (int i = 0; i < count; ++i) {
-    const resources::TrackRecord& track = resources::tracks[i];
+    const resources::TrackRecord& track = resources::tables.tracks[i];
     files.emplace_back(track.fileName, strnlen(track.fileName, sizeof track.fileName));
     EXPECT_GT(strnlen(track.title, sizeof track.title), 0u) << files.back();
     EXPECT_EQ(std::string(track.author, strnlen(track.author, sizeof track.author)), "KIV Torvo");
@@ -256,7 +256,7 @@ TEST_F(ContentAudio, TrackListNamesEveryModuleWithTitleAndTeamCredit) {
   for (const std::string& name : modulesTheGameAsksFor()) {
     EXPECT_NE(std::find(files.begin(), files.end(), name), files.end()) << name << " has no title";
   }
-  std::memset(resources::tracks, 0, sizeof resources::tracks);
+  std::memset(resources::tables.tracks, 0, sizeof resources::tables.tracks);
 }
 
 }  // namespace

@@ -83,14 +83,14 @@ TEST_F(ModuleFile, MusicRequestsAreIgnoredWhenDisabledOrAtVolumeZero) {
 class TrackTitleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::memset(resources::tracks, 0, sizeof resources::tracks);
+    std::memset(resources::tables.tracks, 0, sizeof resources::tables.tracks);
     audio::trackTitle = {"", 0, audio::kNoTrack};
   }
   void TearDown() override { SetUp(); }
 
   static void setTrack(int index, const std::string& file, const std::string& title,
                        const std::string& author) {
-    resources::TrackRecord& track = resources::tracks[index];
+    resources::TrackRecord& track = resources::tables.tracks[index];
     std::memcpy(track.fileName, file.data(), std::min(file.size(), sizeof track.fileName));
     std::memcpy(track.title, title.data(), std::min(title.size(), sizeof track.title));
     std::memcpy(track.author, author.data(), std::min(author.size(), sizeof track.author));

@@ -82,7 +82,7 @@ class XDisplay {
   audio::startSound();
   if (!testenv::messages().empty()) fail("message box: " + testenv::messages()[0]);
   if (!audio::soundInstalled() || audio::musicDisabled) fail("sound was not installed");
-  resources::openArchive(resources::mainArchive, kArchivePath.c_str(), true);
+  resources::openArchive(resources::archives.main, kArchivePath.c_str(), true);
   resources::loadSoundCatalogue(resources::kGlobalSampleTag);
   resources::readTrackList("data/tracks.dat");
   scores::settings.soundVolume = 200;

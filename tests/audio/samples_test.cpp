@@ -30,7 +30,7 @@ class Samples : public ::testing::Test {
   void SetUp() override {
     calls.clear();
     audio::setSamplePlayer(recordPlay);
-    for (int slot : {1, 2}) resources::sampleSlots[slot] = create_sample(8, 0, 8000, 4);
+    for (int slot : {1, 2}) resources::samples.slots[slot] = create_sample(8, 0, 8000, 4);
     scores::settings.soundVolume = 200;
     for (int& c : audio::sampleCooldowns) c = 0;
   }
@@ -60,7 +60,7 @@ TEST_F(Samples, SameSlotOnConsecutiveTicksPlaysOnceThenAgainOnTheThird) {
   }
   EXPECT_EQ(voices, (std::vector<int>{7, audio::kNoVoice, 7}));
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].sample, resources::sampleSlots[1]);
+  EXPECT_EQ(calls[0].sample, resources::samples.slots[1]);
 }
 
 TEST_F(Samples, CooldownIsPerSlotAndThingDeathsHoldASlotForOneTick) {

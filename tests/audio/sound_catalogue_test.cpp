@@ -36,32 +36,32 @@ TEST_F(SoundCatalogue, LoadsEachRowWithItsLevelAndSwapsLevelRows) {
   open("slot 0 [0 100 wav/global.wav]\n[3 050 level3.wav]\n[1 200 wav/level1.wav]\n",
        {{"global.wav", kShortWav}, {"level3.wav", kShortWav}, {"level1.wav", kShortWav}});
   resources::loadSoundCatalogue(resources::kGlobalSampleTag);
-  SAMPLE* global = resources::sampleSlots[0];
+  SAMPLE* global = resources::samples.slots[0];
   ASSERT_NE(global, nullptr);
   EXPECT_EQ(global->priority, 100);
-  EXPECT_EQ(resources::sampleSlots[1], nullptr);
-  EXPECT_EQ(resources::sampleSlots[2], nullptr);
-  EXPECT_EQ(resources::sampleLevelTags[1], 3);
-  EXPECT_EQ(resources::sampleLevelTags[2], 1);
+  EXPECT_EQ(resources::samples.slots[1], nullptr);
+  EXPECT_EQ(resources::samples.slots[2], nullptr);
+  EXPECT_EQ(resources::samples.levelTags[1], 3);
+  EXPECT_EQ(resources::samples.levelTags[2], 1);
 
   resources::loadSoundCatalogue(3);  // the level of index 2
-  ASSERT_NE(resources::sampleSlots[1], nullptr);
-  EXPECT_EQ(resources::sampleSlots[1]->priority, 50);
-  EXPECT_EQ(resources::sampleSlots[0], global) << "global samples are never reloaded";
+  ASSERT_NE(resources::samples.slots[1], nullptr);
+  EXPECT_EQ(resources::samples.slots[1]->priority, 50);
+  EXPECT_EQ(resources::samples.slots[0], global) << "global samples are never reloaded";
 
   resources::loadSoundCatalogue(1);
-  EXPECT_EQ(resources::sampleSlots[1], nullptr) << "the previous level's sample is unloaded";
-  ASSERT_NE(resources::sampleSlots[2], nullptr);
-  EXPECT_EQ(resources::sampleSlots[2]->priority, 200);
-  EXPECT_EQ(resources::sampleSlots[0], global);
+  EXPECT_EQ(resources::samples.slots[1], nullptr) << "the previous level's sample is unloaded";
+  ASSERT_NE(resources::samples.slots[2], nullptr);
+  EXPECT_EQ(resources::samples.slots[2]->priority, 200);
+  EXPECT_EQ(resources::samples.slots[0], global);
 }
 
 TEST_F(SoundCatalogue, TagCharactersBeyondNineNameTheLaterLevels) {
   open("[; 010 k.wav][: 010 j.wav]", {{"k.wav", kShortWav}, {"j.wav", kShortWav}});
   resources::loadSoundCatalogue(11);  // levelK, index 10
-  EXPECT_NE(resources::sampleSlots[0], nullptr);
-  EXPECT_EQ(resources::sampleSlots[1], nullptr);
-  EXPECT_EQ(resources::sampleLevelTags[1], 10);
+  EXPECT_NE(resources::samples.slots[0], nullptr);
+  EXPECT_EQ(resources::samples.slots[1], nullptr);
+  EXPECT_EQ(resources::samples.levelTags[1], 10);
 }
 
 TEST_F(SoundCatalogue, RowsPastTheLastSlotAreIgnored) {
@@ -70,7 +70,7 @@ TEST_F(SoundCatalogue, RowsPastTheLastSlotAreIgnored) {
   rows += "[0 000 missing.wav]";  // would be fatal if it were read
   open(rows);
   resources::loadSoundCatalogue(resources::kGlobalSampleTag);
-  EXPECT_EQ(resources::sampleLevelTags[resources::kMaxSamples - 1], 5);
+  EXPECT_EQ(resources::samples.levelTags[resources::kMaxSamples - 1], 5);
   EXPECT_TRUE(testenv::messages().empty());
 }
 

@@ -65,7 +65,7 @@ class ContentPack : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(testenv::fileExists(kPackPath)) << "build the content target first: " << kPackPath;
-    resources::openArchive(resources::mainArchive, kPackPath.c_str(), true);
+    resources::openArchive(resources::archives.main, kPackPath.c_str(), true);
   }
   void TearDown() override { resources::releaseCatalogues(); }
 
@@ -104,7 +104,7 @@ TEST_F(ContentPack, StartUpLoadersTakeEveryFixedImage) {
   EXPECT_TRUE(testenv::messages().empty()) << testenv::lastMessage();
   for (int slot = resources::kFirstShipImageSlot;
        slot < resources::kFirstShipImageSlot + resources::kShipImageCount; ++slot) {
-    EXPECT_NE(resources::playerImages[slot], nullptr) << slot;
+    EXPECT_NE(resources::sprites.playerImages[slot], nullptr) << slot;
   }
   EXPECT_NE(resources::systemImages.titlePicture, nullptr);
   resources::releaseSystemImages();
@@ -170,28 +170,29 @@ TEST_F(ContentPack, GamePaletteLoadsExactlyAsStored) {
   render::loadGamePalette();
   // No gamma drift: every 6-bit component is the stored byte shifted right by 2.
   for (int i = 1; i < 256; ++i) {
-    EXPECT_EQ(render::gamePalette[i].r, stored[3 * i] >> 2) << i;
-    EXPECT_EQ(render::gamePalette[i].g, stored[3 * i + 1] >> 2) << i;
-    EXPECT_EQ(render::gamePalette[i].b, stored[3 * i + 2] >> 2) << i;
+    EXPECT_EQ(render::colourTables.palette[i].r, stored[3 * i] >> 2) << i;
+    EXPECT_EQ(render::colourTables.palette[i].g, stored[3 * i + 1] >> 2) << i;
+    EXPECT_EQ(render::colourTables.palette[i].b, stored[3 * i + 2] >> 2) << i;
   }
 }
 
 TEST_F(ContentPack, PaletteServesTheFixedRolesAndTables) {
   render::loadGamePalette();
   render::buildColourTables();
-  const RGB* pal = render::gamePalette;
+  const RGB* pal = render::colourTables.palette;
   for (int i = 1; i < 256; ++i) EXPECT_LE(luminance(pal[i]), luminance(pal[render::colour::outline])) << i;
   EXPECT_EQ(luminance(pal[render::colour::fill]), 0);
   EXPECT_EQ(luminance(pal[render::colour::darkenFallback]), 0);
   for (int i = render::colour::borderLow; i < render::colour::borderHigh; ++i)
     EXPECT_LT(luminance(pal[i]), luminance(pal[i + 1])) << "border ramp at " << i;
   // Darkening never brightens, and the fixed partners are real darker colours.
-  for (int i = 1; i < 256; ++i) EXPECT_LE(luminance(pal[render::darkenTable[i]]), luminance(pal[i])) << i;
+  for (int i = 1; i < 256; ++i)
+    EXPECT_LE(luminance(pal[render::colourTables.darken[i]]), luminance(pal[i])) << i;
   const int pairs[][2] = {{12, 40}, {15, 30}, {64, 220}, {70, 46}, {86, 62}, {96, 48}, {142, 73}, {232, 20}};
   for (const auto& p : pairs) EXPECT_LT(luminance(pal[p[1]]), luminance(pal[p[0]])) << p[0];
   // The red-tone table finds pure reds, and the key colours' alternates are real colours.
   for (int i = 1; i < 256; ++i) {
-    const RGB& red = pal[render::redToneTable[i]];
+    const RGB& red = pal[render::colourTables.redTone[i]];
     EXPECT_EQ(red.g + red.b, 0) << i;
   }
   for (int key : {4, 12, 40, 112, 252, 6, 42, 114, 244, 2, 10, 48, 120, 254})
@@ -201,30 +202,30 @@ TEST_F(ContentPack, PaletteServesTheFixedRolesAndTables) {
 TEST_F(ContentPack, CataloguesAndEveryDefinitionTableLoad) {
   resources::emptySpriteCatalogue();
   resources::loadSpriteCatalogue("data/sprite.dat", 0);
-  resources::globalSpriteCount = resources::countSprites();
+  resources::sprites.globalCount = resources::countSprites();
   resources::loadShipAndSystemImages();
   resources::loadDefinitionTables();
   EXPECT_TRUE(testenv::messages().empty()) << testenv::lastMessage();
-  ASSERT_GT(resources::globalSpriteCount, 1);
-  ASSERT_LT(resources::globalSpriteCount, resources::kRotatedSpriteSlots);
+  ASSERT_GT(resources::sprites.globalCount, 1);
+  ASSERT_LT(resources::sprites.globalCount, resources::kRotatedSpriteSlots);
 
   // Every thing type in use starts on a frame whose sprite exists.
   for (int t = 1; t < resources::kMaxThingTypes; ++t) {
-    const int frame = resources::thingActions[t][0];
-    if (resources::thingTypes[t][0] == 0 && frame == 0) continue;
+    const int frame = resources::tables.thingActions[t][0];
+    if (resources::tables.thingTypes[t][0] == 0 && frame == 0) continue;
     SCOPED_TRACE(t);
-    for (int f : {frame, static_cast<int>(resources::thingTypes[t][0])}) {
+    for (int f : {frame, static_cast<int>(resources::tables.thingTypes[t][0])}) {
       ASSERT_GT(f, 0);
       ASSERT_LT(f, resources::kMaxFrames);
-      EXPECT_NE(resources::sprites[resources::frames[f][resources::frame::sprite]], nullptr);
+      EXPECT_NE(resources::sprites.images[resources::tables.frames[f][resources::frame::sprite]], nullptr);
     }
   }
   // The ship's animation rows exist and show player images 1..5.
   for (int c = 0; c < 5; ++c) {
-    const int row = resources::playerParameters[2][c];
+    const int row = resources::tables.playerParameters[2][c];
     ASSERT_GE(row, 0);
     ASSERT_LT(row, resources::kMaxPlayerFrames);
-    const int image = resources::playerFrames[row][resources::frame::sprite];
+    const int image = resources::tables.playerFrames[row][resources::frame::sprite];
     EXPECT_GE(image, 1) << row;
     EXPECT_LE(image, 5) << row;
   }

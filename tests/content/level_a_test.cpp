@@ -110,10 +110,10 @@ class LevelA : public ::testing::Test {
     scores::settings.musicVolume = 0;
     shell::bossRushFlag = 0;
     frontend::goTo(frontend::Screen::none);
-    resources::openArchive(resources::mainArchive, kPackPath.c_str(), true);
+    resources::openArchive(resources::archives.main, kPackPath.c_str(), true);
     resources::emptySpriteCatalogue();
     resources::loadSpriteCatalogue("data/sprite.dat", 0);
-    resources::globalSpriteCount = resources::countSprites();
+    resources::sprites.globalCount = resources::countSprites();
     resources::loadShipAndSystemImages();
     resources::loadDefinitionTables();
     ASSERT_TRUE(testenv::messages().empty()) << testenv::lastMessage();
@@ -163,7 +163,7 @@ TEST_F(LevelA, LoadsThroughTheEngineReaders) {
       const int tile = layer.tileMap[cell];
       if (tile == kEmptyTile) continue;
       ASSERT_LT(tile, resources::kMaxTiles);
-      ASSERT_NE(resources::tiles[resources::tileRecords[tile].currentImage], nullptr)
+      ASSERT_NE(resources::tiles.images[resources::tiles.records[tile].currentImage], nullptr)
           << "layer " << k << " shows tile " << tile << " at cell " << cell;
     }
   }
@@ -174,12 +174,12 @@ TEST_F(LevelA, LoadsThroughTheEngineReaders) {
     if (r[scr::opcode] != op::spawn) continue;
     ++spawns;
     const int type = r[scr::spawn::type];
-    const int frame = resources::thingActions[type][0];
+    const int frame = resources::tables.thingActions[type][0];
     ASSERT_GT(frame, 0) << "record " << n << " spawns type " << type;
-    const int slot = resources::frames[frame][resources::frame::sprite];
-    EXPECT_NE(resources::sprites[slot], nullptr) << "record " << n;
+    const int slot = resources::tables.frames[frame][resources::frame::sprite];
+    EXPECT_NE(resources::sprites.images[slot], nullptr) << "record " << n;
     // Slot 0 is the blank placeholder: only a thing that touches nothing may be invisible.
-    if (resources::thingTypes[type][tdef::collisionKind] != 0) {
+    if (resources::tables.thingTypes[type][tdef::collisionKind] != 0) {
       EXPECT_NE(slot, 0) << "record " << n << ": type " << type << " would show the placeholder";
     }
   }

@@ -20,15 +20,15 @@ class Ending : public ::testing::Test {
  protected:
   menutest::MenuScene scene;
   void SetUp() override {
-    frontend::endingSeenFlag = 0;
+    frontend::progress.endingSeenFlag = 0;
     scores::settings.musicVolume = 192;
     frontend::prepareEnding();
   }
-  void TearDown() override { frontend::endingSeenFlag = 0; }
+  void TearDown() override { frontend::progress.endingSeenFlag = 0; }
 };
 
 TEST_F(Ending, PagesTurnEvery1300TicksAndTheWholeEndingShowsThePilot) {
-  EXPECT_EQ(frontend::endingSeenFlag, 1);
+  EXPECT_EQ(frontend::progress.endingSeenFlag, 1);
   int turns[frontend::kEndingPages] = {};
   int ticks = 0;
   while (!endingState.showPilot && ticks < 10000) {

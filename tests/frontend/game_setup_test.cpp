@@ -19,26 +19,27 @@ namespace {
 
 using frontend::carousel;
 using frontend::choiceBox;
+using frontend::Question;
 using menutest::hold;
 using menutest::release;
-namespace question = frontend::question;
 
 TEST(ChoiceSteps, EachQuestionWrapsAndTheModesSkipSludgeAndManiac) {
   const struct {
-    int question, value, direction, expected;
+    Question question;
+    int value, direction, expected;
   } cases[] = {
-      {question::shipSpeed, 0, -1, 2}, {question::shipSpeed, 2, 1, 0}, {question::shipSpeed, 1, 1, 2},
-      {question::skill, 3, -1, 6},     {question::skill, 6, 1, 3},     {question::skill, 4, 1, 5},
-      {question::gameMode, 0, -1, 6},  {question::gameMode, 0, 1, 3},  {question::gameMode, 3, -1, 0},
-      {question::gameMode, 6, 1, 0},   {question::gameMode, 4, 1, 5},  {question::gameMode, 5, -1, 4},
+      {Question::shipSpeed, 0, -1, 2}, {Question::shipSpeed, 2, 1, 0}, {Question::shipSpeed, 1, 1, 2},
+      {Question::skill, 3, -1, 6},     {Question::skill, 6, 1, 3},     {Question::skill, 4, 1, 5},
+      {Question::gameMode, 0, -1, 6},  {Question::gameMode, 0, 1, 3},  {Question::gameMode, 3, -1, 0},
+      {Question::gameMode, 6, 1, 0},   {Question::gameMode, 4, 1, 5},  {Question::gameMode, 5, -1, 4},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(frontend::steppedChoice(c.question, c.value, c.direction), c.expected)
-        << c.question << " " << c.value << " " << c.direction;
+        << static_cast<int>(c.question) << " " << c.value << " " << c.direction;
   }
   int mode = gameMode::original;
   for (int step = 0; step < 10; ++step) {
-    mode = frontend::steppedChoice(question::gameMode, mode, step < 5 ? 1 : -1);
+    mode = frontend::steppedChoice(Question::gameMode, mode, step < 5 ? 1 : -1);
     EXPECT_NE(mode, gameMode::sludge);
     EXPECT_NE(mode, gameMode::maniac);
   }
@@ -57,7 +58,7 @@ class Questions : public ::testing::Test {
 
 TEST_F(Questions, ADirectionStepsOncePerPressAndFireStoresTheAnswer) {
   scores::settings.skill = 3;
-  frontend::beginChoiceBox(question::skill);
+  frontend::beginChoiceBox(Question::skill);
   hold(KEY_RIGHT);
   for (int i = 0; i < 20; ++i) frontend::stepChoiceBox();
   EXPECT_EQ(choiceBox.value, 4) << "held Right stepped more than once";
@@ -75,7 +76,7 @@ TEST_F(Questions, ADirectionStepsOncePerPressAndFireStoresTheAnswer) {
 
 TEST_F(Questions, EscLeavesTheSettingAsItWas) {
   scores::settings.gameMode = gameMode::original;
-  frontend::beginChoiceBox(question::gameMode);
+  frontend::beginChoiceBox(Question::gameMode);
   tap(KEY_LEFT);
   EXPECT_EQ(choiceBox.value, gameMode::death);
   EXPECT_EQ(scene.lastSound(), audio::slot::move);
@@ -90,16 +91,16 @@ TEST_F(Questions, EscLeavesTheSettingAsItWas) {
 TEST_F(Questions, OnlineMarkerShowsOnlyForModesWithABoard) {
   setenv(scores::kServerUrlVariable, "http://127.0.0.1:9/", 1);
   scores::loadServerSettings();
-  render::bitmapFont = rendertest::fixtureFont();
+  render::bitmaps.font = rendertest::fixtureFont();
   auto markerDrawn = [](int mode, int skill) {
     scores::settings.skill = skill;
-    frontend::beginChoiceBox(question::gameMode);
+    frontend::beginChoiceBox(Question::gameMode);
     choiceBox.value = mode;
-    clear_to_color(render::workBitmap, 0);
+    clear_to_color(render::bitmaps.work, 0);
     frontend::drawChoiceBox();
     bool inked = false;
     for (int x = 117; x < 117 + 80; ++x)
-      inked = inked || getpixel(render::workBitmap, x, 14) != render::colour::fill;
+      inked = inked || getpixel(render::bitmaps.work, x, 14) != render::colour::fill;
     return inked;
   };
   EXPECT_TRUE(markerDrawn(gameMode::original, 5));
@@ -107,8 +108,8 @@ TEST_F(Questions, OnlineMarkerShowsOnlyForModesWithABoard) {
   EXPECT_FALSE(markerDrawn(gameMode::chain, 5));
   EXPECT_TRUE(markerDrawn(gameMode::chain, 6));
   EXPECT_FALSE(markerDrawn(gameMode::original, 4));
-  destroy_bitmap(render::bitmapFont);
-  render::bitmapFont = nullptr;
+  destroy_bitmap(render::bitmaps.font);
+  render::bitmaps.font = nullptr;
   unsetenv(scores::kServerUrlVariable);
   scores::loadServerSettings();
 }

@@ -76,8 +76,8 @@ TEST_F(Intro, SceneSevenSetsUpTheFlyingSpritesFromTheRandomTable) {
   EXPECT_EQ(s[1].y, static_cast<float>(74 % 300 + 120));
   EXPECT_EQ(s[1].vx, -1.0f - 0.5f * (111 % 2));
   EXPECT_EQ(s[1].vy, -1.0f - 0.5f * (148 % 2));
-  EXPECT_EQ(s[1].layer, 1);
-  EXPECT_EQ(s[24].layer, 0);
+  EXPECT_EQ(s[1].layer, frontend::IntroLayer::inFront);
+  EXPECT_EQ(s[24].layer, frontend::IntroLayer::behind);
   EXPECT_TRUE(s[47].active);
   EXPECT_FALSE(s[48].active);
   while (introState.scene == frontend::kSpriteScene) frontend::stepIntro();

@@ -106,8 +106,8 @@ TEST_F(LevelSelect, EscAndTheBackRowLeadToTheTitle) {
 // The mode and skill lines at (2, 264) and (2, 280) are the high-score screen's selection lines, highlighted;
 // no course line follows them.
 TEST_F(LevelSelect, TheSelectionLinesAreHighlightedWithoutACourseLine) {
-  render::bitmapFont = rendertest::fixtureFont();
-  BITMAP* field = render::playFieldBitmap;
+  render::bitmaps.font = rendertest::fixtureFont();
+  BITMAP* field = render::bitmaps.playField;
   clear_to_color(field, 0);
   frontend::drawLevelSelect();
   BITMAP* drawn = create_bitmap_ex(8, field->w, field->h);
@@ -125,8 +125,8 @@ TEST_F(LevelSelect, TheSelectionLinesAreHighlightedWithoutACourseLine) {
   for (int y = 296; y < field->h; ++y)
     for (int x = 0; x < field->w; ++x) ASSERT_EQ(getpixel(drawn, x, y), 0) << "a line under the skill line";
   destroy_bitmap(drawn);
-  destroy_bitmap(render::bitmapFont);
-  render::bitmapFont = nullptr;
+  destroy_bitmap(render::bitmaps.font);
+  render::bitmaps.font = nullptr;
 }
 
 // What a row's run starts with once the set-up questions are answered.

@@ -36,7 +36,7 @@ inline std::vector<int>& playedSounds() {
 
 inline int recordSound(const SAMPLE* sample, int, int, int, int) {
   for (int slot : {audio::slot::move, audio::slot::confirm}) {
-    if (resources::sampleSlots[slot] == sample) playedSounds().push_back(slot);
+    if (resources::samples.slots[slot] == sample) playedSounds().push_back(slot);
   }
   return 0;
 }
@@ -60,13 +60,13 @@ class MenuScene {
     shell::scoreAttackFlag = shell::bossRushFlag = shell::coursePosition = 0;
     shell::quitRequested = 0;
     shell::pendingTicks = 0;
-    render::fieldOffsetX = render::fieldOffsetY = 0;
+    render::displayState.fieldOffsetX = render::displayState.fieldOffsetY = 0;
     input::clearControls();
     input::demoRecordingState = input::recording::none;
     input::demoPlaybackFlag = 0;
     input::demoPlaybackRequested = false;
     for (int slot : {audio::slot::move, audio::slot::confirm})
-      resources::sampleSlots[slot] = create_sample(8, 0, 1000, 4);
+      resources::samples.slots[slot] = create_sample(8, 0, 1000, 4);
     playedSounds().clear();
     audio::setSamplePlayer(recordSound);
     frontend::goTo(frontend::Screen::none);
@@ -74,8 +74,8 @@ class MenuScene {
   ~MenuScene() {
     audio::setSamplePlayer(nullptr);
     for (int slot : {audio::slot::move, audio::slot::confirm}) {
-      destroy_sample(resources::sampleSlots[slot]);
-      resources::sampleSlots[slot] = nullptr;
+      destroy_sample(resources::samples.slots[slot]);
+      resources::samples.slots[slot] = nullptr;
     }
     clearKeys();
     mouse_b = 0;
@@ -86,8 +86,8 @@ class MenuScene {
 
   // The pointer where the player put the mouse, in play-field coordinates.
   static void pointAt(int x, int y) {
-    mouse_x = render::fieldOffsetX + x - frontend::kPointerHotSpot;
-    mouse_y = render::fieldOffsetY + y - frontend::kPointerHotSpot;
+    mouse_x = render::displayState.fieldOffsetX + x - frontend::kPointerHotSpot;
+    mouse_y = render::displayState.fieldOffsetY + y - frontend::kPointerHotSpot;
   }
   static void click() { mouse_b = 1; }
   static frontend::Screen next() { return frontend::requestedScreen(); }

@@ -13,8 +13,8 @@ namespace {
 using frontend::nameEntry;
 using frontend::nameEntryKey;
 using frontend::NameKey;
+using frontend::NameKind;
 using menutest::hold;
-namespace kind = frontend::nameKind;
 
 class NameEntry : public ::testing::Test {
  protected:
@@ -22,7 +22,7 @@ class NameEntry : public ::testing::Test {
   void SetUp() override {
     nameEntry.name[0] = '\0';
     nameEntry.slot = 1;
-    nameEntry.kind = kind::save;
+    nameEntry.kind = NameKind::save;
   }
   static NameKey typed(char c) { return nameEntryKey(c); }
   static NameKey pressed(int scanCode) { return nameEntryKey(scanCode << 8); }
@@ -60,13 +60,13 @@ TEST_F(NameEntry, EscEmptiesTheNameAndEnterFinishes) {
 TEST_F(NameEntry, EnterCompletesTheName) {
   const struct {
     const char* typed;
-    int kind;
+    NameKind kind;
     int slot;
     const char* name;
-  } cases[] = {{"", kind::save, 3, "demo3.dmo"},    {"", kind::load, 8, "demo8.dmo"},
-               {"abc", kind::save, 1, "abc.dmo"},   {"abc.txt", kind::save, 1, "abc.txt"},
-               {"ab.c", kind::load, 1, "ab.c.dmo"}, {"x.dmo", kind::save, 1, "x.dmo"},
-               {"", kind::plain, 1, ".dmo"}};
+  } cases[] = {{"", NameKind::save, 3, "demo3.dmo"},    {"", NameKind::load, 8, "demo8.dmo"},
+               {"abc", NameKind::save, 1, "abc.dmo"},   {"abc.txt", NameKind::save, 1, "abc.txt"},
+               {"ab.c", NameKind::load, 1, "ab.c.dmo"}, {"x.dmo", NameKind::save, 1, "x.dmo"},
+               {"", NameKind::plain, 1, ".dmo"}};
   for (const auto& c : cases) {
     std::snprintf(nameEntry.name, sizeof nameEntry.name, "%s", c.typed);
     nameEntry.kind = c.kind;
@@ -91,7 +91,7 @@ TEST_F(NameEntry, UpAndDownWrapOverTheEightSlots) {
 }
 
 TEST_F(NameEntry, FireOnAnEmptySlotToLoadFromDoesNothing) {
-  nameEntry.kind = kind::load;
+  nameEntry.kind = NameKind::load;
   nameEntry.slot = 2;
   nameEntry.slotExists[2] = false;
   hold(KEY_Z);

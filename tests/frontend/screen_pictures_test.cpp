@@ -86,7 +86,7 @@ class ScreenPictures : public ::testing::Test {
   testenv::WorkDir dir;
   void SetUp() override {
     ASSERT_TRUE(testenv::fileExists(kPackPath)) << "build the content target first: " << kPackPath;
-    resources::openArchive(resources::mainArchive, kPackPath.c_str(), true);
+    resources::openArchive(resources::archives.main, kPackPath.c_str(), true);
   }
   static BITMAP* load(const char* name) {
     const std::string path = std::string("png/system/") + name + ".png";

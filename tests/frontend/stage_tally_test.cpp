@@ -36,7 +36,7 @@ class Tally : public ::testing::Test {
     player::life.lives = 3;
     player::scoring.score = 1000;
     shell::coursePosition = 1;
-    frontend::extraStagePlayedFlag = 0;
+    frontend::progress.extraStagePlayedFlag = 0;
     levels::setCourseOrder(shell::kSet1);
   }
   static int total() {
@@ -173,7 +173,7 @@ TEST_F(Tally, EveryBranchAfterAClearedStage) {
     shell::bossRushFlag = c.bossRush;
     scores::settings.gameMode = c.mode;
     player::shields.uses = c.mishaps;
-    frontend::extraStagePlayedFlag = c.extraPlayed;
+    frontend::progress.extraStagePlayedFlag = c.extraPlayed;
     if (c.bossRush) levels::resetCourseOrder();
     const frontend::TallyNext next = frontend::nextAfterTally();
     EXPECT_EQ(next.kind, c.kind) << c.what;
@@ -182,7 +182,7 @@ TEST_F(Tally, EveryBranchAfterAClearedStage) {
     }
     EXPECT_EQ(shell::coursePosition, c.positionAfter) << c.what;
     if (c.level == levels::kExtraLevel) {
-      EXPECT_EQ(frontend::extraStagePlayedFlag, 1) << c.what;
+      EXPECT_EQ(frontend::progress.extraStagePlayedFlag, 1) << c.what;
     }
     if (!c.bossRush) levels::setCourseOrder(shell::kSet1);
   }

@@ -123,7 +123,7 @@ TEST_F(Title, EscQuitsWhereverThePointerIs) {
 }
 
 TEST_F(Title, FireOnOptionsPutsThePointerBesideTheRows) {
-  render::fieldOffsetX = 120;
+  render::displayState.fieldOffsetX = 120;
   scene.pointAt(140, 159 + 21 * frontend::titleItem::options);
   hold(KEY_ENTER);
   frontend::stepTitle();
@@ -152,7 +152,7 @@ TEST_F(Title, AttractTimeoutStartsTheIntroAndOnlyButtonsResetIt) {
 TEST_F(Title, ThePointerComesBackWhereAnItemWasClicked) {
   for (int mode : {render::screenMode::full800, render::screenMode::window800}) {
     scores::settings.screenMode = mode;
-    render::fieldOffsetX = 120;
+    render::displayState.fieldOffsetX = 120;
     frontend::goTo(Screen::none);
     frontend::placeFieldPointer(150 - 15, 240 - 15);
     mouse_b = 1;
@@ -181,13 +181,13 @@ TEST_F(Title, ClickingTheSetBoxesChoosesTheCourse) {
 }
 
 TEST_F(Title, NoiseFillsOnlyTheTransparentEvenColumnsOfTheLowerCorners) {
-  BITMAP* field = render::playFieldBitmap;
+  BITMAP* field = render::bitmaps.playField;
   clear_to_color(field, 0);
   rectfill(field, 0, 250, 279, 260, 77);  // an opaque band across both corners
-  clear_to_color(render::workBitmap, 0);
-  const COLOR_MAP saved = render::trans128;
+  clear_to_color(render::bitmaps.work, 0);
+  const COLOR_MAP saved = render::colourTables.trans128;
   for (int s = 0; s < 256; ++s) {
-    for (int d = 0; d < 256; ++d) render::trans128.data[s][d] = static_cast<unsigned char>(s);
+    for (int d = 0; d < 256; ++d) render::colourTables.trans128.data[s][d] = static_cast<unsigned char>(s);
   }
   for (int i = 0; i < shell::kRandomTableSize; ++i) shell::randomTable[i] = i * 7;
   shell::resetRandomCursors();
@@ -207,7 +207,7 @@ TEST_F(Title, NoiseFillsOnlyTheTransparentEvenColumnsOfTheLowerCorners) {
     }
   }
   EXPECT_GT(filled, 1000);
-  render::trans128 = saved;
+  render::colourTables.trans128 = saved;
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST(LayerScroll, OrderListSortsEveryLayerByNearDepth) {
 }
 
 TEST(TileAnimation, ChainsStepWithEachTilesOwnDurationAndStopAtNoAnimation) {
-  using resources::tileRecords;
+  auto& tileRecords = resources::tiles.records;
   for (resources::TileRecord& t : tileRecords) t = {93, 93, 0, 93, 0, 0, 93, 0};
   // 1 -> 2 -> 1 alternates (durations 2 and 3); 4 -> 0 never leaves tile 4; 5 is "~".
   tileRecords[1] = {1, 2, 2, 1, 0, 2, 2, 0};

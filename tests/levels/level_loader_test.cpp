@@ -87,7 +87,7 @@ class LevelLoader : public ::testing::Test {
     shell::bossRushFlag = 0;
     scores::settings.gameMode = 0;
     scores::settings.skill = 4;
-    resources::globalSpriteCount = 0;
+    resources::sprites.globalCount = 0;
   }
   testenv::WorkDir dir;
 };
@@ -125,7 +125,7 @@ TEST_F(LevelLoader, LoadsTheLevelInTheStatedOrder) {
   EXPECT_EQ(levels::bossWaitFlag, 0);
   EXPECT_EQ(shell::drawOrderDirty, 1);
   EXPECT_EQ(shell::installedTickRate, 60);
-  for (int slot = 0; slot < resources::kMaxSprites; ++slot) EXPECT_EQ(resources::spriteIds[slot], -1);
+  for (int slot = 0; slot < resources::kMaxSprites; ++slot) EXPECT_EQ(resources::sprites.ids[slot], -1);
 }
 
 TEST_F(LevelLoader, ABossRushStartsScrollingAt64AndWaitsForItsBoss) {

@@ -195,7 +195,7 @@ TEST(ScriptOpcodes, MassacreTwinsHaveTwoThirdsOfTheHitPointsAndNoDeathScript) {
   for (int shootable : {1, 0}) {
     fixture::resetWorld();
     oneType();
-    resources::thingTypes[kType][tdef::shootable] = shootable;
+    resources::tables.thingTypes[kType][tdef::shootable] = shootable;
     scores::settings.gameMode = 3;
     spawnRecord(10, 0, 0);
     set(10, {{scr::spawn::hp, 30}, {scr::spawn::vy, 10}, {scr::spawn::deathScript, 44}});
@@ -262,8 +262,8 @@ TEST(ScriptOpcodes, CashInConvertsBulletsByModeAndRemovesTheRest) {
     constexpr int kPickup = 9;
     fixture::defineFrame(2, 4, 4);
     fixture::defineType(kPickup, 2);
-    resources::thingTypes[kType][tdef::bullet] = 1;
-    int32_t* row = resources::playerParameters[pdef::shotTypesRow];
+    resources::tables.thingTypes[kType][tdef::bullet] = 1;
+    int32_t* row = resources::tables.playerParameters[pdef::shotTypesRow];
     row[pdef::pickupType1] = kPickup;
     row[pdef::cashInFrame] = 2;
     row[pdef::pickupTriggerSize] = 10;
@@ -280,7 +280,7 @@ TEST(ScriptOpcodes, CashInConvertsBulletsByModeAndRemovesTheRest) {
         EXPECT_FLOAT_EQ(t.vy, -1.0f);
         EXPECT_EQ(t.frame, 2);
         EXPECT_EQ(t.triggerSize, 20);
-        EXPECT_EQ(t.def, resources::thingTypes[kPickup]);
+        EXPECT_EQ(t.def, resources::tables.thingTypes[kPickup]);
       }
     }
   }
@@ -288,7 +288,7 @@ TEST(ScriptOpcodes, CashInConvertsBulletsByModeAndRemovesTheRest) {
 
 TEST(ScriptOpcodes, BossDefeatRewritesTheSoundAndMusicRecordsAndQueuesThem) {
   fixture::resetWorld();
-  resources::playerParameters[pdef::shipRow][pdef::bossDefeatedSound] = 33;
+  resources::tables.playerParameters[pdef::shipRow][pdef::bossDefeatedSound] = 33;
   set(10, {{scr::opcode, op::bossDefeated}, {scr::c1, 2}});
   set(250, {{scr::next, 0}, {scr::c5, 77}});
   levels::runScript(10);

@@ -159,11 +159,11 @@ TEST_F(SolidTiles, SpareTheShipWhenInvulnerableOnCalmLevelsInBossRunsAndOnFlagTw
     player::ship.invulnerabilityTimer = c.invulnerable;
     levels::currentLevel = c.level;
     shell::bossRushFlag = c.bossRush;
-    resources::tileRecords[resources::kSolidTileImage].tileFlag = c.flag;
+    resources::tiles.records[resources::kSolidTileImage].tileFlag = c.flag;
     levels::layers[0].nearDepth = levels::layers[0].farDepth = c.depth;
     tick();
     EXPECT_EQ(player::ship.hullPoints, player::kHullPoints) << c.what;
-    resources::tileRecords[resources::kSolidTileImage].tileFlag = 0;
+    resources::tiles.records[resources::kSolidTileImage].tileFlag = 0;
     shell::bossRushFlag = 0;
     levels::currentLevel = 0;
   }

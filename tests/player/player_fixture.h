@@ -40,7 +40,7 @@ constexpr int kWeaponReload = 5;
 inline void setControl(int control, bool held) { input::controlState[control] = held ? 1 : 0; }
 
 inline void actRow(int row, int image, int duration, int next) {
-  int32_t* F = resources::playerFrames[row];
+  int32_t* F = resources::tables.playerFrames[row];
   F[resources::frame::sprite] = image;
   F[resources::frame::duration] = duration;
   F[resources::frame::next] = next;
@@ -48,7 +48,7 @@ inline void actRow(int row, int image, int duration, int next) {
 }
 
 inline void defineShipTables() {
-  int32_t(*P)[resources::kDefColumns] = resources::playerParameters;
+  int32_t(*P)[resources::kDefColumns] = resources::tables.playerParameters;
   P[pdef::shipRow][pdef::straightSpeed] = 200;
   P[pdef::shipRow][pdef::diagonalSlowdown] = 50;
   P[pdef::shotTypesRow][pdef::centreShotType] = kCentreShot;
@@ -83,9 +83,9 @@ inline void defineShipTables() {
   for (int type : {kCentreShot, kSideShot, kHomingShot, kReflected, kBot, kBotShot, kTurret, kLaser, kMissile,
                    kPlasma}) {
     fixture::defineType(type, kShotFrame);
-    resources::thingTypes[type][tdef::offscreenRule] = 6;
+    resources::tables.thingTypes[type][tdef::offscreenRule] = 6;
   }
-  for (int type : {kBot, kTurret}) resources::thingTypes[type][tdef::weaponCode] = 1;
+  for (int type : {kBot, kTurret}) resources::tables.thingTypes[type][tdef::weaponCode] = 1;
 }
 
 // A new game and a level start with the given weapons, the ship at (188, 256).

@@ -17,7 +17,7 @@ constexpr int kTarget = 5;
 
 int bulletAt(float x, float y) {
   int slot = place(kBullet, x, y);
-  resources::thingTypes[kBullet][tdef::bullet] = 1;
+  resources::tables.thingTypes[kBullet][tdef::bullet] = 1;
   things[slot].vx = 1.0f;
   things[slot].vy = 2.0f;
   things[slot].ay = 0.5f;
@@ -99,7 +99,7 @@ TEST(ReflectShield, ChainedBulletsStopAndUnreflectableOnesShrinkTheRing) {
 
   newGame();
   int hard = bulletAt(player::ship.x + 8, player::ship.y + 12);
-  resources::thingTypes[kBullet][tdef::fixedTiming] = 3;
+  resources::tables.thingTypes[kBullet][tdef::fixedTiming] = 3;
   press();
   EXPECT_EQ(things[hard].type, kBullet);
   EXPECT_FLOAT_EQ(player::shields.waves[0].radius, 24.0f + 5.0f - 1.0f);
@@ -117,7 +117,7 @@ TEST(ReflectShield, TheRingTravelsWithTheShip) {
 TEST(ReflectShield, TargetsInTheRingLoseHitPoints) {
   newGame();
   int t = place(kTarget, player::ship.x + 4, player::ship.y + 4, 8, 8, 10.0f);
-  resources::thingTypes[kTarget][tdef::shootable] = 1;
+  resources::tables.thingTypes[kTarget][tdef::shootable] = 1;
   press(3);
   EXPECT_NEAR(things[t].hp, 10.0f - 3 * 0.2f, 1e-5f);
 }
@@ -176,7 +176,7 @@ TEST(Absorb, CashesInNearBulletsHurtsVisibleTargetsAndWaits) {
   int nearBullet = bulletAt(player::ship.x + 12 + 150, 100);
   int farBullet = bulletAt(player::ship.x + 12 + 160, 100);
   int target = place(kTarget, 50, 50, 8, 8, 40.0f);
-  resources::thingTypes[kTarget][tdef::shootable] = 1;
+  resources::tables.thingTypes[kTarget][tdef::shootable] = 1;
   int offScreen = fixture::spawn(kTarget, 50, -20, 40.0f);
   press();
   EXPECT_EQ(things[nearBullet].state, things::state::free);

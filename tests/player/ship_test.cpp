@@ -161,7 +161,7 @@ TEST(ShipView, OffsetFollowsTheShipWithinItsBounds) {
 
 TEST(ShipRings, RowsPlaceTheRingsUnlessTheyKeepThem) {
   newGame();
-  int32_t* F = resources::playerFrames[kBankLeft];
+  int32_t* F = resources::tables.playerFrames[kBankLeft];
   F[resources::frame::commandAndParam] = resources::packHalves(9, 23);
   F[resources::frame::ring1] = resources::packHalves(15, 22);
   F[resources::frame::ring2] = resources::packHalves(11, -1);

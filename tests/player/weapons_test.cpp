@@ -76,7 +76,7 @@ TEST(MainGun, RearShotNeedsAMarkedThingWellBelowTheShipAtDepthZero) {
     int t = place(kTarget, 100, player::ship.y + c.dy);
     things[t].z = c.z;
     things[t].hp = c.hp;
-    resources::thingTypes[kTarget][tdef::shootable] = c.shootable;
+    resources::tables.thingTypes[kTarget][tdef::shootable] = c.shootable;
     setControl(fire, true);
     tick();
     int rear = 0;
@@ -99,8 +99,8 @@ TEST(MainGun, ShotSpeedFollowsTheMode) {
 
 TEST(HomingShots, TwoPerVolleyInSlotOrderAtTenPixelsPerTick) {
   newGame();
-  resources::thingTypes[kTarget][tdef::shootable] = 1;
-  resources::thingTypes[kTarget][tdef::homingTarget] = 1;
+  resources::tables.thingTypes[kTarget][tdef::shootable] = 1;
+  resources::tables.thingTypes[kTarget][tdef::homingTarget] = 1;
   int first = place(kTarget, 150, 20);
   int second = place(kTarget, 230, 100);
   place(kTarget, 190, 200);  // the nearest, in the latest slot: order decides, not distance
@@ -244,8 +244,8 @@ TEST(CannonTurret, SwingsTowardTheTurnAndBackAndFiresAlongItsBarrel) {
   EXPECT_EQ(angles, (std::vector<float>{-1, -2, -3, 0.5f, 1.5f, 0, 0, 0}));
 
   fixture::defineFrame(player::kCannonShotFrame, 2, 2);
-  resources::playerParameters[pdef::firstWeaponRow + player::weaponNumber(player::Weapon::vCannon)]
-                             [pdef::weaponTypeA] = kCentreShot;
+  resources::tables.playerParameters[pdef::firstWeaponRow + player::weaponNumber(player::Weapon::vCannon)]
+                                    [pdef::weaponTypeA] = kCentreShot;
   player::copyPlayerParameters();
   things[turret].angle = 64.0f;  // a quarter turn: the barrel points right
   things::bossThing = things::kNoSlot;

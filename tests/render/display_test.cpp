@@ -21,8 +21,8 @@ TEST(SetDisplayMode, EveryModeGetsItsOffsets) {
   for (const Case& c : cases) {
     FakeDisplay display({requestOf(c.mode)});
     EXPECT_EQ(setDisplayMode(fallbackPolicy::reportFailure, c.mode), 0) << c.mode;
-    EXPECT_EQ(fieldOffsetX, c.x) << c.mode;
-    EXPECT_EQ(fieldOffsetY, c.y) << c.mode;
+    EXPECT_EQ(displayState.fieldOffsetX, c.x) << c.mode;
+    EXPECT_EQ(displayState.fieldOffsetY, c.y) << c.mode;
     EXPECT_EQ(scores::settings.screenMode, c.mode);
     EXPECT_EQ(rendertest::requestedModes().size(), 1u);
   }
@@ -33,8 +33,8 @@ TEST(SetDisplayMode, FallbackChainRecordsTheModeThatWorked) {
   scores::settings.screenMode = 3;
   EXPECT_EQ(setDisplayMode(fallbackPolicy::fallBack, 3), 0);
   EXPECT_EQ(scores::settings.screenMode, 2);
-  EXPECT_EQ(fieldOffsetX, 120);
-  EXPECT_EQ(fieldOffsetY, 0);
+  EXPECT_EQ(displayState.fieldOffsetX, 120);
+  EXPECT_EQ(displayState.fieldOffsetY, 0);
 
   // An unknown mode goes straight to the chain, whatever the policy.
   rendertest::acceptedModes() = {{D::automatic, 640, 480}};
@@ -49,13 +49,13 @@ TEST(SetDisplayMode, FallbackChainRecordsTheModeThatWorked) {
 TEST(SetDisplayMode, ReportedFailureChangesNothingAndAnEmptyChainFails) {
   FakeDisplay display;
   FakeDisplay::open(3);
-  const int x = fieldOffsetX;
+  const int x = displayState.fieldOffsetX;
   rendertest::acceptedModes() = {{D::windowed, 800, 600}};
   rendertest::requestedModes().clear();
   EXPECT_EQ(setDisplayMode(fallbackPolicy::reportFailure, 4), -1);
   EXPECT_EQ(rendertest::requestedModes().size(), 1u);
   EXPECT_EQ(scores::settings.screenMode, 3);
-  EXPECT_EQ(fieldOffsetX, x);
+  EXPECT_EQ(displayState.fieldOffsetX, x);
 
   rendertest::acceptedModes().clear();
   rendertest::requestedModes().clear();
@@ -70,11 +70,11 @@ TEST(SetDisplayMode, ReportedFailureChangesNothingAndAnEmptyChainFails) {
 
 TEST(SetDisplayMode, AppliesTheGamePaletteAndCountsTheDisplayExclusive) {
   FakeDisplay display;
-  rendertest::greyPalette(gamePalette);
+  rendertest::greyPalette(colourTables.palette);
   set_palette_range(default_palette, 0, 255, FALSE);
   FakeDisplay::open(2);
-  EXPECT_TRUE(rendertest::hardwarePaletteIs(gamePalette));
-  EXPECT_EQ(exclusiveDisplay, 1);
+  EXPECT_TRUE(rendertest::hardwarePaletteIs(colourTables.palette));
+  EXPECT_EQ(displayState.exclusive, 1);
 }
 
 TEST(ClearPlayArea, FillsTheFieldAreaOrTheWholeRotatedScreen) {
@@ -114,22 +114,22 @@ TEST(DisplayHooks, CloseButtonOnlyRequestsQuitAndSwitchInIsFinishedOnTheNextFram
   EXPECT_EQ(shell::quitRequested, 1);
   shell::quitRequested = 0;
 
-  rendertest::greyPalette(gamePalette);
+  rendertest::greyPalette(colourTables.palette);
   set_palette_range(default_palette, 0, 255, FALSE);
-  switchInRedraw = 0;
+  displayState.switchInRedraw = 0;
   shell::pendingTicks = 5;
   clear_to_color(screen, 9);
   switchInHandler();
   EXPECT_EQ(shell::pendingTicks, 5);  // the handler itself only raises flags
-  EXPECT_EQ(switchInRedraw, 1);
+  EXPECT_EQ(displayState.switchInRedraw, 1);
   serviceDisplaySwitch();
   EXPECT_EQ(shell::pendingTicks, 0);
   EXPECT_EQ(getpixel(screen, 100, 100), 16);
-  EXPECT_TRUE(rendertest::hardwarePaletteIs(gamePalette));
+  EXPECT_TRUE(rendertest::hardwarePaletteIs(colourTables.palette));
 }
 
 TEST(PaletteRefresh, SendsThePaletteEvery240TicksOnAnExclusiveDisplay) {
-  rendertest::greyPalette(gamePalette);
+  rendertest::greyPalette(colourTables.palette);
   struct Case {
     int exclusive;
     uint32_t tick;
@@ -137,12 +137,12 @@ TEST(PaletteRefresh, SendsThePaletteEvery240TicksOnAnExclusiveDisplay) {
   } cases[] = {{1, 480, true}, {1, 0, true}, {1, 241, false}, {0, 480, false}};
   for (const Case& c : cases) {
     set_palette_range(default_palette, 0, 255, FALSE);
-    exclusiveDisplay = c.exclusive;
+    displayState.exclusive = c.exclusive;
     shell::logicTickCounter = c.tick;
     refreshPaletteIfDue();
-    EXPECT_EQ(rendertest::hardwarePaletteIs(gamePalette), c.sent) << c.tick;
+    EXPECT_EQ(rendertest::hardwarePaletteIs(colourTables.palette), c.sent) << c.tick;
   }
-  exclusiveDisplay = 1;
+  displayState.exclusive = 1;
   shell::logicTickCounter = 0;
 }
 

@@ -16,11 +16,11 @@ constexpr int kTile = 20;
 TEST(GameFrame, StartsFromTheFillColourAndLeavesTheColourMapAlone) {
   Scene scene;
   Scene::clearField(99);
-  color_map = &trans90;
+  color_map = &colourTables.trans90;
   drawGameFrame();
   EXPECT_EQ(Scene::at(100, 100), colour::fill);
   EXPECT_EQ(Scene::at(100, 299), colour::fill);
-  EXPECT_EQ(color_map, &trans90);
+  EXPECT_EQ(color_map, &colourTables.trans90);
 }
 
 TEST(GameFrame, LaterEntriesOfTheDrawOrderLieInFront) {
@@ -66,10 +66,10 @@ TEST(GameFrame, TheHudIsDrawnOverThePauseDimming) {
   resources::systemImages.pause = scene.keep(frametest::solid(280, 40, 78));
   shell::pausedFlag = 1;
   drawGameFrame();
-  const int dimmed = trans128.data[colour::fill][colour::fill];
+  const int dimmed = colourTables.trans128.data[colour::fill][colour::fill];
   EXPECT_EQ(Scene::at(100, 100), dimmed);
   EXPECT_EQ(Scene::at(100, 130), 78);
-  EXPECT_EQ(Scene::at(60, 18), trans128.data[colour::outline][dimmed]);
+  EXPECT_EQ(Scene::at(60, 18), colourTables.trans128.data[colour::outline][dimmed]);
 }
 
 // A scene with something of every kind, drawn at a given tick.
@@ -108,15 +108,15 @@ struct ComposedScene {
     int a = scene.thing(31, 41, 60, 150.0f, 80.0f);
     things::things[a].angle = 900.0f;
     int b = scene.thing(32, 42, 61, 170.0f, 200.0f);
-    resources::thingTypes[32][tdef::bullet] = 1;
+    resources::tables.thingTypes[32][tdef::bullet] = 1;
     things::things[b].flash = 1;
     int c = scene.thing(33, 43, 62, 90.0f, 140.0f);
     things::things[c].angle = 37.0f;
     things::things[c].z = 40.0f;
     things::things[c].layer = 1;
-    resources::thingTypes[33][tdef::trackLayer] = 3;
+    resources::tables.thingTypes[33][tdef::trackLayer] = 3;
     int d = scene.thing(34, 44, 60, 230.0f, 120.0f);
-    resources::thingTypes[34][tdef::drawingKind] = 1;
+    resources::tables.thingTypes[34][tdef::drawingKind] = 1;
     things::Circle& ring = things::circleTable[4];
     ring = things::Circle{};
     ring.radius = 90;
@@ -139,8 +139,8 @@ struct ComposedScene {
     inputs::markerCounter() = 7;
     inputs::hitTimer() = 2;
     inputs::shipShadowLayer() = 0;
-    resources::playerFrames[0][resources::frame::halfWidth] = 12;
-    resources::playerFrames[0][resources::frame::halfHeight] = 16;
+    resources::tables.playerFrames[0][resources::frame::halfWidth] = 12;
+    resources::tables.playerFrames[0][resources::frame::halfHeight] = 16;
     struct RingStart {
       int x, y, radius, outline, fill, life;
     } rings[] = {

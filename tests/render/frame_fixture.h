@@ -51,8 +51,8 @@ inline void useFixtureTables() {
   PALETTE wanted;
   fixturePalette(wanted);
   static bool built = false;
-  if (built && std::memcmp(wanted, render::gamePalette, sizeof wanted) == 0) return;
-  std::memcpy(render::gamePalette, wanted, sizeof wanted);
+  if (built && std::memcmp(wanted, render::colourTables.palette, sizeof wanted) == 0) return;
+  std::memcpy(render::colourTables.palette, wanted, sizeof wanted);
   render::buildColourTables();
   built = true;
 }
@@ -78,7 +78,7 @@ inline uint32_t fieldHash() {
   uint32_t h = 2166136261u;
   for (int y = 0; y < render::kPlayFieldHeight; ++y) {
     for (int x = 0; x < render::kPlayFieldWidth; ++x) {
-      h ^= render::playFieldBitmap->line[y][x];
+      h ^= render::bitmaps.playField->line[y][x];
       h *= 16777619u;
     }
   }
@@ -95,9 +95,9 @@ class Scene {
     fixture::resetWorld();
     render::inputs::resetInputs();
     useFixtureTables();
-    render::bitmapFont = rendertest::fixtureFont();
+    render::bitmaps.font = rendertest::fixtureFont();
     resources::systemImages = resources::SystemImages{};
-    for (auto& record : resources::tileRecords) record = resources::TileRecord{93, 93, 0, 93, 0, 0, 93, 0};
+    for (auto& record : resources::tiles.records) record = resources::TileRecord{93, 93, 0, 93, 0, 0, 93, 0};
     for (auto& c : things::circleTable) c = things::Circle{};
     for (int r = 0; r < things::kFirstThingRing; ++r) things::circleTable[r].life = things::kFreeRing;
     things::drawOrderCount = 0;
@@ -106,19 +106,19 @@ class Scene {
     input::demoRecordingState = input::recording::none;
     key[KEY_F] = 0;
     std::srand(1);
-    clear_to_color(render::playFieldBitmap, kBackground);
+    clear_to_color(render::bitmaps.playField, kBackground);
   }
   ~Scene() {
     for (BITMAP* b : bitmaps_) destroy_bitmap(b);
-    for (int s : spriteSlots_) resources::sprites[s] = nullptr;
-    for (int s : brightSlots_) resources::brightenedSprites[s] = nullptr;
+    for (int s : spriteSlots_) resources::sprites.images[s] = nullptr;
+    for (int s : brightSlots_) resources::sprites.brightened[s] = nullptr;
     for (int s : rotatedSlots_) {
-      for (BITMAP*& copy : resources::rotatedSprites[s]) copy = nullptr;
+      for (BITMAP*& copy : resources::sprites.rotated[s]) copy = nullptr;
     }
-    for (int s : playerSlots_) resources::playerImages[s] = nullptr;
+    for (int s : playerSlots_) resources::sprites.playerImages[s] = nullptr;
     for (int t : tileSlots_) {
-      destroy_rle_sprite(resources::tiles[t]);
-      resources::tiles[t] = nullptr;
+      destroy_rle_sprite(resources::tiles.images[t]);
+      resources::tiles.images[t] = nullptr;
     }
     resources::systemImages = resources::SystemImages{};
     render::releaseFont();
@@ -137,42 +137,42 @@ class Scene {
   }
   // Sprite slot n holds the bitmap, with no brightened or rotated copies of its own.
   BITMAP* sprite(int n, BITMAP* b) {
-    resources::sprites[n] = keep(b);
-    resources::brightenedSprites[n] = nullptr;
+    resources::sprites.images[n] = keep(b);
+    resources::sprites.brightened[n] = nullptr;
     if (n < resources::kRotatedSpriteSlots) {
-      for (BITMAP*& copy : resources::rotatedSprites[n]) copy = nullptr;
+      for (BITMAP*& copy : resources::sprites.rotated[n]) copy = nullptr;
     }
     spriteSlots_.push_back(n);
     return b;
   }
   BITMAP* brightened(int n, BITMAP* b) {
-    resources::brightenedSprites[n] = keep(b);
+    resources::sprites.brightened[n] = keep(b);
     brightSlots_.push_back(n);
     return b;
   }
   void rotatedCopy(int n, int step, BITMAP* b) {
-    resources::rotatedSprites[n][step] = keep(b);
+    resources::sprites.rotated[n][step] = keep(b);
     rotatedSlots_.push_back(n);
   }
   BITMAP* playerImage(int n, BITMAP* b) {
-    resources::playerImages[n] = keep(b);
+    resources::sprites.playerImages[n] = keep(b);
     playerSlots_.push_back(n);
     return b;
   }
   // Tile t shows image t, solid in the colour, with its flag.
   void tile(int t, int w, int h, int colour, int flag = 0) {
     BITMAP* b = solid(w, h, colour);
-    resources::tiles[t] = get_rle_sprite(b);
+    resources::tiles.images[t] = get_rle_sprite(b);
     destroy_bitmap(b);
     tileSlots_.push_back(t);
-    resources::tileRecords[t] = resources::TileRecord{t, 93, 0, t, 0, 0, 93, flag};
+    resources::tiles.records[t] = resources::TileRecord{t, 93, 0, t, 0, 0, 93, flag};
   }
 
   // Type `type` on frame f showing sprite n: returns a normal thing at (x, y).
   int thing(int type, int f, int n, float x, float y) {
-    BITMAP* b = resources::sprites[n];
+    BITMAP* b = resources::sprites.images[n];
     fixture::defineFrame(f, b->w, b->h);
-    resources::frames[f][resources::frame::sprite] = n;
+    resources::tables.frames[f][resources::frame::sprite] = n;
     fixture::defineType(type, f);
     return fixture::spawn(type, x, y);
   }
@@ -198,8 +198,8 @@ class Scene {
     return l;
   }
 
-  static int at(int x, int y) { return getpixel(render::playFieldBitmap, x, y); }
-  static void clearField(int colour = kBackground) { clear_to_color(render::playFieldBitmap, colour); }
+  static int at(int x, int y) { return getpixel(render::bitmaps.playField, x, y); }
+  static void clearField(int colour = kBackground) { clear_to_color(render::bitmaps.playField, colour); }
   // Pixels of the field that differ from the background.
   static int changedPixels() {
     int n = 0;

@@ -44,9 +44,9 @@ struct HudScene {
 TEST(Hud, TheBandIsTranslucentWithASeparatorLine) {
   HudScene s;
   s.draw();
-  EXPECT_EQ(Scene::at(60, 17), trans128.data[colour::fill][kBackground]);
-  EXPECT_EQ(Scene::at(279, 0), trans128.data[colour::fill][kBackground]);
-  EXPECT_EQ(Scene::at(60, 18), trans128.data[colour::outline][kBackground]);
+  EXPECT_EQ(Scene::at(60, 17), colourTables.trans128.data[colour::fill][kBackground]);
+  EXPECT_EQ(Scene::at(279, 0), colourTables.trans128.data[colour::fill][kBackground]);
+  EXPECT_EQ(Scene::at(60, 18), colourTables.trans128.data[colour::outline][kBackground]);
   EXPECT_EQ(Scene::at(60, 19), kBackground);
   EXPECT_EQ(glyphAt(1, 1), glyphColour('L', 0));
   EXPECT_EQ(glyphAt(1 + 8 * 8, 1), glyphColour(':', 0));
@@ -92,7 +92,7 @@ TEST(Hud, TheSecondRowShowsTheModesDefence) {
 TEST(Hud, TheAbsorbGaugeFillsAsTheCooldownRunsOut) {
   HudScene s;
   scores::settings.gameMode = gameMode::absorb;
-  const int band = trans128.data[colour::fill][kBackground];
+  const int band = colourTables.trans128.data[colour::fill][kBackground];
   struct Case {
     int cooldown, parity;
     int end;  // last column of the bar: 74 + (720 - cooldown) / 22
@@ -129,7 +129,7 @@ TEST(Hud, ScoreAndWeaponTexts) {
   s.draw();
   EXPECT_EQ(glyphAt(120 + 8 * 5, 1), glyphColour(':', 0));
   EXPECT_EQ(glyphAt(120 + 8 * 6, 1), glyphColour('0', 0));
-  EXPECT_EQ(glyphAt(120 + 8 * 7, 1), trans128.data[colour::fill][kBackground]);
+  EXPECT_EQ(glyphAt(120 + 8 * 7, 1), colourTables.trans128.data[colour::fill][kBackground]);
   EXPECT_EQ(glyphAt(120 + 8 * 6, 9), glyphColour('B', 0));  // "WPN  :Bots"
   struct Case {
     int weapon;
@@ -169,7 +169,7 @@ TEST(Hud, TheTopRightNumberEndsAtTheRightEdgeAndGrowsLeftward) {
     const int x = 279 - 8 * length;
     for (int i = 0; i < length; ++i)
       EXPECT_EQ(glyphAt(x + 8 * i, 1), glyphColour(c.text[i], 64)) << c.text << " " << i;
-    EXPECT_EQ(glyphAt(x - 8, 1), trans128.data[colour::fill][kBackground]) << c.text;
+    EXPECT_EQ(glyphAt(x - 8, 1), colourTables.trans128.data[colour::fill][kBackground]) << c.text;
   }
 }
 
@@ -183,13 +183,13 @@ TEST(Hud, TheSecondRowRightShowsTheChainBoostByMode) {
   EXPECT_EQ(glyphAt(279 - 8, 9), glyphColour('0', 64));
   scores::settings.gameMode = gameMode::death;
   s.draw();
-  EXPECT_EQ(glyphAt(279 - 8, 9), trans128.data[colour::fill][kBackground]);
+  EXPECT_EQ(glyphAt(279 - 8, 9), colourTables.trans128.data[colour::fill][kBackground]);
   scores::settings.gameMode = gameMode::chain;
   inputs::chainBoost() = 80;
   s.draw();
   EXPECT_EQ(Scene::at(240, 11), colour::gauge);
   EXPECT_EQ(Scene::at(250, 16), colour::gauge);
-  EXPECT_EQ(Scene::at(251, 13), trans128.data[colour::fill][kBackground]);
+  EXPECT_EQ(Scene::at(251, 13), colourTables.trans128.data[colour::fill][kBackground]);
 }
 
 }  // namespace

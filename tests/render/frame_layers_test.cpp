@@ -93,7 +93,7 @@ TEST(LayerDrawing, ShiftedLayersWrapAroundTheWorld) {
   rows[15][0] = kGlassTile;   // world x 0
   levels::Layer& layer = s.scene.layer(0, kTile, 20, rows);
   levels::layerTranslucencyLevel = 0;
-  const int glass = trans128.data[kGlassColour][kBackground];
+  const int glass = colourTables.trans128.data[kGlassColour][kBackground];
   struct Case {
     float shift;
     int view;
@@ -122,7 +122,8 @@ TEST(LayerDrawing, TranslucentTilesUseTheScriptsTable) {
   auto rows = emptyRows(20);
   rows[15] = {kGlassTile};
   s.scene.layer(0, kTile, 14, rows);
-  const COLOR_MAP* tables[] = {&trans128, &trans90, &trans64, &trans192};
+  const COLOR_MAP* tables[] = {&colourTables.trans128, &colourTables.trans90, &colourTables.trans64,
+                               &colourTables.trans192};
   for (int level = 0; level < 4; ++level) {
     levels::layerTranslucencyLevel = level;
     s.draw();
@@ -141,7 +142,7 @@ TEST(LayerDrawing, InvisibleAndMissingTilesAreSkipped) {
     auto rows = emptyRows(20);
     rows[15] = {c.mapByte};
     s.scene.layer(0, kTile, 14, rows);
-    if (c.mapByte < resources::kMaxTiles) resources::tileRecords[c.mapByte].currentImage = c.image;
+    if (c.mapByte < resources::kMaxTiles) resources::tiles.records[c.mapByte].currentImage = c.image;
     s.draw();
     EXPECT_EQ(Scene::changedPixels(), 0) << c.mapByte << " image " << c.image;
   }
@@ -155,16 +156,17 @@ TEST(LayerEffects, TheBlendingModePutsTheWorkBitmapOnTheField) {
   levels::LayerEffect& checker = layer.effects[0];
   checker.type = levels::layerEffect::checkerboard;
   checker.values[2] = 9 * 33;  // colour 33
-  const int overTile = trans64.data[33][kSolidColour];
+  const int overTile = colourTables.trans64.data[33][kSolidColour];
   struct Case {
     int mode;
     int onTile, onEmptySquare, offSquare;
   } cases[] = {
-      {0, overTile, trans64.data[33][0], kBackground},
-      {1, trans128.data[overTile][kBackground], trans128.data[trans64.data[33][0]][kBackground], kBackground},
-      {2, overTile, trans64.data[33][kBackground], kBackground},
+      {0, overTile, colourTables.trans64.data[33][0], kBackground},
+      {1, colourTables.trans128.data[overTile][kBackground],
+       colourTables.trans128.data[colourTables.trans64.data[33][0]][kBackground], kBackground},
+      {2, overTile, colourTables.trans64.data[33][kBackground], kBackground},
   };
-  ASSERT_NE(trans64.data[33][0], 0);
+  ASSERT_NE(colourTables.trans64.data[33][0], 0);
   for (const Case& c : cases) {
     checker.values[7] = c.mode;
     s.draw();
@@ -236,13 +238,13 @@ TEST(LayerEffects, TheWaveMovesBandsOfThreeRowsByItsSwing) {
 TEST(LayerShadows, TheShipsShadowFallsOnItsShadowLayer) {
   LayerScene s;
   s.scene.playerImage(1, frametest::solid(24, 32, 9));
-  resources::playerFrames[0][resources::frame::halfWidth] = 12;
-  resources::playerFrames[0][resources::frame::halfHeight] = 16;
+  resources::tables.playerFrames[0][resources::frame::halfWidth] = 12;
+  resources::tables.playerFrames[0][resources::frame::halfHeight] = 16;
   levels::Layer& layer = s.scene.layer(0, kTile, 14, emptyRows(20));
   player::ship.x = 128.0f;
   player::ship.y = 134.0f;  // centre (140, 150): projection leaves it in place
   inputs::shipShadowLayer() = 0;
-  const int shade = trans128.data[16][kBackground];
+  const int shade = colourTables.trans128.data[16][kBackground];
   struct Case {
     int depth, radius;
   } cases[] = {{0, 14}, {64, 30}};  // (12 + 16 + depth / 2) / 2
@@ -270,7 +272,7 @@ TEST(LayerShadows, ThingShadowsScaleWithTheirSizeCode) {
   things::Thing& t = things::things[slot];
   t.layer = 0;
   s.scene.layer(0, kTile, 14, emptyRows(20));
-  const int shade = trans128.data[16][kBackground];
+  const int shade = colourTables.trans128.data[16][kBackground];
   struct Case {
     int size;
     float z;
@@ -278,7 +280,7 @@ TEST(LayerShadows, ThingShadowsScaleWithTheirSizeCode) {
   } cases[] = {{1, 0.0f, 8},  {2, 0.0f, 10}, {3, 0.0f, 12}, {4, 0.0f, 4},
                {5, 0.0f, 12}, {1, 40.0f, 3}, {1, 80.0f, 0}};  // (trunc(10 + 6 - z / 4) + 0) / 2
   for (const Case& c : cases) {
-    resources::thingTypes[31][tdef::trackLayer] = c.size;
+    resources::tables.thingTypes[31][tdef::trackLayer] = c.size;
     t.z = c.z;
     Scene::clearField();
     drawLayerShadows(0);
@@ -300,14 +302,14 @@ TEST(LayerShadows, ALayerLeftOutOfTheThingTestCastsNone) {
   s.scene.sprite(60, frametest::solid(20, 12, 9));
   const int slot = s.scene.thing(31, 41, 60, 90.0f, 150.0f);
   things::things[slot].layer = 0;
-  resources::thingTypes[31][tdef::trackLayer] = 1;
+  resources::tables.thingTypes[31][tdef::trackLayer] = 1;
   auto rows = emptyRows(20);
   rows[15 - 7] = std::vector<int>(14, kSolidTile);  // field row 7: y 140..159
   levels::Layer& layer = s.scene.layer(0, kTile, 14, rows);
   things::drawOrder[0] = {-2, things::kLayerDrawId};
   things::drawOrderCount = 1;
   drawGameFrame();
-  EXPECT_EQ(Scene::at(100, 150), trans128.data[16][kSolidColour]);
+  EXPECT_EQ(Scene::at(100, 150), colourTables.trans128.data[16][kSolidColour]);
   layer.thingTestFlag = 1;
   drawGameFrame();
   EXPECT_EQ(Scene::at(100, 150), kSolidColour);

@@ -24,7 +24,7 @@ TEST(DrawOps, SmallAndLargeMaskedCopiesAgreeIncludingClipping) {
     clear_to_color(expected, kBackground);
     draw_sprite(expected, sprite, c.x, c.y);
     Scene::clearField();
-    maskedCopy(playFieldBitmap, sprite, c.x, c.y);
+    maskedCopy(bitmaps.playField, sprite, c.x, c.y);
     for (int y = 0; y < kPlayFieldHeight; ++y) {
       for (int x = 0; x < kPlayFieldWidth; ++x)
         ASSERT_EQ(Scene::at(x, y), getpixel(expected, x, y)) << c.w << "x" << c.h << " at " << x << "," << y;
@@ -34,34 +34,34 @@ TEST(DrawOps, SmallAndLargeMaskedCopiesAgreeIncludingClipping) {
 
 TEST(DrawOps, PixelPutsAreBoundsCheckedAndBlendThroughTheTable) {
   Scene scene;
-  putPixel(playFieldBitmap, -1, 5, 7);
-  putPixel(playFieldBitmap, 280, 5, 7);
-  putPixel(playFieldBitmap, 5, 300, 7);
+  putPixel(bitmaps.playField, -1, 5, 7);
+  putPixel(bitmaps.playField, 280, 5, 7);
+  putPixel(bitmaps.playField, 5, 300, 7);
   EXPECT_EQ(Scene::changedPixels(), 0);
-  putPixel(playFieldBitmap, 5, 5, 7);
-  putPixel(playFieldBitmap, 6, 5, 7, &trans64);
+  putPixel(bitmaps.playField, 5, 5, 7);
+  putPixel(bitmaps.playField, 6, 5, 7, &colourTables.trans64);
   EXPECT_EQ(Scene::at(5, 5), 7);
-  EXPECT_EQ(Scene::at(6, 5), trans64.data[7][kBackground]);
-  EXPECT_EQ(pixelAt(playFieldBitmap, 280, 0), -1);
+  EXPECT_EQ(Scene::at(6, 5), colourTables.trans64.data[7][kBackground]);
+  EXPECT_EQ(pixelAt(bitmaps.playField, 280, 0), -1);
 }
 
 TEST(DrawOps, TranslucentDrawsLeaveTheLibraryInSolidModeWithItsColourMap) {
   Scene scene;
-  color_map = &trans192;
-  fillCircle(playFieldBitmap, 50, 50, 4, 9, &trans128);
-  EXPECT_EQ(Scene::at(50, 50), trans128.data[9][kBackground]);
-  EXPECT_EQ(color_map, &trans192);
+  color_map = &colourTables.trans192;
+  fillCircle(bitmaps.playField, 50, 50, 4, 9, &colourTables.trans128);
+  EXPECT_EQ(Scene::at(50, 50), colourTables.trans128.data[9][kBackground]);
+  EXPECT_EQ(color_map, &colourTables.trans192);
   // Solid again: a plain fill afterwards writes its colour as it is.
-  rectfill(playFieldBitmap, 0, 0, 1, 1, 9);
+  rectfill(bitmaps.playField, 0, 0, 1, 1, 9);
   EXPECT_EQ(Scene::at(0, 0), 9);
 }
 
 TEST(DrawOps, CirclesOfNegativeRadiusDrawNothingAndRadiusZeroIsAPixel) {
   Scene scene;
-  fillCircle(playFieldBitmap, 50, 50, -1, 9);
-  outlineCircle(playFieldBitmap, 50, 50, -3, 9);
+  fillCircle(bitmaps.playField, 50, 50, -1, 9);
+  outlineCircle(bitmaps.playField, 50, 50, -3, 9);
   EXPECT_EQ(Scene::changedPixels(), 0);
-  fillCircle(playFieldBitmap, 50, 50, 0, 9);
+  fillCircle(bitmaps.playField, 50, 50, 0, 9);
   EXPECT_EQ(Scene::changedPixels(), 1);
   EXPECT_EQ(Scene::at(50, 50), 9);
 }
@@ -82,24 +82,24 @@ TEST(DrawOps, RotationTurnsClockwiseOnScreenAboutTheCentre) {
   clear_to_color(sprite, 0);
   putpixel(sprite, 2, 2, 5);
   putpixel(sprite, 4, 2, 9);
-  drawRotated(playFieldBitmap, sprite, 100, 100, 64.0f, itofix(1));
+  drawRotated(bitmaps.playField, sprite, 100, 100, 64.0f, itofix(1));
   EXPECT_EQ(Scene::at(102, 102), 5);
   EXPECT_EQ(Scene::at(102, 104), 9);
   EXPECT_EQ(Scene::changedPixels(), 2);  // index 0 stays transparent
   // Whole turns make no difference, whatever the angle's size.
   Scene::clearField();
-  drawRotated(playFieldBitmap, sprite, 100, 100, 64.0f + 256.0f * 7, itofix(1));
+  drawRotated(bitmaps.playField, sprite, 100, 100, 64.0f + 256.0f * 7, itofix(1));
   EXPECT_EQ(Scene::at(102, 104), 9);
 }
 
 TEST(DrawOps, HugeScaledDrawsAreLeftOut) {
   Scene scene;
   BITMAP* sprite = scene.keep(frametest::solid(64, 64, 9));
-  drawRotated(playFieldBitmap, sprite, 0, 0, 10.0f, itofix(200));
-  drawStretched(playFieldBitmap, sprite, 0, 0, 20000, 20);
-  drawStretched(playFieldBitmap, sprite, 0, 0, 0, 20);
+  drawRotated(bitmaps.playField, sprite, 0, 0, 10.0f, itofix(200));
+  drawStretched(bitmaps.playField, sprite, 0, 0, 20000, 20);
+  drawStretched(bitmaps.playField, sprite, 0, 0, 0, 20);
   EXPECT_EQ(Scene::changedPixels(), 0);
-  drawStretched(playFieldBitmap, sprite, 10, 10, 3, 2);
+  drawStretched(bitmaps.playField, sprite, 10, 10, 3, 2);
   EXPECT_EQ(Scene::changedPixels(), 6);
 }
 

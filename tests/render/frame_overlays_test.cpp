@@ -34,7 +34,7 @@ struct BossScene {
 
 TEST(BossGauge, WidthFollowsTheHitPointsAndFlashesAtAQuarter) {
   BossScene s;
-  const int band = trans192.data[colour::fill][kBackground];
+  const int band = colourTables.trans192.data[colour::fill][kBackground];
   struct Case {
     float hp;
     int parity;
@@ -46,12 +46,13 @@ TEST(BossGauge, WidthFollowsTheHitPointsAndFlashesAtAQuarter) {
     s.boss().hp = c.hp;
     shell::tickParity = c.parity;
     s.draw();
-    const int bar = trans192.data[c.colour][band];
+    const int bar = colourTables.trans192.data[c.colour][band];
     EXPECT_EQ(Scene::at(c.width + 1 < 280 ? c.width + 1 : 279, 20), bar) << c.hp;
     if (c.width + 2 < 280) {
       EXPECT_EQ(Scene::at(c.width + 2, 20), band) << c.hp;
     }
-    EXPECT_EQ(Scene::at(0, 22), trans192.data[colour::outline][band]);  // the outline's bottom edge
+    EXPECT_EQ(Scene::at(0, 22),
+              colourTables.trans192.data[colour::outline][band]);  // the outline's bottom edge
     EXPECT_EQ(Scene::at(c.width + 1 < 280 ? c.width + 1 : 279, 21), bar);
     EXPECT_EQ(Scene::at(0, 17), kBackground);
     EXPECT_EQ(Scene::at(0, 23), kBackground);
@@ -100,8 +101,8 @@ TEST(Overlays, PauseDimsTheFieldExceptDuringTheContinuePrompt) {
   resources::systemImages.pause = scene.keep(frametest::solid(280, 40, 78));
   shell::pausedFlag = 1;
   drawPause();
-  EXPECT_EQ(Scene::at(10, 10), trans128.data[colour::fill][kBackground]);
-  EXPECT_EQ(Scene::at(279, 299), trans128.data[colour::fill][kBackground]);
+  EXPECT_EQ(Scene::at(10, 10), colourTables.trans128.data[colour::fill][kBackground]);
+  EXPECT_EQ(Scene::at(279, 299), colourTables.trans128.data[colour::fill][kBackground]);
   EXPECT_EQ(Scene::at(10, 120), 78);
   Scene::clearField();
   player::life.state = player::LifeState::endOfGameWait;
@@ -249,8 +250,8 @@ TEST(Overlays, DemoAndFrameRateTexts) {
 TEST(Overlays, TheMouseMarkerAlternatesItsColoursWithTheParity) {
   Scene scene;
   scores::settings.controlMethod = scores::controlMethod::mouse;
-  fieldOffsetX = 120;
-  fieldOffsetY = 0;
+  displayState.fieldOffsetX = 120;
+  displayState.fieldOffsetY = 0;
   mouse_x = 170;
   mouse_y = 60;
   for (int parity : {0, 1}) {
@@ -267,7 +268,7 @@ TEST(Overlays, TheMouseMarkerAlternatesItsColoursWithTheParity) {
   drawMouseMarker();
   EXPECT_EQ(Scene::changedPixels(), 0);
   mouse_x = mouse_y = 0;
-  fieldOffsetX = 0;
+  displayState.fieldOffsetX = 0;
 }
 
 }  // namespace

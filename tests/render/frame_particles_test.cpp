@@ -107,11 +107,11 @@ TEST(ParticleDrawing, DyingParticlesBlendWithThePixelUnderThem) {
   Particle& p = particle(0, 100, 100, 0, 4);
   p.lifeLeft = 12;
   Scene::clearField();
-  putpixel(playFieldBitmap, 100, 100, 77);  // under the centre: every pixel blends with it
+  putpixel(bitmaps.playField, 100, 100, 77);  // under the centre: every pixel blends with it
   drawParticleGroup(0);
-  EXPECT_EQ(Scene::at(100, 100), trans128.data[10][77]);
-  EXPECT_EQ(Scene::at(99, 100), trans128.data[10][77]);
-  EXPECT_EQ(Scene::at(101, 100), trans128.data[11][77]);
+  EXPECT_EQ(Scene::at(100, 100), colourTables.trans128.data[10][77]);
+  EXPECT_EQ(Scene::at(99, 100), colourTables.trans128.data[10][77]);
+  EXPECT_EQ(Scene::at(101, 100), colourTables.trans128.data[11][77]);
   p.lifeLeft = 13;
   draw();
   EXPECT_EQ(Scene::at(100, 100), 10);
@@ -124,9 +124,9 @@ TEST(ParticleDrawing, GlowsAreThreeCirclesThatShrinkAsTheParticleDies) {
   p.glowColour = 40;
   p.glowBase = 6;
   p.glowSpread = 1;  // a random number mod 1 adds nothing
-  const int outer = trans64.data[40][kBackground];
-  const int middle = trans128.data[40][outer];
-  const int inner = trans192.data[40][middle];
+  const int outer = colourTables.trans64.data[40][kBackground];
+  const int middle = colourTables.trans128.data[40][outer];
+  const int inner = colourTables.trans192.data[40][middle];
   struct Case {
     int life, radius;
   } cases[] = {{100, 6}, {32, 6}, {21, 6}, {20, 5}, {13, 5}};  // 6 - max(0, (32 - life) / 12)

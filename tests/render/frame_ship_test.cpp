@@ -162,13 +162,13 @@ TEST(ShipRings, OnlyRadiiBetweenOneAnd55AreDrawn) {
 
 TEST(ShipDrawing, TheGlowOutlineLastsOneFramePerGrazeOrWhileAPCircleIsAffordable) {
   ShipScene s;
-  const int glow = trans64.data[15][kBackground];
+  const int glow = colourTables.trans64.data[15][kBackground];
   scores::settings.gameMode = gameMode::original;
   inputs::grazeFlashFlag() = 1;
   s.draw();
   EXPECT_EQ(Scene::at(99, 101), glow);
   // The transparent corner between two opaque pixels is lit once for each of them.
-  EXPECT_EQ(Scene::at(100, 100), trans64.data[15][glow]);
+  EXPECT_EQ(Scene::at(100, 100), colourTables.trans64.data[15][glow]);
   EXPECT_EQ(inputs::grazeFlashFlag(), 0);
   s.draw();
   EXPECT_EQ(Scene::at(99, 101), kBackground);
@@ -209,16 +209,16 @@ TEST(ShipDrawing, ShieldWavesTravelWithTheShipOrStayAtTheirLaunchPointInChain) {
   EXPECT_EQ(Scene::at(72, 86), 15);
   EXPECT_EQ(Scene::at(72, 88), 11);  // radius 28 (and 27 one row lower)
   EXPECT_EQ(Scene::at(72, 91), 9);   // radius 25 one row lower
-  EXPECT_EQ(Scene::at(72, 110), trans128.data[9][kBackground]);
+  EXPECT_EQ(Scene::at(72, 110), colourTables.trans128.data[9][kBackground]);
   shell::tickParity = 1;
   s.draw();  // the core only, in 53
   EXPECT_EQ(Scene::at(72, 86), kBackground);
-  EXPECT_EQ(Scene::at(72, 110), trans128.data[53][kBackground]);
+  EXPECT_EQ(Scene::at(72, 110), colourTables.trans128.data[53][kBackground]);
 
   scores::settings.gameMode = gameMode::chain;
   s.draw();
-  EXPECT_EQ(Scene::at(110, 200), trans128.data[53][kBackground]);
-  EXPECT_EQ(Scene::at(110, 179), trans128.data[53][kBackground]);  // radius 30 - 9
+  EXPECT_EQ(Scene::at(110, 200), colourTables.trans128.data[53][kBackground]);
+  EXPECT_EQ(Scene::at(110, 179), colourTables.trans128.data[53][kBackground]);  // radius 30 - 9
   EXPECT_EQ(Scene::at(110, 178), kBackground);
   wave.inUse = inputs::kShieldWaveFree;
   s.draw();

@@ -26,7 +26,7 @@ struct OneThing {
     slot = scene.thing(kType, kFrame, kSlot, x, y);
   }
   things::Thing& t() { return things[slot]; }
-  int32_t* def() { return resources::thingTypes[kType]; }
+  int32_t* def() { return resources::tables.thingTypes[kType]; }
   void draw() {
     Scene::clearField();
     drawThing(slot);
@@ -134,7 +134,7 @@ TEST(ThingDrawing, SpriteNumbersOutsideTheSlotsAreSkipped) {
 TEST(ThingDrawing, BulletsGlowWithARadiusThatBreathesWithTheParity) {
   OneThing s(frametest::solid(4, 4, 9), 100.0f, 100.0f);
   s.def()[tdef::bullet] = 1;
-  const int glow = trans128.data[15][kBackground];
+  const int glow = colourTables.trans128.data[15][kBackground];
   // Centre (102, 102); radius trunc(8 x 2/7 + parity) = 2 or 3.
   shell::tickParity = 0;
   s.draw();
@@ -161,7 +161,7 @@ TEST(ThingDrawing, BulletsGlowWithARadiusThatBreathesWithTheParity) {
 TEST(ThingDrawing, OddHeightsMoveTheGlowWithTheParityInstead) {
   OneThing s(frametest::solid(4, 3, 9), 100.0f, 100.0f);
   s.def()[tdef::bullet] = 1;
-  const int glow = trans128.data[15][kBackground];
+  const int glow = colourTables.trans128.data[15][kBackground];
   // Centre (102, 101), radius trunc(7 x 2/7) = 2 on both ticks; odd ticks shift it by (1, 1).
   shell::tickParity = 0;
   s.draw();
@@ -178,7 +178,11 @@ TEST(ThingDrawing, TranslucentKindsBlendThroughTheirTables) {
   struct Case {
     int kind, translucency;
     const COLOR_MAP* table;
-  } cases[] = {{1, 0, &trans128}, {0, 1, &trans90}, {0, 2, &trans128}, {2, 1, &trans90}, {1, 2, &trans128}};
+  } cases[] = {{1, 0, &colourTables.trans128},
+               {0, 1, &colourTables.trans90},
+               {0, 2, &colourTables.trans128},
+               {2, 1, &colourTables.trans90},
+               {1, 2, &colourTables.trans128}};
   for (const Case& c : cases) {
     s.def()[tdef::drawingKind] = c.kind;
     s.def()[28] = c.translucency;
@@ -343,8 +347,8 @@ TEST(ThingRings, OutlinesFadeInsideAndOutside) {
   c.outlineColour = 44;
   s.draw();
   EXPECT_EQ(Scene::at(100, 90), 44);
-  EXPECT_EQ(Scene::at(100, 89), trans128.data[44][kBackground]);
-  EXPECT_EQ(Scene::at(100, 91), trans64.data[44][kBackground]);
+  EXPECT_EQ(Scene::at(100, 89), colourTables.trans128.data[44][kBackground]);
+  EXPECT_EQ(Scene::at(100, 91), colourTables.trans64.data[44][kBackground]);
   EXPECT_EQ(Scene::at(100, 95), kBackground);  // no fill colour: hollow
 }
 
@@ -380,7 +384,7 @@ TEST(ThingRings, LinesTurnAboutTheirMiddleAndBlendWhenTranslucent) {
   EXPECT_EQ(Scene::at(110, 100), kBackground);
   c.translucent = 1;
   s.draw();
-  EXPECT_EQ(Scene::at(105, 105), trans128.data[33][kBackground]);
+  EXPECT_EQ(Scene::at(105, 105), colourTables.trans128.data[33][kBackground]);
 }
 
 }  // namespace

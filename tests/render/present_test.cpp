@@ -46,7 +46,7 @@ TEST(ScreenShake, TruncatesTheAmplitudeAndDrawsFromThePresentationCursor) {
 
 void paintPlayField() {
   for (int y = 0; y < kPlayFieldHeight; ++y) {
-    for (int x = 0; x < kPlayFieldWidth; ++x) putpixel(playFieldBitmap, x, y, 1 + (x * 7 + y * 3) % 250);
+    for (int x = 0; x < kPlayFieldWidth; ++x) putpixel(bitmaps.playField, x, y, 1 + (x * 7 + y * 3) % 250);
   }
 }
 
@@ -58,7 +58,7 @@ TEST(PresentFrame, UnscaledModesCopyTheFieldAndClearAroundAShake) {
   presentFrame();
   for (int y = 0; y < kPlayFieldHeight; y += 7) {
     for (int x = 0; x < kPlayFieldWidth; ++x)
-      ASSERT_EQ(getpixel(screen, 60 + x, y), getpixel(playFieldBitmap, x, y));
+      ASSERT_EQ(getpixel(screen, 60 + x, y), getpixel(bitmaps.playField, x, y));
   }
   nextRandomValuesAre({2});
   levels::screenShakeAmplitude = 3.0f;  // offset +1
@@ -67,7 +67,7 @@ TEST(PresentFrame, UnscaledModesCopyTheFieldAndClearAroundAShake) {
   EXPECT_EQ(getpixel(screen, 60, 0), 16);
   EXPECT_EQ(getpixel(screen, 339, 0), 16);
   EXPECT_EQ(getpixel(screen, 340, 0), 9);
-  EXPECT_EQ(getpixel(screen, 60 + 5, 1 + 5), getpixel(playFieldBitmap, 5, 5));
+  EXPECT_EQ(getpixel(screen, 60 + 5, 1 + 5), getpixel(bitmaps.playField, 5, 5));
 }
 
 TEST(PresentFrame, DoubledModesStretchOrScaleWithTheEffect) {
@@ -78,7 +78,7 @@ TEST(PresentFrame, DoubledModesStretchOrScaleWithTheEffect) {
   presentFrame();
   for (int y = 0; y < 600; y += 5) {
     for (int x = 0; x < 560; ++x) {
-      ASSERT_EQ(getpixel(screen, 120 + x, y), getpixel(playFieldBitmap, x / 2, y / 2)) << x << " " << y;
+      ASSERT_EQ(getpixel(screen, 120 + x, y), getpixel(bitmaps.playField, x / 2, y / 2)) << x << " " << y;
     }
   }
   for (int effect : {scalingEffect::horizontal, scalingEffect::vertical, scalingEffect::smooth}) {
@@ -86,8 +86,8 @@ TEST(PresentFrame, DoubledModesStretchOrScaleWithTheEffect) {
     presentFrame();
     BITMAP* expected = create_bitmap_ex(8, 560, 600);
     clear_to_color(expected, 0);
-    blit(scaledPlayFieldBitmap, expected, 0, 0, 0, 0, 560, 600);  // keeps the row the looks leave alone
-    scaleByTwo(playFieldBitmap, expected, effect);
+    blit(bitmaps.scaledPlayField, expected, 0, 0, 0, 0, 560, 600);  // keeps the row the looks leave alone
+    scaleByTwo(bitmaps.playField, expected, effect);
     for (int y = 0; y < 600; y += 3) {
       for (int x = 0; x < 560; ++x)
         ASSERT_EQ(getpixel(screen, 120 + x, y), getpixel(expected, x, y)) << effect;
@@ -99,8 +99,8 @@ TEST(PresentFrame, DoubledModesStretchOrScaleWithTheEffect) {
 // Doubling with these tables repeats every pixel.
 void nearestNeighbourTables() {
   for (int p = 0; p < 256; ++p) {
-    darkenTable[p] = static_cast<unsigned char>(p);
-    for (int q = 0; q < 256; ++q) averageTable[p][q] = static_cast<unsigned char>(p);
+    colourTables.darken[p] = static_cast<unsigned char>(p);
+    for (int q = 0; q < 256; ++q) colourTables.average[p][q] = static_cast<unsigned char>(p);
   }
 }
 
@@ -116,13 +116,13 @@ TEST(PresentFrame, RotatedModesTurnTheFieldAndSeeThroughIndexZero) {
       FakeDisplay::open(c.mode);
       scores::settings.scalingEffect = effect;
       nearestNeighbourTables();
-      clear_to_color(playFieldBitmap, 0);
-      rectfill(playFieldBitmap, 0, 0, 9, 9, 7);
+      clear_to_color(bitmaps.playField, 0);
+      rectfill(bitmaps.playField, 0, 0, 9, 9, 7);
       clear_to_color(screen, 9);
       presentFrame();
       EXPECT_EQ(getpixel(screen, c.cornerX, c.cornerY), 7) << c.mode << " " << effect;
       EXPECT_EQ(getpixel(screen, 400, 300), 9) << c.mode;  // index 0 showed the screen through
-      clear_to_color(playFieldBitmap, 3);
+      clear_to_color(bitmaps.playField, 3);
       presentFrame();
       EXPECT_EQ(getpixel(screen, 100, 20), 3);
       EXPECT_EQ(getpixel(screen, 699, 579), 3);
@@ -138,8 +138,8 @@ TEST(PresentFrame, RotatedModesTurnTheFieldAndSeeThroughIndexZero) {
 // neighbours, some of them index 0.
 void scrambledTables() {
   for (int p = 0; p < 256; ++p) {
-    darkenTable[p] = static_cast<unsigned char>(p * 37 + 11);
-    for (int q = 0; q < 256; ++q) averageTable[p][q] = static_cast<unsigned char>(p * 5 + q * 3 + 7);
+    colourTables.darken[p] = static_cast<unsigned char>(p * 37 + 11);
+    for (int q = 0; q < 256; ++q) colourTables.average[p][q] = static_cast<unsigned char>(p * 5 + q * 3 + 7);
   }
 }
 
@@ -148,7 +148,7 @@ void paintFieldAndScreen() {
   for (int y = 0; y < kPlayFieldHeight; ++y) {
     for (int x = 0; x < kPlayFieldWidth; ++x) {
       const bool hole = (x + 2 * y) % 13 == 0;
-      putpixel(playFieldBitmap, x, y, hole ? 0 : (x * 7 + y * 3) % 256);
+      putpixel(bitmaps.playField, x, y, hole ? 0 : (x * 7 + y * 3) % 256);
     }
   }
   for (int y = 0; y < screen->h; ++y) {
@@ -168,11 +168,11 @@ int pixelsDiffering(BITMAP* a, BITMAP* b) {
 // it: the doubled field (or the field at scale 2) turned +64 in mode 4 and
 // -64 in mode 5 about its centre, which lands on (400 + shake, 300).
 void libraryQuarterTurn(BITMAP* target, int mode, int effect, int shake) {
-  BITMAP* picture = playFieldBitmap;
+  BITMAP* picture = bitmaps.playField;
   int scale = 2;
   if (effect != scalingEffect::off) {
-    scaleByTwo(playFieldBitmap, scaledPlayFieldBitmap, effect);
-    picture = scaledPlayFieldBitmap;
+    scaleByTwo(bitmaps.playField, bitmaps.scaledPlayField, effect);
+    picture = bitmaps.scaledPlayField;
     scale = 1;
   }
   const int turn = mode == screenMode::monitorTurnedCcw ? 64 : -64;
@@ -244,7 +244,7 @@ BITMAP* twoToneSidebar() {
 struct SidebarScene {
   FakeDisplay display;
   SidebarScene() {
-    rendertest::greyPalette(gamePalette);
+    rendertest::greyPalette(colourTables.palette);
     buildColourTables();
     FakeDisplay::open(3);  // sidebars at (0, 0) and (340, 0), unscaled
     setSidebarPicture(twoToneSidebar());
@@ -275,7 +275,11 @@ TEST(Sidebars, FadeInStepsThroughTheTranslucencyTables) {
   struct Case {
     int fadeBefore;  // the left side sees one less
     const COLOR_MAP* table;
-  } cases[] = {{402, nullptr}, {350, &trans192}, {250, &trans128}, {150, &trans64}, {101, nullptr}};
+  } cases[] = {{402, nullptr},
+               {350, &colourTables.trans192},
+               {250, &colourTables.trans128},
+               {150, &colourTables.trans64},
+               {101, nullptr}};
   for (const Case& c : cases) {
     SidebarScene scene;
     sidebar.fadeCounter = c.fadeBefore;
@@ -295,13 +299,13 @@ TEST(Sidebars, MirrorTheRightSideLightThroughTheOverlayAndPulseTheBorder) {
   EXPECT_EQ(SidebarScene::right(10, 150), 6);
   EXPECT_EQ(SidebarScene::right(50, 150), 5);
 
-  sidebarOverlay = create_bitmap_ex(8, 60, 300);
-  clear_to_color(sidebarOverlay, 100);
-  COLOR_MAP* selected = &trans64;
+  bitmaps.sidebarOverlay = create_bitmap_ex(8, 60, 300);
+  clear_to_color(bitmaps.sidebarOverlay, 100);
+  COLOR_MAP* selected = &colourTables.trans64;
   color_map = selected;
   sidebar.frameCounter = 3;
   presentFrame();
-  EXPECT_EQ(SidebarScene::left(10, 150), lightTable.data[100][5]);
+  EXPECT_EQ(SidebarScene::left(10, 150), colourTables.light.data[100][5]);
   EXPECT_EQ(color_map, selected);  // the screens' own table stays selected
 
   bool sawLow = false, sawHigh = false;
@@ -331,18 +335,18 @@ TEST(Sidebars, ThePictureScrollsDownAndTiles) {
 TEST(TrackTitle, ShownAndCountedOnlyWithMusicInfoOn) {
   FakeDisplay display;
   FakeDisplay::open(3);
-  bitmapFont = rendertest::fixtureFont();
+  bitmaps.font = rendertest::fixtureFont();
   std::strcpy(audio::trackTitle.text, "A");
-  clear_to_color(playFieldBitmap, 0);
+  clear_to_color(bitmaps.playField, 0);
   audio::trackTitle.countdown = 2;
   scores::extras.showMusicInfo = 0;
   presentFrame();
   EXPECT_EQ(audio::trackTitle.countdown, 2);
-  EXPECT_EQ(getpixel(playFieldBitmap, 1, 293), 0);
+  EXPECT_EQ(getpixel(bitmaps.playField, 1, 293), 0);
   scores::extras.showMusicInfo = 1;
   presentFrame();
   EXPECT_EQ(audio::trackTitle.countdown, 1);
-  EXPECT_EQ(getpixel(playFieldBitmap, 1, 293), rendertest::glyphColour('A', 192));
+  EXPECT_EQ(getpixel(bitmaps.playField, 1, 293), rendertest::glyphColour('A', 192));
   releaseFont();
   audio::trackTitle.countdown = 0;
 }

@@ -64,7 +64,7 @@ class FakeDisplay {
     scores::defaultSettings();
     scores::defaultExtras();
     levels::screenShakeAmplitude = 0.0f;
-    render::sidebar = {0.0f, 300.0f, 24.0f, 0, 0, 0};
+    render::sidebar = {0.0f, 300.0f, 24.0f, render::BorderDirection::rising, 0, 0};
     shell::resetRandomCursors();
   }
   ~FakeDisplay() {

@@ -17,8 +17,8 @@ constexpr int kUntouched = 255;
 // Tables whose results can be checked by hand: halfway and half.
 void arithmeticTables() {
   for (int p = 0; p < 256; ++p) {
-    darkenTable[p] = static_cast<unsigned char>(p / 2);
-    for (int q = 0; q < 256; ++q) averageTable[p][q] = static_cast<unsigned char>((p + q) / 2);
+    colourTables.darken[p] = static_cast<unsigned char>(p / 2);
+    for (int q = 0; q < 256; ++q) colourTables.average[p][q] = static_cast<unsigned char>((p + q) / 2);
   }
 }
 

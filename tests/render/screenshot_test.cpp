@@ -30,15 +30,15 @@ TEST(Screenshot, NumbersPastExistingFilesAndSavesTheScreenWithItsPalette) {
   rendertest::NeutralGamma gamma;
   FakeDisplay display;
   FakeDisplay::open(3);
-  rendertest::greyPalette(gamePalette);
+  rendertest::greyPalette(colourTables.palette);
   applyGamePalette();
   for (int y = 0; y < 300; ++y) hline(screen, 0, y, 399, 1 + y % 64);
   testenv::writeText("kiv0.png", "x");
   testenv::writeText("kiv1.png", "x");
-  screenshotCounter = 0;
+  displayState.screenshotCounter = 0;
   ASSERT_EQ(saveScreenshot(), 0);
   EXPECT_TRUE(testenv::fileExists("kiv2.png"));
-  EXPECT_EQ(screenshotCounter, 3);
+  EXPECT_EQ(displayState.screenshotCounter, 3);
   PALETTE saved;
   BITMAP* shot = readPng("kiv2.png", saved);
   ASSERT_NE(shot, nullptr);
@@ -57,7 +57,7 @@ TEST(Screenshot, RotatedModesAreSavedUpright) {
     scores::settings.scalingEffect = scalingEffect::off;
     for (int y = 0; y < kPlayFieldHeight; ++y) {
       for (int x = 0; x < kPlayFieldWidth; ++x)
-        putpixel(playFieldBitmap, x, y, 1 + (x / 4 + y / 3 * 7) % 250);
+        putpixel(bitmaps.playField, x, y, 1 + (x / 4 + y / 3 * 7) % 250);
     }
     presentFrame();
     BITMAP* upright = captureScreen();
@@ -68,7 +68,7 @@ TEST(Screenshot, RotatedModesAreSavedUpright) {
     int wrong = 0;
     for (int y = 0; y < 600; ++y) {
       for (int x = 0; x < 560; ++x) {
-        wrong += getpixel(upright, 20 + x, 100 + y) != getpixel(playFieldBitmap, x / 2, y / 2);
+        wrong += getpixel(upright, 20 + x, 100 + y) != getpixel(bitmaps.playField, x / 2, y / 2);
       }
     }
     EXPECT_EQ(wrong, 0) << mode;
@@ -80,7 +80,7 @@ TEST(Screenshot, OnlyWhileF12IsHeldAndOncePerPress) {
   testenv::WorkDir dir;
   FakeDisplay display;
   FakeDisplay::open(3);
-  screenshotCounter = 0;
+  displayState.screenshotCounter = 0;
   key[KEY_F12] = 0;
   takeScreenshot();
   EXPECT_FALSE(testenv::fileExists("kiv0.png"));

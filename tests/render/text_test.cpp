@@ -24,7 +24,7 @@ struct TextScene {
   FakeDisplay display;
   BITMAP* target;
   TextScene() {
-    bitmapFont = rendertest::fixtureFont();
+    bitmaps.font = rendertest::fixtureFont();
     target = create_bitmap_ex(8, 280, 300);
     clear_to_color(target, kBackground);
   }
@@ -113,7 +113,7 @@ struct TickFeeder {
 TEST(ClosingWipe, ClosesTheFieldFromBothEdgesAndPresentsOnTheWay) {
   FakeDisplay display;
   FakeDisplay::open(3);
-  clear_to_color(playFieldBitmap, 5);
+  clear_to_color(bitmaps.playField, 5);
   clear_to_color(screen, 9);
   shell::pendingTicks = 0;
   shell::redrawFlag = 0;
@@ -121,12 +121,12 @@ TEST(ClosingWipe, ClosesTheFieldFromBothEdgesAndPresentsOnTheWay) {
     TickFeeder feeder;
     closingWipe(6);
   }
-  for (int y = 0; y < 300; ++y) ASSERT_EQ(getpixel(playFieldBitmap, 140, y), 0) << y;
+  for (int y = 0; y < 300; ++y) ASSERT_EQ(getpixel(bitmaps.playField, 140, y), 0) << y;
   EXPECT_NE(getpixel(screen, 60 + 140, 0), 9);  // at least one frame was presented
 
-  clear_to_color(playFieldBitmap, 5);
+  clear_to_color(bitmaps.playField, 5);
   closingWipe(0);  // would never finish: returns at once
-  EXPECT_EQ(getpixel(playFieldBitmap, 140, 0), 5);
+  EXPECT_EQ(getpixel(bitmaps.playField, 140, 0), 5);
   shell::pendingTicks = 0;
 }
 

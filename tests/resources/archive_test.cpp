@@ -15,7 +15,7 @@
 
 namespace {
 
-using resources::mainArchive;
+using resources::archives;
 
 std::string extract(const char* path) {
   FILE* f = resources::openTextEntry(path, "rb");
@@ -32,12 +32,12 @@ TEST(ArchiveDirectory, ReadsItemsBetweenAnyOtherBytes) {
   // Offsets are relative to the byte after "*"; text outside items is skipped.
   testenv::writeText("kiv.dat", "junk [a.txt]0]\r\n [b*[x.txt] 3xyz] more *ABCDEF");
   resources::openMainArchive();
-  ASSERT_TRUE(mainArchive.present);
-  ASSERT_EQ(mainArchive.count, 2);
-  EXPECT_STREQ(mainArchive.items[1].name, "b*[x.txt");
+  ASSERT_TRUE(archives.main.present);
+  ASSERT_EQ(archives.main.count, 2);
+  EXPECT_STREQ(archives.main.items[1].name, "b*[x.txt");
   long dataStart = std::string("junk [a.txt]0]\r\n [b*[x.txt] 3xyz] more *").size();
-  EXPECT_EQ(mainArchive.items[0].offset, dataStart);
-  EXPECT_EQ(mainArchive.items[1].offset, dataStart + 3);
+  EXPECT_EQ(archives.main.items[0].offset, dataStart);
+  EXPECT_EQ(archives.main.items[1].offset, dataStart + 3);
   EXPECT_EQ(extract("b*[x.txt"), "DEF");
 }
 
@@ -45,7 +45,7 @@ TEST(ArchiveDirectory, OffsetInASecondPairOfBracketsReadsZero) {
   testenv::WorkDir dir;
   testenv::writeText("kiv.dat", "[a.txt][5]]*hello");
   resources::openMainArchive();
-  ASSERT_EQ(mainArchive.count, 1);
+  ASSERT_EQ(archives.main.count, 1);
   EXPECT_EQ(extract("a.txt"), "hello");
 }
 
@@ -61,7 +61,7 @@ TEST(ArchiveDirectory, NameLengthLimitIs31) {
   std::string ok(31, 'n'), tooLong(32, 'n');
   testenv::writeText("kiv.dat", "[" + ok + "]0]*x");
   resources::openMainArchive();
-  EXPECT_EQ(mainArchive.count, 1);
+  EXPECT_EQ(archives.main.count, 1);
   resources::closeMainArchive();
   testenv::writeText("kiv.dat", "[" + tooLong + "]0]*x");
   EXPECT_EQ(testenv::expectExit([] { resources::openMainArchive(); }), 0);
@@ -80,10 +80,10 @@ TEST(ArchiveDirectory, DamagedOrMissingMainArchiveIsError202) {
 TEST(ArchiveDirectory, MissingOrDamagedPatchArchiveIsSilentlyAbsent) {
   testenv::WorkDir dir;
   resources::openPatchArchive();
-  EXPECT_FALSE(resources::patchArchive.present);
+  EXPECT_FALSE(resources::archives.patch.present);
   testenv::writeText("patch.dat", "[a.png]0]");
   resources::openPatchArchive();
-  EXPECT_FALSE(resources::patchArchive.present);
+  EXPECT_FALSE(resources::archives.patch.present);
   EXPECT_TRUE(testenv::messages().empty());
 }
 
@@ -105,7 +105,7 @@ TEST(ArchiveLookup, MissingEntryClosesTheArchiveAndIsError200) {
   resources::openMainArchive();
   EXPECT_EQ(testenv::expectExit([] { resources::openTextEntry("data/none.def", "r"); }), 0);
   EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 200: Couldn't find file none.def\n\n");
-  EXPECT_FALSE(mainArchive.present);
+  EXPECT_FALSE(archives.main.present);
 }
 
 TEST(ArchiveLookup, EntryPastTheEndOfATruncatedArchiveIsError201) {
@@ -186,7 +186,7 @@ TEST(TempFile, NoNameLeftToCreateIsError24) {
   resources::openMainArchive();
   EXPECT_EQ(testenv::expectExit([] { resources::openTextEntry("a.txt", "r"); }), 0);
   EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 24: Couldn't write temp data file\n\n");
-  EXPECT_FALSE(mainArchive.present);
+  EXPECT_FALSE(archives.main.present);
 }
 
 // A copy cut short by a full disk

@@ -47,21 +47,21 @@ TEST(SpriteCatalogue, RecoloursAndRotatedCopiesOnlyBelowSlot256) {
   testenv::WorkDir dir;
   openWith(spriteRow(7, 4, "a.png") + spriteRow(8, 2, "b.png"), {{"a.png", png(8, 4, 4, 12)}, {"b.png", png(4, 4, 252, 5)}});
   loadSpriteCatalogue("data/sprite.dat", 299);
-  ASSERT_NE(sprites[299], nullptr);
-  EXPECT_EQ(spriteIds[299], 7);
-  EXPECT_EQ(getpixel(sprites[299], 2, 2), 6);   // 4 -> 6
-  EXPECT_EQ(getpixel(sprites[299], 0, 1), 42);  // 12 -> 42
-  EXPECT_EQ(getpixel(sprites[300], 2, 2), 244);
-  EXPECT_EQ(getpixel(sprites[300], 0, 1), 5);
+  ASSERT_NE(sprites.images[299], nullptr);
+  EXPECT_EQ(sprites.ids[299], 7);
+  EXPECT_EQ(getpixel(sprites.images[299], 2, 2), 6);   // 4 -> 6
+  EXPECT_EQ(getpixel(sprites.images[299], 0, 1), 42);  // 12 -> 42
+  EXPECT_EQ(getpixel(sprites.images[300], 2, 2), 244);
+  EXPECT_EQ(getpixel(sprites.images[300], 0, 1), 5);
   EXPECT_EQ(countSprites(), 2);
   openWith(spriteRow(7, 4, "a.png"), {{"a.png", png(8, 4, 4, 12)}});
   loadSpriteCatalogue("data/sprite.dat", 10);
   for (int i = 0; i < kRotationSteps; ++i) {
-    ASSERT_NE(rotatedSprites[10][i], nullptr);
-    EXPECT_EQ(rotatedSprites[10][i]->w, 10);
-    EXPECT_EQ(rotatedSprites[10][i]->h, 5);
+    ASSERT_NE(sprites.rotated[10][i], nullptr);
+    EXPECT_EQ(sprites.rotated[10][i]->w, 10);
+    EXPECT_EQ(sprites.rotated[10][i]->h, 5);
   }
-  EXPECT_EQ(getpixel(rotatedSprites[10][0], 1 + 3, 0 + 2), 6);  // unrotated copy placed at (w/8, h/8)
+  EXPECT_EQ(getpixel(sprites.rotated[10][0], 1 + 3, 0 + 2), 6);  // unrotated copy placed at (w/8, h/8)
 }
 
 TEST(SpriteCatalogue, BrightenedCopyKeepsTransparentPixels) {
@@ -73,11 +73,11 @@ TEST(SpriteCatalogue, BrightenedCopyKeepsTransparentPixels) {
   openWith(spriteRow(1, 1, "a.png"), {{"a.png", png(4, 4, 20, 30)}});
   loadSpriteCatalogue("data/sprite.dat", 0);
   effectTables.bright175 = nullptr;
-  ASSERT_NE(brightenedSprites[0], nullptr);
-  EXPECT_EQ(getpixel(brightenedSprites[0], 1, 1), 21);
-  EXPECT_EQ(getpixel(brightenedSprites[0], 3, 3), 31);
-  EXPECT_EQ(getpixel(brightenedSprites[0], 0, 0), 0);
-  EXPECT_EQ(getpixel(sprites[0], 1, 1), 20);
+  ASSERT_NE(sprites.brightened[0], nullptr);
+  EXPECT_EQ(getpixel(sprites.brightened[0], 1, 1), 21);
+  EXPECT_EQ(getpixel(sprites.brightened[0], 3, 3), 31);
+  EXPECT_EQ(getpixel(sprites.brightened[0], 0, 0), 0);
+  EXPECT_EQ(getpixel(sprites.images[0], 1, 1), 20);
 }
 
 TEST(SpriteCatalogue, FiveHundredTwelveRowsLoadAndTheNextIsError27) {
@@ -124,9 +124,10 @@ TEST(SpriteCatalogue, LightBorderOfTheCoursePositionOneImageBecomesTransparent) 
   imageCoursePosition = 1;
   loadSpriteCatalogue("data/sprite.dat", 0);
   imageCoursePosition = 0;
-  EXPECT_EQ(getpixel(sprites[0], 10, 30), 0);    // edge cleared
-  EXPECT_EQ(getpixel(sprites[0], 11, 30), 240);  // next one in survives: neighbours were tested in place
-  EXPECT_EQ(getpixel(sprites[0], 60, 20), 100);
+  EXPECT_EQ(getpixel(sprites.images[0], 10, 30), 0);  // edge cleared
+  EXPECT_EQ(getpixel(sprites.images[0], 11, 30),
+            240);  // next one in survives: neighbours were tested in place
+  EXPECT_EQ(getpixel(sprites.images[0], 60, 20), 100);
 }
 
 TEST(TileCatalogue, RowsFillRecordsAndTildeNeverAnimates) {
@@ -135,15 +136,15 @@ TEST(TileCatalogue, RowsFillRecordsAndTildeNeverAnimates) {
                                     {"levelAtile.dat", "[~,005,000,t.png]\n[#,010,002,t.png]"}});
   openMainArchive();
   loadTileCatalogue("level/levelA/levelAtile.dat");
-  EXPECT_EQ(tileRecords[0].next, kNoTileAnimation);
-  EXPECT_EQ(tileRecords[1].next, 2);
-  EXPECT_EQ(tileRecords[1].currentNext, 2);
-  EXPECT_EQ(tileRecords[1].duration, 10);
-  EXPECT_EQ(tileRecords[1].tileFlag, 2);
-  EXPECT_EQ(tileRecords[1].ownIndex, 1);
-  EXPECT_NE(tiles[1], nullptr);
-  EXPECT_EQ(tiles[2], nullptr);
-  EXPECT_EQ(tileRecords[2].currentImage, kNoTileAnimation);
+  EXPECT_EQ(tiles.records[0].next, kNoTileAnimation);
+  EXPECT_EQ(tiles.records[1].next, 2);
+  EXPECT_EQ(tiles.records[1].currentNext, 2);
+  EXPECT_EQ(tiles.records[1].duration, 10);
+  EXPECT_EQ(tiles.records[1].tileFlag, 2);
+  EXPECT_EQ(tiles.records[1].ownIndex, 1);
+  EXPECT_NE(tiles.images[1], nullptr);
+  EXPECT_EQ(tiles.images[2], nullptr);
+  EXPECT_EQ(tiles.records[2].currentImage, kNoTileAnimation);
 }
 
 }  // namespace

@@ -190,68 +190,69 @@ TEST(TrackList, StoresThreeStringsInTheirFields) {
   std::string longTitle(80, 't');
   testenv::writeArchive("kiv.dat", {{"tracks.dat", "x [levelA.xm]Blue Orbit|KIV Torvo]\n[b.xm]" + longTitle + "|me]"}});
   openMainArchive();
-  std::memset(tracks, 0, sizeof tracks);
+  std::memset(tables.tracks, 0, sizeof tables.tracks);
   EXPECT_EQ(readTrackList("data/tracks.dat"), 2);
-  EXPECT_EQ(std::string(tracks[0].fileName, 9), "levelA.xm");
-  EXPECT_EQ(tracks[0].fileName[9], 0);
-  EXPECT_EQ(std::string(tracks[0].title), "Blue Orbit");
-  EXPECT_EQ(std::string(tracks[0].author, 9), "KIV Torvo");
-  EXPECT_EQ(std::string(tracks[1].title, 64), std::string(64, 't'));  // cut to its field
-  EXPECT_EQ(std::string(tracks[1].author, 2), "me");
+  EXPECT_EQ(std::string(tables.tracks[0].fileName, 9), "levelA.xm");
+  EXPECT_EQ(tables.tracks[0].fileName[9], 0);
+  EXPECT_EQ(std::string(tables.tracks[0].title), "Blue Orbit");
+  EXPECT_EQ(std::string(tables.tracks[0].author, 9), "KIV Torvo");
+  EXPECT_EQ(std::string(tables.tracks[1].title, 64), std::string(64, 't'));  // cut to its field
+  EXPECT_EQ(std::string(tables.tracks[1].author, 2), "me");
 }
 
 TEST(Adjustments, ShrapnelColourRuleOnlyForFlaggedRecords) {
-  std::memset(shrapnel, 0, sizeof shrapnel);
-  shrapnel[0][7] = 4, shrapnel[0][8] = 252, shrapnel[0][9] = 13, shrapnel[0][31] = 1;
-  shrapnel[1][7] = 4, shrapnel[1][31] = 0;
-  shrapnel[38][7] = 4, shrapnel[38][31] = 1;  // past the recoloured records
+  std::memset(tables.shrapnel, 0, sizeof tables.shrapnel);
+  tables.shrapnel[0][7] = 4, tables.shrapnel[0][8] = 252, tables.shrapnel[0][9] = 13,
+  tables.shrapnel[0][31] = 1;
+  tables.shrapnel[1][7] = 4, tables.shrapnel[1][31] = 0;
+  tables.shrapnel[38][7] = 4, tables.shrapnel[38][31] = 1;  // past the recoloured records
   recolourShrapnel();
-  EXPECT_EQ(shrapnel[0][7], 6);
-  EXPECT_EQ(shrapnel[0][8], 244);
-  EXPECT_EQ(shrapnel[0][9], 13);
-  EXPECT_EQ(shrapnel[1][7], 4);
-  EXPECT_EQ(shrapnel[38][7], 4);
+  EXPECT_EQ(tables.shrapnel[0][7], 6);
+  EXPECT_EQ(tables.shrapnel[0][8], 244);
+  EXPECT_EQ(tables.shrapnel[0][9], 13);
+  EXPECT_EQ(tables.shrapnel[1][7], 4);
+  EXPECT_EQ(tables.shrapnel[38][7], 4);
 }
 
 TEST(Adjustments, BuiltInCellsAndRulesInTheirOrder) {
-  std::memset(thingTypes, 0, sizeof thingTypes);
-  std::memset(explosions, 0, sizeof explosions);
-  std::memset(shots, 0, sizeof shots);
-  thingTypes[155][29] = 1;  // built-in 16=2 stays; 17 widened to 10
-  thingTypes[300][29] = 4, thingTypes[300][17] = 9;
-  explosions[37][16] = 3, explosions[37][3] = 5;
-  explosions[86][16] = 0, explosions[86][28] = 77;
-  shots[1][3] = shots[1][4] = 701, shots[1][6] = 9;
-  shots[2][6] = 400, shots[2][7] = 300, shots[2][16] = 8;
-  shots[3][6] = 400, shots[3][7] = 300;
-  shots[4][25] = 1;   // a bullet movement keeps heading 0
-  shots[5][26] = 1;   // so does a rotating velocity
-  shots[6][26] = -1;  // a life alone does not
-  shots[0][9] = 55;
-  shots[19][20] = 0;  // built-in cells come after the rules: 20 stays as the rule left it
+  std::memset(tables.thingTypes, 0, sizeof tables.thingTypes);
+  std::memset(tables.explosions, 0, sizeof tables.explosions);
+  std::memset(tables.shots, 0, sizeof tables.shots);
+  tables.thingTypes[155][29] = 1;  // built-in 16=2 stays; 17 widened to 10
+  tables.thingTypes[300][29] = 4, tables.thingTypes[300][17] = 9;
+  tables.explosions[37][16] = 3, tables.explosions[37][3] = 5;
+  tables.explosions[86][16] = 0, tables.explosions[86][28] = 77;
+  tables.shots[1][3] = tables.shots[1][4] = 701, tables.shots[1][6] = 9;
+  tables.shots[2][6] = 400, tables.shots[2][7] = 300, tables.shots[2][16] = 8;
+  tables.shots[3][6] = 400, tables.shots[3][7] = 300;
+  tables.shots[4][25] = 1;   // a bullet movement keeps heading 0
+  tables.shots[5][26] = 1;   // so does a rotating velocity
+  tables.shots[6][26] = -1;  // a life alone does not
+  tables.shots[0][9] = 55;
+  tables.shots[19][20] = 0;  // built-in cells come after the rules: 20 stays as the rule left it
   applyFixedAdjustments();
-  EXPECT_EQ(thingTypes[37][16], -25);
-  EXPECT_EQ(thingTypes[155][17], 10);
-  EXPECT_EQ(thingTypes[300][17], 9);
-  EXPECT_EQ(explosions[37][0], 888);
-  EXPECT_EQ(explosions[37][3], 0);
-  EXPECT_EQ(explosions[37][18], -1);
-  EXPECT_EQ(explosions[37][28], 85);
-  EXPECT_EQ(explosions[86][28], 77);
-  EXPECT_EQ(shots[1][3], 700);
-  EXPECT_EQ(shots[1][6], 0);
-  EXPECT_EQ(shots[2][28], 32);
-  EXPECT_EQ(shots[2][6], 0);
-  EXPECT_EQ(shots[3][3], 700);
-  EXPECT_EQ(shots[3][20], 998);
-  EXPECT_EQ(shots[4][20], 0);
-  EXPECT_EQ(shots[5][20], 0);
-  EXPECT_EQ(shots[6][20], 998);
-  EXPECT_EQ(shots[638][9], 55);   // copied from record 0
-  EXPECT_EQ(shots[638][23], -861);
-  EXPECT_EQ(shots[643][27], 342);
-  EXPECT_EQ(shots[19][19], 10);
-  EXPECT_EQ(shots[19][20], 998);
+  EXPECT_EQ(tables.thingTypes[37][16], -25);
+  EXPECT_EQ(tables.thingTypes[155][17], 10);
+  EXPECT_EQ(tables.thingTypes[300][17], 9);
+  EXPECT_EQ(tables.explosions[37][0], 888);
+  EXPECT_EQ(tables.explosions[37][3], 0);
+  EXPECT_EQ(tables.explosions[37][18], -1);
+  EXPECT_EQ(tables.explosions[37][28], 85);
+  EXPECT_EQ(tables.explosions[86][28], 77);
+  EXPECT_EQ(tables.shots[1][3], 700);
+  EXPECT_EQ(tables.shots[1][6], 0);
+  EXPECT_EQ(tables.shots[2][28], 32);
+  EXPECT_EQ(tables.shots[2][6], 0);
+  EXPECT_EQ(tables.shots[3][3], 700);
+  EXPECT_EQ(tables.shots[3][20], 998);
+  EXPECT_EQ(tables.shots[4][20], 0);
+  EXPECT_EQ(tables.shots[5][20], 0);
+  EXPECT_EQ(tables.shots[6][20], 998);
+  EXPECT_EQ(tables.shots[638][9], 55);  // copied from record 0
+  EXPECT_EQ(tables.shots[638][23], -861);
+  EXPECT_EQ(tables.shots[643][27], 342);
+  EXPECT_EQ(tables.shots[19][19], 10);
+  EXPECT_EQ(tables.shots[19][20], 998);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(Packer, BuildsSortedEntriesWithMarkersOnlyAfterText) {
                                          std::to_string(base + 16) + "\ntdef.def\t" +
                                          std::to_string(base + 29) + "\n|");
   resources::openMainArchive();  // the game reads it too
-  EXPECT_EQ(resources::mainArchive.count, 3);
+  EXPECT_EQ(resources::archives.main.count, 3);
 }
 
 TEST(Packer, ExtractsTextToItsMarkerAndBinaryToTheNextEntry) {

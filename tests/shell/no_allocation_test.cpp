@@ -118,10 +118,10 @@ class NoAllocation : public ::testing::TestWithParam<int> {
     scores::settings.gameMode = GetParam();
     scores::settings.musicVolume = 0;
     frontend::goTo(frontend::Screen::none);
-    resources::openArchive(resources::mainArchive, kPackPath.c_str(), true);
+    resources::openArchive(resources::archives.main, kPackPath.c_str(), true);
     resources::emptySpriteCatalogue();
     resources::loadSpriteCatalogue("data/sprite.dat", 0);
-    resources::globalSpriteCount = resources::countSprites();
+    resources::sprites.globalCount = resources::countSprites();
     resources::loadShipAndSystemImages();
     resources::loadDefinitionTables();
     ASSERT_TRUE(testenv::messages().empty()) << testenv::lastMessage();

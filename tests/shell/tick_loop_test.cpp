@@ -68,11 +68,11 @@ TEST(TickLoop, HeadlessPassesRunTheirTicksThenOneFrame) {
 
 TEST(TickLoop, SwitchInIsLoweredOnlyByALoopThatRedrawsForIt) {
   for (SwitchIn s : {SwitchIn::waitsForTick, SwitchIn::redraws}) {
-    render::switchInRedraw = 1;
+    render::displayState.switchInRedraw = 1;
     EXPECT_EQ(run(s, nullptr, 2), "tDt");
-    EXPECT_EQ(render::switchInRedraw, s == SwitchIn::redraws ? 0 : 1);
+    EXPECT_EQ(render::displayState.switchInRedraw, s == SwitchIn::redraws ? 0 : 1);
   }
-  render::switchInRedraw = 0;
+  render::displayState.switchInRedraw = 0;
 }
 
 }  // namespace

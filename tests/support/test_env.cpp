@@ -39,8 +39,8 @@ WorkDir::WorkDir() {
 }
 
 WorkDir::~WorkDir() {
-  resources::closeArchive(resources::mainArchive);
-  resources::closeArchive(resources::patchArchive);
+  resources::closeArchive(resources::archives.main);
+  resources::closeArchive(resources::archives.patch);
   std::filesystem::current_path(previous_);
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);

@@ -26,7 +26,7 @@ int world() {
 }
 
 void row(int r, std::initializer_list<std::pair<int, int>> cells) {
-  for (auto [c, v] : cells) resources::circles[r][c] = v;
+  for (auto [c, v] : cells) resources::tables.circles[r][c] = v;
 }
 
 TEST(Rings, ACircleAndALineTakeTheirRowsCells) {

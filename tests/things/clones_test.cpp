@@ -33,7 +33,7 @@ int world(int modifier, int shooterType = kShooter) {
   fixture::defineType(kExemptShooter, 1);
   fixture::defineType(kBullet, 2);
   fixture::defineType(kFiller, 2);
-  int32_t* s = resources::shots[kRow];
+  int32_t* s = resources::tables.shots[kRow];
   s[shotdef::bulletType] = kBullet;
   s[shotdef::volleyDelay] = 5;
   s[shotdef::directMode] = 1;
@@ -177,8 +177,8 @@ TEST(ModeClones, SkillAndModeAddCopies) {
     int slot = world(0, c.type);
     setMode(c.skill, c.mode);
     levels::shotSpreadAngle = 8.0f;
-    resources::thingTypes[c.type][tdef::bullet] = c.firerBullet;
-    resources::shots[kRow][shotdef::bulletLife] = c.column26;
+    resources::tables.thingTypes[c.type][tdef::bullet] = c.firerBullet;
+    resources::tables.shots[kRow][shotdef::bulletLife] = c.column26;
     things::firePattern(slot, kRow);
     std::vector<int> b = bullets();
     ASSERT_EQ(b.size(), c.bullets) << "mode " << c.mode << " skill " << c.skill;

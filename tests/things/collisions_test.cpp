@@ -47,11 +47,11 @@ void world() {
   for (int type : {kShot, kCentreShot, kSideShot, kHomingShot, kReflected, kCannonTurret, kImplosionShot,
                    kSphere, kPlasmaShot, kOtherShot}) {
     fixture::defineType(type, kShotFrame);
-    resources::thingTypes[type][tdef::collisionKind] = 2;
+    resources::tables.thingTypes[type][tdef::collisionKind] = 2;
   }
-  resources::thingTypes[kEnemy][tdef::shootable] = 1;
-  resources::thingTypes[kLink][tdef::shootable] = 1;
-  resources::thingTypes[kShot][tdef::damage] = 10;  // 1 hit point a target
+  resources::tables.thingTypes[kEnemy][tdef::shootable] = 1;
+  resources::tables.thingTypes[kLink][tdef::shootable] = 1;
+  resources::tables.thingTypes[kShot][tdef::damage] = 10;  // 1 hit point a target
 }
 
 // A thing whose 8 x 8 hit box covers the ship's core (ship x + 11, ship y + 17).
@@ -78,9 +78,9 @@ TEST(ShipContact, WhatCanHurtTheShip) {
   for (const Case& c : cases) {
     world();
     scores::settings.gameMode = c.mode;
-    resources::thingTypes[kBullet][tdef::collisionKind] = c.kind;
-    resources::thingTypes[kBullet][tdef::bullet] = c.bulletFlag;
-    resources::thingTypes[kBullet][tdef::damage] = 3;
+    resources::tables.thingTypes[kBullet][tdef::collisionKind] = c.kind;
+    resources::tables.thingTypes[kBullet][tdef::bullet] = c.bulletFlag;
+    resources::tables.thingTypes[kBullet][tdef::damage] = 3;
     player::ship.invulnerabilityTimer = c.invulnerable;
     if (c.wave) player::shields.waves[0].inUse = player::WaveState::launched;
     int slot = onShipCore(kBullet);
@@ -96,9 +96,9 @@ TEST(ShipContact, WhatCanHurtTheShip) {
 
 TEST(ShipContact, TheThingsSideOfAContact) {
   world();
-  resources::thingTypes[kBullet][tdef::collisionKind] = 1;
-  resources::thingTypes[kBullet][tdef::bullet] = 3;
-  resources::thingTypes[kBullet][tdef::damage] = 24;
+  resources::tables.thingTypes[kBullet][tdef::collisionKind] = 1;
+  resources::tables.thingTypes[kBullet][tdef::bullet] = 3;
+  resources::tables.thingTypes[kBullet][tdef::damage] = 24;
   int slot = onShipCore(kBullet);
   things::shipContactTest(slot);
   EXPECT_EQ(player::ship.hullPoints, 0);
@@ -106,8 +106,8 @@ TEST(ShipContact, TheThingsSideOfAContact) {
   EXPECT_FLOAT_EQ(things[slot].hp, 10.0f) << "bullet flag 3 loses nothing";
 
   world();
-  resources::thingTypes[kBullet][tdef::collisionKind] = 1;
-  resources::thingTypes[kBullet][tdef::bullet] = 1;
+  resources::tables.thingTypes[kBullet][tdef::collisionKind] = 1;
+  resources::tables.thingTypes[kBullet][tdef::bullet] = 1;
   int weak = onShipCore(kBullet);
   things[weak].hp = 2.0f;
   things::shipContactTest(weak);
@@ -124,8 +124,8 @@ TEST(ShipContact, ManiacWidensTheCore) {
     world();
     scores::settings.gameMode = mode;
     fixture::defineType(kBullet, kPointFrame);
-    resources::thingTypes[kBullet][tdef::collisionKind] = 1;
-    resources::thingTypes[kBullet][tdef::bullet] = 1;
+    resources::tables.thingTypes[kBullet][tdef::collisionKind] = 1;
+    resources::tables.thingTypes[kBullet][tdef::bullet] = 1;
     int slot = fixture::spawn(kBullet, player::ship.x + 10, player::ship.y + 16, 10.0f);
     things::shipContactTest(slot);
     EXPECT_EQ(things[slot].hp < 10.0f, mode == gameMode::maniac) << mode;
@@ -144,8 +144,8 @@ TEST(ShipContact, NearMissesRaiseTheOriginalMultiplier) {
     world();
     scores::settings.gameMode = c.mode;
     scores::settings.skill = c.skill;
-    resources::thingTypes[kBullet][tdef::collisionKind] = 1;
-    resources::thingTypes[kBullet][tdef::bullet] = c.bulletFlag;
+    resources::tables.thingTypes[kBullet][tdef::collisionKind] = 1;
+    resources::tables.thingTypes[kBullet][tdef::bullet] = c.bulletFlag;
     things::multiplierCounter = c.counterBefore;
     things::grazeFlashFlag = 0;
     int slot =
@@ -176,7 +176,7 @@ TEST(Projectiles, AProjectileWithThreeHitPointsStopsInItsThirdTarget) {
   EXPECT_FALSE(things::isLive(p));
 
   world();
-  resources::thingTypes[kShot][tdef::projectile] = 2;
+  resources::tables.thingTypes[kShot][tdef::projectile] = 2;
   p = projectile(kShot, 100, 100, 1.0f);
   target(98, 98, 5.0f);
   things::projectileTest(p);
@@ -228,12 +228,12 @@ TEST(Projectiles, DamageByProjectileType) {
   for (const Case& c : cases) {
     world();
     scores::settings.gameMode = c.mode;
-    int32_t* types = resources::playerParameters[pdef::shotTypesRow];
+    int32_t* types = resources::tables.playerParameters[pdef::shotTypesRow];
     types[pdef::centreShotType] = kCentreShot;
     types[pdef::sideShotType] = kSideShot;
     types[pdef::homingShotType] = kHomingShot;
     types[pdef::reflectedType] = kReflected;
-    int32_t* gun = resources::playerParameters[pdef::gunRow];
+    int32_t* gun = resources::tables.playerParameters[pdef::gunRow];
     gun[pdef::centreDamage] = 150;
     gun[pdef::homingDamage] = 250;
     gun[pdef::reflectedDamage] = 400;
@@ -245,8 +245,8 @@ TEST(Projectiles, DamageByProjectileType) {
     player::weaponRecord(player::Weapon::implosion).factor1 = 7.0f;
     player::weaponRecord(player::Weapon::plasma).typeB = kPlasmaShot;
     player::loadout.current = c.weapon;
-    resources::thingTypes[kOtherShot][tdef::damage] = 25;
-    resources::thingTypes[c.type][tdef::fixedTiming] = c.fixedTiming;
+    resources::tables.thingTypes[kOtherShot][tdef::damage] = 25;
+    resources::tables.thingTypes[c.type][tdef::fixedTiming] = c.fixedTiming;
     shell::logicTickCounter = 3;
     int p = projectile(c.type, 100, 100, c.hp);
     int t = target(98, 98, 100.0f);
@@ -271,8 +271,8 @@ TEST(Projectiles, ImplosionShotsHandTheSphereItsTargetAndReflectedBulletsTestEve
 
   for (auto [tick, hits] : {std::pair<int, bool>{1, false}, {2, false}, {3, true}, {6, true}}) {
     world();
-    resources::playerParameters[pdef::shotTypesRow][pdef::reflectedType] = kReflected;
-    resources::playerParameters[pdef::gunRow][pdef::reflectedDamage] = 100;
+    resources::tables.playerParameters[pdef::shotTypesRow][pdef::reflectedType] = kReflected;
+    resources::tables.playerParameters[pdef::gunRow][pdef::reflectedDamage] = 100;
     shell::logicTickCounter = tick;
     int r = projectile(kReflected, 100, 100, 5.0f);
     int u = target(98, 98, 10.0f);
@@ -288,9 +288,9 @@ struct Kill {
 };
 
 Kill kill(float targetX, float targetY, float targetHp, int shotDamage = 10) {
-  resources::thingTypes[kShot][tdef::projectile] = 1;
-  resources::thingTypes[kShot][tdef::damage] = shotDamage;
-  resources::thingTypes[kEnemy][tdef::scoreValue] = 5;
+  resources::tables.thingTypes[kShot][tdef::projectile] = 1;
+  resources::tables.thingTypes[kShot][tdef::damage] = shotDamage;
+  resources::tables.thingTypes[kEnemy][tdef::scoreValue] = 5;
   int before = player::scoring.score;
   int t = target(targetX, targetY, targetHp);
   int p = projectile(kShot, targetX + 2, targetY + 2, 1.0f);
@@ -350,8 +350,8 @@ TEST(KillScoring, ChainKillsInsideTheP_CircleCount26TimesAndTheChainBoostPays) {
 
   world();
   player::scoring.chainBoost = 30;
-  resources::playerParameters[pdef::shotTypesRow][pdef::reflectedType] = kShot;
-  resources::playerParameters[pdef::gunRow][pdef::reflectedDamage] = 100;
+  resources::tables.playerParameters[pdef::shotTypesRow][pdef::reflectedType] = kShot;
+  resources::tables.playerParameters[pdef::gunRow][pdef::reflectedDamage] = 100;
   shell::logicTickCounter = 3;
   EXPECT_EQ(kill(10, 10, 1.0f).gain, 500) << "a reflected bullet's kill resets the boost";
   EXPECT_EQ(player::scoring.chainBoost, 20);
@@ -359,7 +359,7 @@ TEST(KillScoring, ChainKillsInsideTheP_CircleCount26TimesAndTheChainBoostPays) {
 
 TEST(KillScoring, AProjectileOfNoScoringBehaviourScoresNothing) {
   world();
-  resources::thingTypes[kEnemy][tdef::scoreValue] = 5;
+  resources::tables.thingTypes[kEnemy][tdef::scoreValue] = 5;
   int t = target(10, 10, 1.0f);
   int p = projectile(kShot, 12, 12, 1.0f);
   things::projectileTest(p);
@@ -403,8 +403,8 @@ struct Sharing {
 
 Sharing sharing(int links = 2) {
   world();
-  resources::thingTypes[kEnemy][tdef::shareDamage] = 1;
-  resources::thingTypes[kShot][tdef::damage] = 40;
+  resources::tables.thingTypes[kEnemy][tdef::shareDamage] = 1;
+  resources::tables.thingTypes[kShot][tdef::damage] = 40;
   Sharing s{target(100, 100, 100.0f), 0, 0};
   s.a = fixture::spawn(kLink, 200, 20, 10.0f);
   things[s.a].leader = s.head;
@@ -500,8 +500,8 @@ TEST(Pickups, EveryKindByMode) {
 
 TEST(Pickups, TheShipCollectsAPickupItTouches) {
   world();
-  resources::thingTypes[kPickup][tdef::collisionKind] = 1;
-  resources::thingTypes[kPickup][tdef::pickupKind] = 1;
+  resources::tables.thingTypes[kPickup][tdef::collisionKind] = 1;
+  resources::tables.thingTypes[kPickup][tdef::pickupKind] = 1;
   player::scoring.powerGauge = 50;
   player::ship.invulnerabilityTimer = 100;  // pickups are collected all the same
   int slot = fixture::spawn(kPickup, player::ship.x + 2, player::ship.y + 8, 1.0f);

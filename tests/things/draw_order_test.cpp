@@ -34,7 +34,7 @@ TEST(DrawOrder, TheShipSitsBetweenTheParticleGroupsAndTheThings) {
   fixture::resetWorld();
   fixture::defineFrame(1, 8, 8);
   fixture::defineType(3, 1);
-  resources::thingTypes[3][tdef::drawOrderOffset] = 10;
+  resources::tables.thingTypes[3][tdef::drawOrderOffset] = 10;
   int below = fixture::spawn(3, 0, 0);
   things::things[below].z = -5.5f;      // key trunc(10 - 5.5) = 4
   int above = fixture::spawn(3, 0, 0);  // key 10

@@ -35,7 +35,7 @@ int32_t* world(std::vector<std::pair<int, int>> cells) {
   fixture::defineFrame(2, 20, 10);
   fixture::defineType(kPiece, 1);
   fixture::defineType(kHost, 2);
-  int32_t* a = resources::explosions[kRow];
+  int32_t* a = resources::tables.explosions[kRow];
   a[xdef::type] = kPiece;
   for (auto [c, v] : cells) a[c] = v;
   return a;
@@ -123,7 +123,7 @@ TEST(SpawnExplosion, PickupsFallInMostModesVanishInChainAndAreCollectedInDeath) 
   for (const Case& c : cases) {
     world({{xdef::pieces, 2}, {xdef::vz, 30}});
     scores::settings.gameMode = c.mode;
-    int32_t* row = resources::playerParameters[pdef::shotTypesRow];
+    int32_t* row = resources::tables.playerParameters[pdef::shotTypesRow];
     row[pdef::pickupType2] = kPiece;
     row[pdef::pickupFall] = 5;
     row[pdef::pickupMaxSpeed] = 20;
@@ -169,8 +169,8 @@ TEST(StartExplosion, PlacesTheRowOnTheThing) {
 
 TEST(StartExplosion, ChainedRowsAndCyclesEnd) {
   world({{xdef::next, 11}});
-  resources::explosions[11][xdef::type] = kPiece;
-  resources::explosions[11][xdef::next] = kRow;
+  resources::tables.explosions[11][xdef::type] = kPiece;
+  resources::tables.explosions[11][xdef::next] = kRow;
   int host = fixture::spawn(kHost, 100, 50);
   things::startExplosion(host, kRow);
   EXPECT_EQ(fixture::liveThings(), 1 + 256);
@@ -193,7 +193,7 @@ TEST(StartExplosion, DelayedRowsWaitAndFollowingRowsExplodeOnWhateverHoldsTheSlo
   levels::runTimedEvents();
   levels::runTimedEvents();
   EXPECT_EQ(fixture::liveThings(), 1) << "nothing when the slot is free by then";
-  resources::explosions[kRow][xdef::follow] = 0;
+  resources::tables.explosions[kRow][xdef::follow] = 0;
   things[host].state = things::state::normal;
   things::startExplosion(host, kRow);
   EXPECT_EQ(levels::timedEvents[0].marker, -1);

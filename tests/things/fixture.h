@@ -56,16 +56,16 @@ struct MapRow {
 // player's score, gauges, hull, shields and weapon records start clean.
 inline void resetWorld() {
   using namespace resources;
-  std::memset(thingTypes, 0, sizeof thingTypes);
-  std::memset(thingActions, 0, sizeof thingActions);
-  std::memset(shots, 0, sizeof shots);
-  std::memset(moves, 0, sizeof moves);
-  std::memset(circles, 0, sizeof circles);
-  std::memset(explosions, 0, sizeof explosions);
-  std::memset(links, 0, sizeof links);
-  std::memset(shrapnel, 0, sizeof shrapnel);
-  std::memset(playerParameters, 0, sizeof playerParameters);
-  std::memset(frames, 0, sizeof frames);
+  std::memset(tables.thingTypes, 0, sizeof tables.thingTypes);
+  std::memset(tables.thingActions, 0, sizeof tables.thingActions);
+  std::memset(tables.shots, 0, sizeof tables.shots);
+  std::memset(tables.moves, 0, sizeof tables.moves);
+  std::memset(tables.circles, 0, sizeof tables.circles);
+  std::memset(tables.explosions, 0, sizeof tables.explosions);
+  std::memset(tables.links, 0, sizeof tables.links);
+  std::memset(tables.shrapnel, 0, sizeof tables.shrapnel);
+  std::memset(tables.playerParameters, 0, sizeof tables.playerParameters);
+  std::memset(tables.frames, 0, sizeof tables.frames);
   std::memset(levels::levelScriptTable, 0, sizeof levels::levelScriptTable);
   things::freeAllThings();
   things::freeAllParticles();
@@ -136,7 +136,7 @@ inline void resetWorld() {
 // Frame f: a w x h sprite box with offset 0, the given duration and next frame.
 inline void defineFrame(int f, int w, int h, int duration = 666, int next = 0) {
   using namespace resources;
-  int32_t* row = frames[f];
+  int32_t* row = tables.frames[f];
   row[frame::duration] = duration;
   row[frame::next] = next;
   row[frame::boxRight] = w;
@@ -150,15 +150,15 @@ inline void defineFrame(int f, int w, int h, int duration = 666, int next = 0) {
 
 // A type whose default and reference frames are f.
 inline void defineType(int type, int frame) {
-  resources::thingTypes[type][0] = frame;
-  resources::thingActions[type][0] = frame;
+  resources::tables.thingTypes[type][0] = frame;
+  resources::tables.thingActions[type][0] = frame;
 }
 
 // Takes a slot from allocateThing and spawns the type there on its default frame.
 inline int spawn(int type, float x, float y, float hp = 10.0f) {
   int slot = things::allocateThing();
-  things::spawnThing(slot, x, y, 0, 0, 0, 0, 0, type, things::state::normal, resources::thingActions[type][0],
-                     hp);
+  things::spawnThing(slot, x, y, 0, 0, 0, 0, 0, type, things::state::normal,
+                     resources::tables.thingActions[type][0], hp);
   return slot;
 }
 

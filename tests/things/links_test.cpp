@@ -43,7 +43,7 @@ int world(float x = 100.0f, float y = 50.0f) {
 }
 
 int32_t* row(int r, std::initializer_list<std::pair<int, int>> cells) {
-  int32_t* a = resources::links[r];
+  int32_t* a = resources::tables.links[r];
   a[ldef::type] = kLink;
   for (auto [c, v] : cells) a[c] = v;
   return a;
@@ -73,7 +73,7 @@ TEST(SpawnLinks, ARowSpawnsItsLinksAroundTheHead) {
            {ldef::group, 9},
            {ldef::mode, 2},
            {ldef::deathScript, 33}});
-  resources::thingTypes[kLink][tdef::spawnHpReduction] = 5;
+  resources::tables.thingTypes[kLink][tdef::spawnHpReduction] = 5;
   things::spawnLinks(head, 10);
   std::vector<int> l = linksOf(head);
   ASSERT_EQ(l.size(), 4u);
@@ -163,7 +163,7 @@ TEST(SpawnLinks, FiringIsSetUpWithSkillScaling) {
   for (const Case& c : cases) {
     int head = world();
     scores::settings.skill = c.skill;
-    resources::thingTypes[kLink][tdef::fixedTiming] = c.fixedTiming;
+    resources::tables.thingTypes[kLink][tdef::fixedTiming] = c.fixedTiming;
     row(10, {{ldef::basePattern, c.pattern}, {ldef::fireDelay, c.delay}, {ldef::reloadDelay, c.reload}});
     things::spawnLinks(head, 10);
     std::vector<int> l = linksOf(head);
@@ -207,8 +207,8 @@ TEST(SpawnLinks, ChainedRowsNestedRowsAndTheirBounds) {
 
   // Link types whose rows spawn each other: links of links, as deep as the nesting allows.
   head = world();
-  resources::thingTypes[kLink][tdef::linkRow] = 13;
-  resources::thingTypes[kEnd][tdef::linkRow] = 12;
+  resources::tables.thingTypes[kLink][tdef::linkRow] = 13;
+  resources::tables.thingTypes[kEnd][tdef::linkRow] = 12;
   row(12, {});
   row(13, {{ldef::type, kEnd}});
   things::spawnLinks(head, 12);
@@ -223,7 +223,7 @@ TEST(SpawnLinks, ChainedRowsNestedRowsAndTheirBounds) {
 
   // A type whose link row is the row that spawned it does not start that row again.
   head = world();
-  resources::thingTypes[kLink][tdef::linkRow] = 12;
+  resources::tables.thingTypes[kLink][tdef::linkRow] = 12;
   row(12, {});
   things::spawnLinks(head, 12);
   EXPECT_EQ(linksOf(-1).size(), 1u);
@@ -258,10 +258,10 @@ struct Rope {
 Rope rope() {
   Rope r;
   r.head = world(100.0f, 50.0f);
-  resources::thingActions[kHead][tact::ropeX] = 4;
-  resources::thingActions[kHead][tact::ropeY] = 6;
-  resources::thingActions[kEnd][tact::ropeX] = 2;
-  resources::thingActions[kEnd][tact::ropeY] = 3;
+  resources::tables.thingActions[kHead][tact::ropeX] = 4;
+  resources::tables.thingActions[kHead][tact::ropeY] = 6;
+  resources::tables.thingActions[kEnd][tact::ropeX] = 2;
+  resources::tables.thingActions[kEnd][tact::ropeY] = 3;
   row(10, {{ldef::links, 3}, {ldef::mode, 4}});
   things::spawnLinks(r.head, 10);
   r.links = linksOf(r.head);
@@ -297,9 +297,9 @@ TEST(LinkStep, RopeLinksHangFromTheHeadTowardsTheFarEnd) {
 
 TEST(LinkStep, ASnakeTrailsItsFarEndOneTickBehind) {
   int head = world(100.0f, 50.0f);
-  resources::thingTypes[kLink][tdef::offscreenRule] = 6;
-  resources::thingTypes[kEnd][tdef::offscreenRule] = 6;
-  resources::thingTypes[kHead][tdef::offscreenRule] = 6;
+  resources::tables.thingTypes[kLink][tdef::offscreenRule] = 6;
+  resources::tables.thingTypes[kEnd][tdef::offscreenRule] = 6;
+  resources::tables.thingTypes[kHead][tdef::offscreenRule] = 6;
   row(10, {{ldef::links, 2}, {ldef::mode, 5}});
   things::spawnLinks(head, 10);
   std::vector<int> l = linksOf(head);
@@ -369,7 +369,7 @@ TEST(LinkStep, LinksOfATurningLinkCircleItWhileItsHeadMoves) {
   int head = world(100.0f, 150.0f);
   fixture::defineFrame(kHubFrame, 2, 2);
   fixture::defineType(kHub, kHubFrame);
-  resources::thingTypes[kHub][tdef::linkRow] = 11;
+  resources::tables.thingTypes[kHub][tdef::linkRow] = 11;
   // The hub's centre on the head's centre (116, 160); link 0 below it, link 1 above it.
   row(10, {{ldef::type, kHub}, {ldef::offsetX, 15}, {ldef::offsetY, 9}, {ldef::mode, 2}});
   row(11, {{ldef::offsetX, -3},
@@ -429,7 +429,7 @@ TEST(LinkStep, ArmourFlashesWithItsLeaderAndTakesItsOrientation) {
     EXPECT_EQ(things[link].flash, 1) << "not shootable: flashes with its leader";
   }
   int head = world();
-  resources::thingTypes[kLink][tdef::shootable] = 1;
+  resources::tables.thingTypes[kLink][tdef::shootable] = 1;
   row(10, {{ldef::mode, 1}});
   things::spawnLinks(head, 10);
   int link = linksOf(head)[0];

@@ -32,7 +32,7 @@ int world(float x = 100.0f, float y = 50.0f) {
 }
 
 int32_t* row(int r, std::vector<std::pair<int, int>> cells) {
-  int32_t* m = resources::moves[r];
+  int32_t* m = resources::tables.moves[r];
   for (int c : {mdef::vx, mdef::vy, mdef::vz, mdef::heading, mdef::spin, mdef::ax, mdef::ay, mdef::az,
                 mdef::spinAccel, mdef::maxSpeed}) {
     m[c] = mcode::keep;
@@ -238,7 +238,7 @@ TEST(MoveSteps, TriggerCodes) {
 
 TEST(ProximityTrigger, TheShipsSquareStartsTheMoveOnceForOneShotTypes) {
   int slot = world(200.0f, 200.0f);
-  resources::thingTypes[kType][tdef::oneShotTrigger] = 1;
+  resources::tables.thingTypes[kType][tdef::oneShotTrigger] = 1;
   row(10, {{mdef::vy, -30}});
   things[slot].triggerMove = 10;
   things[slot].triggerSize = 20;
@@ -254,7 +254,7 @@ TEST(ProximityTrigger, TheShipsSquareStartsTheMoveOnceForOneShotTypes) {
 
 TEST(ProximityTrigger, WithoutAShipAPickupStops) {
   int slot = world(200.0f, 200.0f);
-  resources::playerParameters[pdef::shotTypesRow][pdef::pickupType1] = kType;
+  resources::tables.playerParameters[pdef::shotTypesRow][pdef::pickupType1] = kType;
   things[slot].triggerMove = 10;
   things[slot].moveDelay = 40;
   things[slot].angle = 30.0f;

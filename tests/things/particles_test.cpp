@@ -18,7 +18,7 @@ constexpr int kRow = 5;
 
 int32_t* world(int count) {
   fixture::resetWorld();
-  int32_t* s = resources::shrapnel[kRow];
+  int32_t* s = resources::tables.shrapnel[kRow];
   s[sdef::xRange] = s[sdef::yRange] = s[sdef::zRange] = 4;
   s[sdef::lifeRange] = 10;
   s[sdef::lifeBase] = 20;
@@ -50,11 +50,11 @@ TEST(BurstShrapnel, ColourPeriodsAndChainedRows) {
   int32_t* s = world(20);
   s[sdef::cyclePeriod] = 888;
   s[sdef::next] = kRow + 1;
-  resources::shrapnel[kRow + 1][sdef::count] = 3;
-  resources::shrapnel[kRow + 1][sdef::xRange] = 1;
-  resources::shrapnel[kRow + 1][sdef::yRange] = 1;
-  resources::shrapnel[kRow + 1][sdef::zRange] = 1;
-  resources::shrapnel[kRow + 1][sdef::next] = kRow;  // back to the first row: the burst still ends
+  resources::tables.shrapnel[kRow + 1][sdef::count] = 3;
+  resources::tables.shrapnel[kRow + 1][sdef::xRange] = 1;
+  resources::tables.shrapnel[kRow + 1][sdef::yRange] = 1;
+  resources::tables.shrapnel[kRow + 1][sdef::zRange] = 1;
+  resources::tables.shrapnel[kRow + 1][sdef::next] = kRow;  // back to the first row: the burst still ends
   things::burstShrapnel(100, 100, 0, kRow, 0);
   EXPECT_GT(liveParticles(), 18);
   for (int i = 0; i < 18; ++i) {  // 20 at the Normal setting make 18

@@ -44,7 +44,7 @@ void world() {
 }
 
 int32_t* shot(int row, std::initializer_list<std::pair<int, int>> cells) {
-  int32_t* s = resources::shots[row];
+  int32_t* s = resources::tables.shots[row];
   for (auto [c, v] : cells) s[c] = v;
   return s;
 }
@@ -86,8 +86,8 @@ TEST(FirePattern, DelaysScaleBySkillAndModeAndCarryTheirFractions) {
     world();
     settings(c.skill, c.mode);
     player::shields.absorbMultiplier = c.absorbMultiplier;
-    resources::thingTypes[kShooter][tdef::bullet] = c.bulletFlag;
-    resources::thingTypes[kShooter][tdef::fixedTiming] = c.fixedTiming;
+    resources::tables.thingTypes[kShooter][tdef::bullet] = c.bulletFlag;
+    resources::tables.thingTypes[kShooter][tdef::fixedTiming] = c.fixedTiming;
     shot(kRow, {{shotdef::volleyDelay, 10}, {shotdef::nextRow, kRow}});
     int slot = shooter();
     for (int expected : c.delays) {
@@ -159,7 +159,7 @@ TEST(FirePattern, RepeatsFollowSkillModeAndFixedTiming) {
   for (const Case& c : cases) {
     world();
     settings(c.skill, c.mode);
-    resources::thingTypes[kShooter][tdef::fixedTiming] = c.fixedTiming;
+    resources::tables.thingTypes[kShooter][tdef::fixedTiming] = c.fixedTiming;
     shot(kRow, {{shotdef::volleyDelay, 5}, {shotdef::repeats, c.column16}});
     int slot = shooter();
     things[slot].fireRepeats = c.repeatsBefore;
@@ -172,7 +172,7 @@ TEST(FirePattern, RepeatsFollowSkillModeAndFixedTiming) {
 TEST(FirePattern, ReloadQueueAndFiringFrame) {
   world();
   settings(3, gameMode::original);
-  resources::thingActions[kShooter][tact::firingFrame] = kFiringFrame;
+  resources::tables.thingActions[kShooter][tact::firingFrame] = kFiringFrame;
   shot(kRow, {{shotdef::volleyDelay, 5}, {shotdef::reloadOrSound, 30}, {shotdef::queuedPattern, 44}});
   int slot = shooter();
   things::firePattern(slot, kRow);
@@ -181,7 +181,7 @@ TEST(FirePattern, ReloadQueueAndFiringFrame) {
   EXPECT_EQ(things[slot].basePattern, 44);
   EXPECT_EQ(things[slot].frame, kFiringFrame);
   EXPECT_EQ(things[slot].state, things::state::firing);
-  resources::thingTypes[kShooter][tdef::fixedTiming] = 1;
+  resources::tables.thingTypes[kShooter][tdef::fixedTiming] = 1;
   things::firePattern(slot, kRow);
   EXPECT_EQ(things[slot].reloadDelay, 30);
 }
@@ -267,7 +267,7 @@ TEST(Bullets, AnAimedBulletFromAboveTheShipFallsAtOneHundredOverTheTravelTime) {
 
 TEST(Bullets, TravelTimeGrowsWithTheSpinAccumulatorAndTheBulletIndex) {
   world();
-  resources::thingTypes[kShooter][tdef::travelTime] = 100;  // used when column 9 is 0
+  resources::tables.thingTypes[kShooter][tdef::travelTime] = 100;  // used when column 9 is 0
   shot(kRow, {{shotdef::bulletType, kBullet},
               {shotdef::volleyDelay, 5},
               {shotdef::aimX, shotcode::atShip},
@@ -298,8 +298,8 @@ TEST(Bullets, TheMuzzleMirrorsAndTurnsWithTheThing) {
   };
   for (const Case& c : cases) {
     world();
-    resources::thingActions[kShooter][tact::shotOriginX] = c.originX;
-    resources::thingActions[kShooter][tact::shotOriginY] = c.originY;
+    resources::tables.thingActions[kShooter][tact::shotOriginX] = c.originX;
+    resources::tables.thingActions[kShooter][tact::shotOriginY] = c.originY;
     shot(kRow, {{shotdef::bulletType, kBullet},
                 {shotdef::volleyDelay, 5},
                 {shotdef::directMode, 1},
@@ -402,7 +402,7 @@ TEST(Bullets, TheGateHoldsBulletsBackButNotTheSideEffects) {
   };
   for (const Case& c : cases) {
     world();
-    resources::thingActions[kShooter][tact::firingFrame] = kFiringFrame;
+    resources::tables.thingActions[kShooter][tact::firingFrame] = kFiringFrame;
     shot(kRow, {{shotdef::bulletType, kBullet},
                 {shotdef::volleyDelay, 5},
                 {shotdef::directMode, 1},
@@ -523,8 +523,8 @@ TEST(Bullets, SpinAndHeadingCodes) {
 TEST(Rings, AMuzzleRingSitsAtTheMuzzleOffsetAndMirrorsWithTheThing) {
   for (int flip : {0, 1}) {
     world();
-    resources::circles[3][10] = 0;
-    resources::circles[3][5] = 888;
+    resources::tables.circles[3][10] = 0;
+    resources::tables.circles[3][5] = 888;
     shot(kRow,
          {{shotdef::volleyDelay, 5}, {shotdef::ring, -3}, {shotdef::muzzleX, 5}, {shotdef::muzzleY, 6}});
     int slot = shooter();

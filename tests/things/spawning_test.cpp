@@ -63,8 +63,8 @@ TEST(HitPoints, SpawnCodesBecomeHitPoints) {
 
 TEST(SpawnThing, FillsTheRecordAndRefusesBadArguments) {
   world();
-  resources::thingTypes[kType][tdef::trackLayer] = 1;
-  resources::thingTypes[kType][tdef::depth] = 12;
+  resources::tables.thingTypes[kType][tdef::trackLayer] = 1;
+  resources::tables.thingTypes[kType][tdef::depth] = 12;
   things::spawnThing(5, 1, 2, 3, 4, 5, 6, 1, kType, things::state::normal, kFrame, 950);
   const things::Thing& t = things[5];
   EXPECT_FLOAT_EQ(t.vz, 6.0f);
@@ -104,10 +104,10 @@ TEST_F(FullTable, EvictsInTheFixedOrder) {
   EXPECT_EQ(things::allocateThing(), 200) << "a feeble thing before a dying one";
   constexpr int kPickup = 9;
   fixture::defineType(kPickup, kFrame);
-  resources::playerParameters[pdef::shotTypesRow][pdef::pickupType2] = kPickup;
+  resources::tables.playerParameters[pdef::shotTypesRow][pdef::pickupType2] = kPickup;
   things::bindType(things[300], kPickup);
   EXPECT_EQ(things::allocateThing(), 300);
-  resources::thingTypes[kType + 1][tdef::bullet] = 1;
+  resources::tables.thingTypes[kType + 1][tdef::bullet] = 1;
   things::bindType(things[400], kType + 1);
   EXPECT_EQ(things::allocateThing(), 400) << "a bullet";
   EXPECT_EQ(things::allocateThingQuiet(), -1) << "bullets are not for the quiet allocator";
@@ -226,7 +226,7 @@ TEST(SpawnFromScript, FireDelaysAreScaledBySkillUnlessTimingIsFixed) {
   for (const Case& c : cases) {
     world();
     scores::settings.skill = c.skill;
-    resources::thingTypes[kType][tdef::fixedTiming] = c.fixed;
+    resources::tables.thingTypes[kType][tdef::fixedTiming] = c.fixed;
     int slot = things::spawnFromScript(
         Record({{sp::basePattern, 5}, {sp::fireDelay, 20}, {sp::reloadDelay, 30}}).cells);
     EXPECT_EQ(things[slot].fireDelay, c.fireDelay) << "skill " << c.skill;
@@ -242,8 +242,8 @@ TEST(SpawnFromScript, FireDelaysAreScaledBySkillUnlessTimingIsFixed) {
 
 TEST(SpawnFromScript, HitPointsVelocityCyclesAndTargetCount) {
   world();
-  resources::thingTypes[kType][tdef::spawnHpReduction] = 3;
-  resources::thingTypes[kType][tdef::shootable] = 1;
+  resources::tables.thingTypes[kType][tdef::spawnHpReduction] = 3;
+  resources::tables.thingTypes[kType][tdef::shootable] = 1;
   Record r({{sp::hp, 950},
             {sp::vx, 10},
             {sp::vxBonus, 5},

@@ -65,18 +65,18 @@ struct TerrainWorld {
     fixture::defineFrame(kFrame, 8, 8);
     fixture::defineFrame(kDeathFrame, 8, 8);
     fixture::defineType(kType, kFrame);
-    resources::thingActions[kType][tact::terrainExplosion] = 1;
-    for (resources::TileRecord& r : resources::tileRecords)
+    resources::tables.thingActions[kType][tact::terrainExplosion] = 1;
+    for (resources::TileRecord& r : resources::tiles.records)
       r = resources::TileRecord{0, 0, 0, -1, 0, 0, 0, 0};
     BITMAP* b = create_bitmap_ex(8, kTileSize, kTileSize);
     clear_to_color(b, 1);
     image = get_rle_sprite(b);
     destroy_bitmap(b);
-    resources::tiles[kImageTile] = image;
-    resources::tileRecords[kImageTile].currentImage = kImageTile;
+    resources::tiles.images[kImageTile] = image;
+    resources::tiles.records[kImageTile].currentImage = kImageTile;
   }
   ~TerrainWorld() {
-    resources::tiles[kImageTile] = nullptr;
+    resources::tiles.images[kImageTile] = nullptr;
     destroy_rle_sprite(image);
     levels::releaseLayerMaps();
   }
@@ -89,8 +89,8 @@ TEST(Terrain, SolidTilesAreThoseWithAnImageOrTile92AndNotFlaggedPassable) {
   EXPECT_TRUE(things::isSolidTile(kImageTile));
   EXPECT_FALSE(things::isSolidTile(kBlankTile));
   EXPECT_FALSE(things::isSolidTile(200)) << "no record past tile 127";
-  resources::tileRecords[92].tileFlag = things::kNotSolidFlag;
-  resources::tileRecords[kImageTile].tileFlag = things::kNotSolidFlag;
+  resources::tiles.records[92].tileFlag = things::kNotSolidFlag;
+  resources::tiles.records[kImageTile].tileFlag = things::kNotSolidFlag;
   EXPECT_FALSE(things::isSolidTile(92));
   EXPECT_FALSE(things::isSolidTile(kImageTile));
 }
@@ -115,7 +115,7 @@ TEST(Terrain, AStrikeCostsSixteenHitPoints) {
     TerrainWorld w;
     levels::Layer& L = layer();
     levels::currentLevel = c.level;
-    resources::thingActions[kType][tact::terrainExplosion] = c.terrainExplosion;
+    resources::tables.thingActions[kType][tact::terrainExplosion] = c.terrainExplosion;
     int slot = fixture::spawn(kType, c.x, c.y, 40.0f);
     things[slot].z = c.z;
     std::memset(L.tileMap, c.tile, L.mapSize);
@@ -142,22 +142,23 @@ TEST(Terrain, CratersInSolidGroundAndDeathsOnTheTerrain) {
   TerrainWorld w;
   levels::Layer& L = layer();
   std::memset(L.tileMap, 92, L.mapSize);
-  resources::thingActions[kType][tact::terrainExplosion] = 5;
-  resources::explosions[5][xdef::z] = 77;
+  resources::tables.thingActions[kType][tact::terrainExplosion] = 5;
+  resources::tables.explosions[5][xdef::z] = 77;
   int slot = fixture::spawn(kType, 96, 96, 40.0f);
   things::terrainTest(slot);
-  EXPECT_EQ(resources::explosions[5][xdef::z], 2) << "first-cursor draw 1: 1 % 4 + near depth 0 + 1 - z 0";
+  EXPECT_EQ(resources::tables.explosions[5][xdef::z], 2)
+      << "first-cursor draw 1: 1 % 4 + near depth 0 + 1 - z 0";
   EXPECT_EQ(shell::randomCursors[shell::kFirstCursor], 1);
 
   L.tileMap[indexUnder(100, 100) - 1] = kBlankTile;
-  resources::explosions[5][xdef::z] = 77;
+  resources::tables.explosions[5][xdef::z] = 77;
   things::terrainTest(slot);
-  EXPECT_EQ(resources::explosions[5][xdef::z], 77) << "a neighbour that is not solid: no crater";
+  EXPECT_EQ(resources::tables.explosions[5][xdef::z], 77) << "a neighbour that is not solid: no crater";
   EXPECT_FLOAT_EQ(things[slot].hp, 8.0f);
 
   scores::settings.gameMode = gameMode::chain;
-  resources::thingTypes[kType][tdef::projectile] = 1;
-  resources::thingActions[kType][tact::deathFrame] = kDeathFrame;
+  resources::tables.thingTypes[kType][tdef::projectile] = 1;
+  resources::tables.thingActions[kType][tact::deathFrame] = kDeathFrame;
   levels::scrollSpeed = 1.5f;
   things::terrainTest(slot);
   EXPECT_EQ(things[slot].state, things::state::dying);
@@ -183,7 +184,7 @@ TEST(Terrain, LayerTrackingFindsTheLayerUnderTheThing) {
     TerrainWorld w;
     levels::Layer& L = layer(c.nearDepth, c.flag);
     std::memset(L.tileMap, c.tile, L.mapSize);
-    resources::thingActions[kType][tact::terrainExplosion] = 0;
+    resources::tables.thingActions[kType][tact::terrainExplosion] = 0;
     int slot = fixture::spawn(kType, 96, 96, 40.0f);
     things[slot].layer = c.layerBefore;
     shell::logicTickCounter = c.tick;

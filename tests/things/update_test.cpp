@@ -31,7 +31,7 @@ void world() {
   fixture::defineFrame(kFrame, 8, 8);
   fixture::defineFrame(kDeathFrame, 8, 8);
   fixture::defineType(kType, kFrame);
-  resources::thingTypes[kType][tdef::offscreenRule] = 6;
+  resources::tables.thingTypes[kType][tdef::offscreenRule] = 6;
 }
 
 // One tick of the thing pass with the shell's counters moving as the game loop moves them.
@@ -41,12 +41,12 @@ void tick() {
 }
 
 void command(int f, int cmd, int param) {
-  resources::frames[f][resources::frame::commandAndParam] = resources::packHalves(cmd, param);
+  resources::tables.frames[f][resources::frame::commandAndParam] = resources::packHalves(cmd, param);
 }
 
 TEST(ThingTimers, LifeRunsOutIntoDeathOrRemoval) {
   world();
-  resources::thingActions[kType][tact::deathFrame] = kDeathFrame;
+  resources::tables.thingActions[kType][tact::deathFrame] = kDeathFrame;
   int a = fixture::spawn(kType, 50, 50);
   int b = fixture::spawn(kType, 60, 50);
   things[a].lifeTimer = 1;
@@ -109,7 +109,7 @@ TEST(ThingTimers, AReloadPauseHandsOverToTheQueuedOrBasePattern) {
 
 TEST(ThingTimers, BelowTheStopFiringLineAThingNeverFiresAgain) {
   world();
-  resources::thingActions[kType][tact::stopFiringLine] = 100;
+  resources::tables.thingActions[kType][tact::stopFiringLine] = 100;
   int slot = fixture::spawn(kType, 50, 99);
   things[slot].fireDelay = 50;
   things[slot].vy = 2.0f;
@@ -152,7 +152,7 @@ TEST(MoveThing, AccelerationStopsAtTheSpeedLimitAndSteeringOscillates) {
 
 TEST(MoveThing, RotatedVelocitySpinScrollDriftAndAngleWrap) {
   world();
-  resources::thingTypes[kType][tdef::scrollDrift] = 1;
+  resources::tables.thingTypes[kType][tdef::scrollDrift] = 1;
   levels::scrollSpeed = 0.5f;
   int slot = fixture::spawn(kType, 50, 50);
   Thing& t = things[slot];
@@ -165,7 +165,7 @@ TEST(MoveThing, RotatedVelocitySpinScrollDriftAndAngleWrap) {
   EXPECT_FLOAT_EQ(t.x, 50.0f + things::rotationResult.x);
   EXPECT_FLOAT_EQ(t.y, 50.0f + things::rotationResult.y + 0.5f);
   EXPECT_FLOAT_EQ(t.angle, 2.0f);
-  resources::thingTypes[kType][tdef::inert] = 1;
+  resources::tables.thingTypes[kType][tdef::inert] = 1;
   t.ax = 1.0f;
   t.angle = 2040.0f;
   things::moveThing(slot);
@@ -244,7 +244,7 @@ TEST(FrameCommands, CommandKillKillsThenRemovesADyingThing) {
   world();
   fixture::defineFrame(5, 8, 8);
   command(5, things::frameCommand::kill, 0);
-  resources::thingActions[kType][tact::deathFrame] = kDeathFrame;
+  resources::tables.thingActions[kType][tact::deathFrame] = kDeathFrame;
   int slot = fixture::spawn(kType, 50, 50);
   things::setFrame(slot, 5);
   EXPECT_EQ(things[slot].state, things::state::dying);
@@ -289,7 +289,7 @@ TEST(KillThing, ASplitterBurstsBySkillAndABossIsForgotten) {
 
 TEST(KillThing, AHeadWithoutDeathFrameFreesItsChildrenBeforeKillingThem) {
   world();
-  resources::thingActions[kType + 1][tact::deathFrame] = kDeathFrame;
+  resources::tables.thingActions[kType + 1][tact::deathFrame] = kDeathFrame;
   fixture::defineType(kType + 1, kFrame);
   int head = fixture::spawn(kType, 50, 50);
   things[head].linkRow = 4;
@@ -306,9 +306,9 @@ TEST(KillThing, AHeadWithoutDeathFrameFreesItsChildrenBeforeKillingThem) {
 
 TEST(KillThing, LinksThatKillEachOtherEnd) {
   world();
-  resources::thingActions[kType][tact::deathFrame] = kDeathFrame;
-  resources::thingTypes[kType][tdef::childDeath] = 1;  // dying children play their death frames
-  resources::links[4][17] = 1;
+  resources::tables.thingActions[kType][tact::deathFrame] = kDeathFrame;
+  resources::tables.thingTypes[kType][tdef::childDeath] = 1;  // dying children play their death frames
+  resources::tables.links[4][17] = 1;
   int a = fixture::spawn(kType, 50, 50);
   int b = fixture::spawn(kType, 60, 50);
   things[a].linkRow = 4;
@@ -358,7 +358,7 @@ TEST(OffScreen, RulesRemoveBounceAndWrap) {
   };
   for (const Case& c : cases) {
     world();
-    resources::thingTypes[kType][tdef::offscreenRule] = c.rule;
+    resources::tables.thingTypes[kType][tdef::offscreenRule] = c.rule;
     int slot = fixture::spawn(kType, c.x, c.y);
     things[slot].z = c.z;
     things::offScreenTest(slot);
@@ -369,20 +369,20 @@ TEST(OffScreen, RulesRemoveBounceAndWrap) {
 
 TEST(OffScreen, Rule8BouncesRule10WrapsAndProjectilesGoWhenWhollyOff) {
   world();
-  resources::thingTypes[kType][tdef::offscreenRule] = 8;
+  resources::tables.thingTypes[kType][tdef::offscreenRule] = 8;
   int slot = fixture::spawn(kType, -1, 100);
   things[slot].vx = -2.0f;
   things::offScreenTest(slot);
   EXPECT_FLOAT_EQ(things[slot].vx, 2.0f);
-  resources::thingTypes[kType][tdef::offscreenRule] = 10;
+  resources::tables.thingTypes[kType][tdef::offscreenRule] = 10;
   things[slot].x = -5.0f;
   things::offScreenTest(slot);
   EXPECT_FLOAT_EQ(things[slot].x, 398.0f);
   things[slot].y = 301.0f;
   things::offScreenTest(slot);
   EXPECT_FLOAT_EQ(things[slot].y, -4.0f);
-  resources::thingTypes[kType][tdef::offscreenRule] = 9;
-  resources::thingTypes[kType][tdef::projectile] = 1;
+  resources::tables.thingTypes[kType][tdef::offscreenRule] = 9;
+  resources::tables.thingTypes[kType][tdef::projectile] = 1;
   things[slot].x = 401.0f;
   things::offScreenTest(slot);
   EXPECT_FALSE(things::isLive(slot));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frontend/flow.h"
+#include "frontend/menu.h"
 #include "frontend/stage_tally.h"
 #include "input/demo.h"
 #include "platform/system.h"
@@ -60,14 +61,14 @@ void drawFrame(const ReplayOptions& options, long long tick) {
   const std::string& dir = options.framesDir;
   char name[64];
   std::snprintf(name, sizeof name, "/frame%08lld.png", tick);
-  resources::savePng((dir + name).c_str(), render::playFieldBitmap, render::gamePalette);
+  resources::savePng((dir + name).c_str(), render::bitmaps.playField, render::colourTables.palette);
 }
 
 void startRun(const ReplayOptions& options) {
   input::demoRecordingState = input::recording::none;
   input::demoPlaybackRequested = true;
   std::snprintf(input::demoPlayName, sizeof input::demoPlayName, "%s", options.demo.c_str());
-  frontend::extraStagePlayedFlag = 0;
+  frontend::progress.extraStagePlayedFlag = 0;
   openingDemo = true;
   shell::newGameReset();
   openingDemo = false;
