@@ -1,6 +1,8 @@
 // Columns of the link table (data/link.def), shared with the content builder.
 #pragma once
 
+#include <cstdint>
+
 namespace ldef {
 constexpr int offsetX = 0;
 constexpr int offsetY = 1;
@@ -65,18 +67,46 @@ constexpr int headBox = 888;  // columns 24..26: spread over the head's box or d
 constexpr int neverLed = 2;   // ThingDef column 11 of a link type that is given no leader
 }  // namespace lcode
 
-// Link modes (column 28), and the unlinked marker.
-namespace linkMode {
-constexpr int unlinked = -1;
-constexpr int copy = 0;
-constexpr int copySurvives = 1;
-constexpr int displacement = 2;
-constexpr int rope = 4;
-constexpr int snake = 5;
-constexpr int curve = 6;
-constexpr int chase = 7;
-constexpr int curveToo = 8;
-constexpr int rigid = 9;
-constexpr int rigidSurvives = 10;
-constexpr int glued = 999;
-}  // namespace linkMode
+namespace things {
+
+// How a link follows its leader: the mode column (28) of its row, which Thing::linkMode keeps as read.
+enum class LinkMode : int32_t {
+  unlinked = -1,  // the unlinked marker: such a thing does not die with its leader
+  copy = 0,       // takes the leader's motion
+  copySurvives = 1,
+  displacement = 2,
+  rope = 4,
+  snake = 5,
+  curve = 6,
+  chase = 7,
+  curveToo = 8,
+  rigid = 9,
+  rigidSurvives = 10,
+  glued = 999,  // sits on the ship
+  unlisted,     // any other number (a damaged table): follows in no way
+};
+
+// The mode a column's number names: unlisted for a number no mode has.
+inline LinkMode linkModeOf(int32_t column) {
+  const LinkMode mode = static_cast<LinkMode>(column);
+  switch (mode) {
+    case LinkMode::unlinked:
+    case LinkMode::copy:
+    case LinkMode::copySurvives:
+    case LinkMode::displacement:
+    case LinkMode::rope:
+    case LinkMode::snake:
+    case LinkMode::curve:
+    case LinkMode::chase:
+    case LinkMode::curveToo:
+    case LinkMode::rigid:
+    case LinkMode::rigidSurvives:
+    case LinkMode::glued:
+      return mode;
+    case LinkMode::unlisted:
+      break;
+  }
+  return LinkMode::unlisted;
+}
+
+}  // namespace things

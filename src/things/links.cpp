@@ -47,7 +47,7 @@ int typeRow(int type) { return type >= 0 && type < resources::kMaxThingTypes ? t
 int defaultFrameOf(int type) { return resources::tables.thingActions[typeRow(type)][tact::defaultFrame]; }
 
 bool conditionHolds(const Thing& h, int condition) {
-  if (condition == lcode::whileHeadAlive) return h.hp > 0 && h.state != state::dying;
+  if (condition == lcode::whileHeadAlive) return h.hp > 0 && h.state != ThingState::dying;
   if (condition == lcode::whileShipReady)
     return player::ship.state != player::ShipState::absent && player::ship.invulnerabilityTimer == 0;
   return true;
@@ -165,29 +165,29 @@ void setUp(int slot, int head, const int32_t* a, int row, int i) {
 int farEnd(int head, int links) {
   int count = 0;
   for (int slot = head + 1; slot < kMaxThings; ++slot) {
-    if (things[slot].state == state::free && ++count == links) return slot;
+    if (things[slot].state == ThingState::free && ++count == links) return slot;
   }
   shell::fatalError(shell::fatal::chainThings);
 }
 
-bool readsFarEnd(int mode) {
-  return mode == linkMode::rope || mode == linkMode::curve || mode == linkMode::curveToo;
+bool readsFarEnd(LinkMode mode) {
+  return mode == LinkMode::rope || mode == LinkMode::curve || mode == LinkMode::curveToo;
 }
 
 // Step 17: what the link's mode needs at spawn; false when a neighbour search finds no slot.
 bool setUpMode(int slot, int head, const int32_t* a, int i, int& end) {
   Thing& t = things[slot];
   const Thing& h = things[head];
-  int mode = t.linkMode;
-  if (mode == linkMode::copy || mode == linkMode::copySurvives) {
+  const LinkMode mode = linkModeOf(t.linkMode);
+  if (mode == LinkMode::copy || mode == LinkMode::copySurvives) {
     t.vx = h.vx;
     t.vy = h.vy;
     t.vz = h.vz;
-  } else if (mode == linkMode::displacement) {
+  } else if (mode == LinkMode::displacement) {
     t.targetX = h.x;
     t.targetY = h.y;
     t.targetZ = h.z;
-  } else if (mode == linkMode::rigid || mode == linkMode::rigidSurvives) {
+  } else if (mode == LinkMode::rigid || mode == LinkMode::rigidSurvives) {
     t.targetX = t.x - h.x + t.halfWidth;
     t.targetY = t.y - h.y + t.halfHeight;
   }
@@ -195,11 +195,11 @@ bool setUpMode(int slot, int head, const int32_t* a, int i, int& end) {
     if (i == 0) end = farEnd(head, a[ldef::links] + 1);
     t.linkPrev = end;
   }
-  if (mode == linkMode::snake) {
+  if (mode == LinkMode::snake) {
     t.linkPrev = findFreeSlotFrom(head);
     if (t.linkPrev == kNoSlot) return false;
   }
-  if (mode == linkMode::curve || mode == linkMode::curveToo) {
+  if (mode == LinkMode::curve || mode == LinkMode::curveToo) {
     t.linkNext = findFreeSlotFrom(head);
     if (t.linkNext == kNoSlot) return false;
   }
@@ -215,7 +215,7 @@ void spawnLink(int head, int row, int i, int& end) {
   int slot = findFreeSlotFrom(head);
   if (slot == kNoSlot) return;
   int type = a[ldef::type];
-  spawnThing(slot, p.x, p.y, p.z, vx, vy, 0, a[ldef::flip], type, state::normal, defaultFrameOf(type),
+  spawnThing(slot, p.x, p.y, p.z, vx, vy, 0, a[ldef::flip], type, ThingState::normal, defaultFrameOf(type),
              static_cast<float>(a[ldef::hp]));
   // A type or frame spawnThing refuses leaves the slot free: nothing is set up on it.
   if (!isLive(slot)) return;

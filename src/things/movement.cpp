@@ -295,7 +295,7 @@ void applyTargets(int slot, const int32_t* m) {
   if (group > 0 && u.anchor == kNoSlot) {
     for (int i = 0; i < kMaxThings; ++i) {
       const Thing& o = things[i];
-      if (o.state != state::free && o.state != state::dying && o.group == group) {
+      if (o.state != ThingState::free && o.state != ThingState::dying && o.group == group) {
         u.anchor = i;
         break;
       }
@@ -330,7 +330,7 @@ void applyTrigger(int slot, int code) {
       stopFiring(t);
       break;
     case mcode::kill:
-      if (t.state == state::dying) {
+      if (t.state == ThingState::dying) {
         removeThing(slot);
       } else {
         killThing(slot);
