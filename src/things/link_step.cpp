@@ -143,22 +143,24 @@ void orient(Thing& s, const Thing& l) {
   if (l.flash == 1 && s.shootable == 0) s.flash = 1;
   int row = s.ownLinkRow;
   if (row < 0 || row >= resources::kMaxLinks) return;
-  switch (resources::tables.links[row][ldef::orientation]) {
-    case lcode::leaderAngle:
-    case lcode::leaderAngleTurning:
+  switch (linkOrientationOf(resources::tables.links[row][ldef::orientation])) {
+    case LinkOrientation::leaderAngle:
+    case LinkOrientation::leaderAngleTurning:
       s.angle = l.angle;
       break;
-    case lcode::previousAngle:
+    case LinkOrientation::previousAngle:
       if (validLink(s.linkPrev)) s.angle = things[s.linkPrev].angle;
       break;
-    case lcode::leaderDepth:
+    case LinkOrientation::leaderDepth:
       s.z = l.z;
       break;
-    case lcode::leaderAngleAndDepth:
+    case LinkOrientation::leaderAngleAndDepth:
       s.angle = l.angle;
       s.z = l.z;
       break;
-    default:
+    case LinkOrientation::own:
+    case LinkOrientation::turnVelocity:
+    case LinkOrientation::unlisted:
       break;
   }
 }

@@ -46,10 +46,16 @@ const int32_t* frameRow(int f) {
 int typeRow(int type) { return type >= 0 && type < resources::kMaxThingTypes ? type : 0; }
 int defaultFrameOf(int type) { return resources::tables.thingActions[typeRow(type)][tact::defaultFrame]; }
 
-bool conditionHolds(const Thing& h, int condition) {
-  if (condition == lcode::whileHeadAlive) return h.hp > 0 && h.state != ThingState::dying;
-  if (condition == lcode::whileShipReady)
-    return player::ship.state != player::ShipState::absent && player::ship.invulnerabilityTimer == 0;
+bool conditionHolds(const Thing& h, LinkCondition condition) {
+  switch (condition) {
+    case LinkCondition::whileHeadAlive:
+      return h.hp > 0 && h.state != ThingState::dying;
+    case LinkCondition::whileShipReady:
+      return player::ship.state != player::ShipState::absent && player::ship.invulnerabilityTimer == 0;
+    case LinkCondition::always:
+    case LinkCondition::unlisted:
+      return true;
+  }
   return true;
 }
 
@@ -71,11 +77,12 @@ Placement place(const Thing& h, const int32_t* a, int i) {
   if (a[ldef::offsetZ] == lcode::zeroDepth) dz = 0.0f;
   dy += i * a[ldef::stepY];
   dz += i * a[ldef::stepZ];
-  if (a[ldef::placement] == lcode::turnedWithHead) {
+  const LinkPlacement layout = linkPlacementOf(a[ldef::placement]);
+  if (layout == LinkPlacement::turnedWithHead) {
     rotateVector(dx, dy, h.angle);
     dx = rotationResult.x;
     dy = rotationResult.y;
-  } else if (a[ldef::placement] == lcode::mirroredThroughHead && h.angle != 0.0f) {
+  } else if (layout == LinkPlacement::mirroredThroughHead && h.angle != 0.0f) {
     const int32_t* g = frameRow(defaultFrameOf(type));
     dx = 2 * h.halfWidth - 2 * g[resources::frame::halfWidth] - dx;
     dy = 2 * h.halfHeight - 2 * g[resources::frame::halfHeight] - dy;
@@ -135,8 +142,9 @@ void setUp(int slot, int head, const int32_t* a, int row, int i) {
   t.spin = a[ldef::spin] * 0.1f;
   t.basePattern = a[ldef::basePattern];
   t.group = a[ldef::group];
-  int orientation = a[ldef::orientation];
-  if (orientation == lcode::turnVelocity || orientation == lcode::leaderAngleTurning) t.rotateVelocity = 1;
+  const LinkOrientation orientation = linkOrientationOf(a[ldef::orientation]);
+  if (orientation == LinkOrientation::turnVelocity || orientation == LinkOrientation::leaderAngleTurning)
+    t.rotateVelocity = 1;
   if (a[ldef::frame] != 0) setFrame(slot, a[ldef::frame]);
   Thing& u = things[slot];
   u.hp -= def[tdef::spawnHpReduction];
@@ -243,7 +251,7 @@ bool visited(const int* rows, int count, int row) {
 
 void spawnLinks(int slot, int row) {
   if (!validSlot(slot) || !validRow(row) || !isLive(slot)) return;
-  if (!conditionHolds(things[slot], resources::tables.links[row][ldef::condition])) return;
+  if (!conditionHolds(things[slot], linkConditionOf(resources::tables.links[row][ldef::condition]))) return;
   if (nesting >= kMaxLinkNesting) return;
   ++nesting;
   things[slot].targetZ = static_cast<float>(resources::tables.links[row][ldef::links] + 1);
@@ -262,6 +270,71 @@ void spawnLinks(int slot, int row) {
 void resetLinkLevelState() {
   linkState = LinkState{};
   nesting = 0;  // a fatal error may have left the spawn that raised it open
+}
+
+LinkMode linkModeOf(int32_t column) {
+  const LinkMode mode = static_cast<LinkMode>(column);
+  switch (mode) {
+    case LinkMode::unlinked:
+    case LinkMode::copy:
+    case LinkMode::copySurvives:
+    case LinkMode::displacement:
+    case LinkMode::rope:
+    case LinkMode::snake:
+    case LinkMode::curve:
+    case LinkMode::chase:
+    case LinkMode::curveToo:
+    case LinkMode::rigid:
+    case LinkMode::rigidSurvives:
+    case LinkMode::glued:
+      return mode;
+    case LinkMode::unlisted:
+      break;
+  }
+  return LinkMode::unlisted;
+}
+
+LinkPlacement linkPlacementOf(int32_t column) {
+  const LinkPlacement layout = static_cast<LinkPlacement>(column);
+  switch (layout) {
+    case LinkPlacement::asGiven:
+    case LinkPlacement::turnedWithHead:
+    case LinkPlacement::mirroredThroughHead:
+      return layout;
+    case LinkPlacement::unlisted:
+      break;
+  }
+  return LinkPlacement::unlisted;
+}
+
+LinkCondition linkConditionOf(int32_t column) {
+  const LinkCondition condition = static_cast<LinkCondition>(column);
+  switch (condition) {
+    case LinkCondition::always:
+    case LinkCondition::whileHeadAlive:
+    case LinkCondition::whileShipReady:
+      return condition;
+    case LinkCondition::unlisted:
+      break;
+  }
+  return LinkCondition::unlisted;
+}
+
+LinkOrientation linkOrientationOf(int32_t column) {
+  const LinkOrientation orientation = static_cast<LinkOrientation>(column);
+  switch (orientation) {
+    case LinkOrientation::own:
+    case LinkOrientation::leaderAngle:
+    case LinkOrientation::previousAngle:
+    case LinkOrientation::leaderDepth:
+    case LinkOrientation::leaderAngleAndDepth:
+    case LinkOrientation::turnVelocity:
+    case LinkOrientation::leaderAngleTurning:
+      return orientation;
+    case LinkOrientation::unlisted:
+      break;
+  }
+  return LinkOrientation::unlisted;
 }
 
 }  // namespace things

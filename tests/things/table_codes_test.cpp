@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <initializer_list>
 
 #include "things/frames.h"
 #include "things/link_def.h"
@@ -38,6 +39,26 @@ TEST(TableCodes, OnlyTheNamedNumbersNameAValue) {
                {11, LinkMode::unlisted}, {-2, LinkMode::unlisted},   {998, LinkMode::unlisted},
                {999, LinkMode::glued},   {1000, LinkMode::unlisted}, {INT32_MIN, LinkMode::unlisted}};
   for (const Mode& m : modes) EXPECT_EQ(things::linkModeOf(m.cell), m.mode) << m.cell;
+
+  for (int32_t cell : {-1, 3, INT32_MAX}) {
+    EXPECT_EQ(things::linkPlacementOf(cell), things::LinkPlacement::unlisted) << cell;
+    EXPECT_EQ(things::linkConditionOf(cell), things::LinkCondition::unlisted) << cell;
+  }
+  EXPECT_EQ(things::linkPlacementOf(2), things::LinkPlacement::mirroredThroughHead);
+  EXPECT_EQ(things::linkConditionOf(2), things::LinkCondition::whileShipReady);
+  struct Orientation {
+    int32_t cell;
+    things::LinkOrientation orientation;
+  } orientations[] = {{0, things::LinkOrientation::own},
+                      {4, things::LinkOrientation::leaderAngleAndDepth},
+                      {5, things::LinkOrientation::unlisted},
+                      {887, things::LinkOrientation::unlisted},
+                      {888, things::LinkOrientation::turnVelocity},
+                      {889, things::LinkOrientation::leaderAngleTurning},
+                      {890, things::LinkOrientation::unlisted},
+                      {-1, things::LinkOrientation::unlisted}};
+  for (const Orientation& o : orientations)
+    EXPECT_EQ(things::linkOrientationOf(o.cell), o.orientation) << o.cell;
 
   struct Command {
     int32_t cell;
