@@ -8,6 +8,7 @@
 #include "resources/tables.h"
 #include "shell/timing.h"
 #include "things/frames.h"
+#include "things/offscreen.h"
 #include "things/thing.h"
 #include "things/thing_actions.h"
 #include "things/thing_def.h"
@@ -16,7 +17,6 @@ namespace things {
 
 namespace {
 
-constexpr int kDecorationRule = 6;  // off-screen rule of things the table may overwrite
 constexpr int kHighestFrame = resources::kMaxFrames - 1;
 
 using SlotTest = bool (*)(const Thing&);
@@ -24,7 +24,7 @@ using SlotTest = bool (*)(const Thing&);
 bool isFree(const Thing& t) { return t.state == ThingState::free; }
 bool isScoreTag(const Thing& t) { return t.type == thingType::scoreTag && t.flip < 0; }
 bool isDecoration(const Thing& t) {
-  return t.type > 0 && t.def && t.def[tdef::offscreenRule] == kDecorationRule &&
+  return t.type > 0 && t.def && offscreenRuleOf(t.def[tdef::offscreenRule]) == OffscreenRule::never &&
          collisionKindOf(t.def[tdef::collisionKind]) == CollisionKind::none && t.def[tdef::trackLayer] == 0;
 }
 bool isBullet(const Thing& t) { return t.type > 0 && t.def && t.def[tdef::bullet] != 0; }

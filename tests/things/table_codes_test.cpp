@@ -7,6 +7,8 @@
 
 #include "things/frames.h"
 #include "things/link_def.h"
+#include "things/move_def.h"
+#include "things/offscreen.h"
 #include "things/thing_def.h"
 
 namespace {
@@ -69,6 +71,24 @@ TEST(TableCodes, OnlyTheNamedNumbersNameAValue) {
                   {777, FrameCommand::kill},        {778, FrameCommand::unlisted},
                   {-32768, FrameCommand::unlisted}, {32767, FrameCommand::unlisted}};
   for (const Command& c : commands) EXPECT_EQ(things::frameCommandOf(c.cell), c.command) << c.cell;
+
+  struct Rule {
+    int32_t cell;
+    things::OffscreenRule rule;
+  } rules[] = {{0, things::OffscreenRule::twoSizesOut},
+               {6, things::OffscreenRule::never},
+               {10, things::OffscreenRule::wrapRound},
+               {11, things::OffscreenRule::unlisted},
+               {-1, things::OffscreenRule::unlisted}};
+  for (const Rule& r : rules) EXPECT_EQ(things::offscreenRuleOf(r.cell), r.rule) << r.cell;
+
+  struct Action {
+    int32_t cell;
+    things::TriggerAction action;
+  } actions[] = {{991, things::TriggerAction::unlisted},    {992, things::TriggerAction::limitLife},
+                 {995, things::TriggerAction::headingOnly}, {999, things::TriggerAction::stopFiring},
+                 {1000, things::TriggerAction::unlisted},   {900, things::TriggerAction::unlisted}};
+  for (const Action& a : actions) EXPECT_EQ(things::triggerActionOf(a.cell), a.action) << a.cell;
 }
 
 // What each collision kind asks the per-tick pass for; a damaged number asks for nothing, as 0 does.
