@@ -50,10 +50,7 @@ constexpr float kSphereTargetHp = 2.0f;
 constexpr int kFlashingProjectile = 1;
 constexpr int kPiercingProjectile = 2;
 constexpr float kShareFactor = 0.5f;
-constexpr int kScorePickup = 1;  // pickup kinds (ThingDef column 28)
-constexpr int kGaugePickup = 2;
-constexpr int kShieldPickup = 4;
-// The gauge a kind 1 and a kind 2 pickup adds: other modes, then Massacre and Absorb.
+// The gauge a score and a gauge pickup add (by kind - 1): other modes, then Massacre and Absorb.
 constexpr int kPickupGauge[2][2] = {{6, 3}, {30, 15}};
 constexpr int kPowerGaugeCap = 40000;
 constexpr int kShieldBonus = 100000;
@@ -84,7 +81,7 @@ struct ShipBox {
 bool shipBoxFor(const Thing& t, ShipBox& box) {
   int sx = static_cast<int>(player::ship.x);
   int sy = static_cast<int>(player::ship.y);
-  if (t.def[tdef::pickupKind] != 0) {
+  if (pickupKindOf(t.def[tdef::pickupKind]) != PickupKind::none) {
     box = {sx + kPickupBoxX, sy + kPickupBoxY, kPickupBoxSize};
     return true;
   }
@@ -103,7 +100,9 @@ bool shipBoxFor(const Thing& t, ShipBox& box) {
 
 // Step 4: a bullet passing close to the ship raises the Original multiplier.
 void nearMiss(const Thing& t) {
-  if (t.def[tdef::pickupKind] != 0 || t.def[tdef::bullet] != 1 || currentMode() != gameMode::original) return;
+  if (pickupKindOf(t.def[tdef::pickupKind]) != PickupKind::none || t.def[tdef::bullet] != 1 ||
+      currentMode() != gameMode::original)
+    return;
   if (multiplier.counter >= multiplier.limit) return;
   int gx = static_cast<int>(player::ship.x) - kGrazeMargin;
   int gy = static_cast<int>(player::ship.y) - kGrazeMargin;
@@ -344,8 +343,8 @@ void shipContactTest(int slot) {
   if (!shipBoxFor(things[slot], box)) return;
   nearMiss(things[slot]);
   if (!touchesShip(things[slot], box)) return;
-  int kind = things[slot].def[tdef::pickupKind];
-  if (kind != 0) {
+  const PickupKind kind = pickupKindOf(things[slot].def[tdef::pickupKind]);
+  if (kind != PickupKind::none) {
     collectPickup(slot, kind);
     if (!isLive(slot)) return;
   }
@@ -363,20 +362,21 @@ void projectileTest(int slot) {
   }
 }
 
-void collectPickup(int slot, int kind) {
+void collectPickup(int slot, PickupKind kind) {
   int value = static_cast<int>(player::scoring.powerGauge * multiplierFactor());
   multiplier.effective = value;
   int m = gaugeModeIndex();
   switch (kind) {
-    case kScorePickup:
-    case kGaugePickup:
+    case PickupKind::score:
+    case PickupKind::gauge:
       addToScore(value);
-      player::scoring.powerGauge += kPickupGauge[kind - 1][m];
+      player::scoring.powerGauge += kPickupGauge[static_cast<int>(kind) - 1][m];
       break;
-    case kShieldPickup:
+    case PickupKind::shield:
       shieldPickup(slot);
       break;
-    default:
+    case PickupKind::none:
+    case PickupKind::unlisted:
       break;
   }
   if (player::scoring.powerGauge < 0) player::scoring.powerGauge = 0;

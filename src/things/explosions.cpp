@@ -187,7 +187,7 @@ void settlePickup(int slot, int index) {
     return;
   }
   if (mode == gameMode::death) {
-    collectPickup(slot, t.def[tdef::pickupKind]);
+    collectPickup(slot, pickupKindOf(t.def[tdef::pickupKind]));
     things[slot].state = ThingState::free;
     return;
   }

@@ -64,6 +64,30 @@ inline CollisionKind collisionKindOf(int32_t column) {
   return CollisionKind::unlisted;
 }
 
+// What touching a pickup gives: the pickup kind column (28; the drawing reads it too, as translucency).
+enum class PickupKind : int32_t {
+  none = 0,  // no pickup
+  score = 1,
+  gauge = 2,
+  shield = 4,
+  unlisted,  // any other number (a damaged table, or 3): a pickup that gives nothing
+};
+
+// The kind a column's number names: unlisted for a number no kind has.
+inline PickupKind pickupKindOf(int32_t column) {
+  const PickupKind kind = static_cast<PickupKind>(column);
+  switch (kind) {
+    case PickupKind::none:
+    case PickupKind::score:
+    case PickupKind::gauge:
+    case PickupKind::shield:
+      return kind;
+    case PickupKind::unlisted:
+      break;
+  }
+  return PickupKind::unlisted;
+}
+
 // The tests a kind asks for, and whether a thing without the bullet flag can hurt the ship by touching it.
 struct CollisionTests {
   bool shipContact;

@@ -490,7 +490,7 @@ TEST(Pickups, EveryKindByMode) {
     player::shields.reflectStock = c.stock;
     player::shields.latch = c.latch;
     int slot = fixture::spawn(kPickup, 50, 50);
-    things::collectPickup(slot, c.kind);
+    things::collectPickup(slot, things::pickupKindOf(c.kind));
     EXPECT_EQ(player::scoring.score, c.score) << c.what;
     EXPECT_EQ(player::scoring.powerGauge, c.gaugeAfter) << c.what;
     EXPECT_EQ(player::shields.reflectStock, c.stockAfter) << c.what;

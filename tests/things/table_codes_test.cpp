@@ -89,6 +89,14 @@ TEST(TableCodes, OnlyTheNamedNumbersNameAValue) {
                  {995, things::TriggerAction::headingOnly}, {999, things::TriggerAction::stopFiring},
                  {1000, things::TriggerAction::unlisted},   {900, things::TriggerAction::unlisted}};
   for (const Action& a : actions) EXPECT_EQ(things::triggerActionOf(a.cell), a.action) << a.cell;
+
+  struct Pickup {
+    int32_t cell;
+    things::PickupKind kind;
+  } pickups[] = {{0, things::PickupKind::none},     {2, things::PickupKind::gauge},
+                 {3, things::PickupKind::unlisted}, {4, things::PickupKind::shield},
+                 {5, things::PickupKind::unlisted}, {-1, things::PickupKind::unlisted}};
+  for (const Pickup& p : pickups) EXPECT_EQ(things::pickupKindOf(p.cell), p.kind) << p.cell;
 }
 
 // What each collision kind asks the per-tick pass for; a damaged number asks for nothing, as 0 does.
