@@ -28,7 +28,8 @@ constexpr int kNegativeFrameBase = 1000;  // a frame index f < 0 selects 1000 - 
 // other cannot hold the game in one tick.
 constexpr int kMaxFrameBranches = 64;
 
-// Frame command 3's random branching starts only after its first use since a level load.
+// Frame command 3's random branching starts only after its first use since a level load (the level loader
+// in levels/ clears it).
 extern int branchArmed;
 
 // Puts the thing on frame f (f < 0 selects 1000 - f) and runs the frame's event and command.

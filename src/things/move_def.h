@@ -38,6 +38,9 @@ constexpr int steeringTarget = 30;
 constexpr int trigger = 31;
 }  // namespace mdef
 
+// Codes a numeric column of the movement table may hold instead of a number (a velocity, a delay, a heading,
+// a target, a sound). Several are ranges (aim codes 700..705, 800..803) and one number means different
+// things in different columns, so they stay numbers compared with the cell.
 namespace mcode {
 constexpr int keep = 702;
 constexpr int reverse = 703;

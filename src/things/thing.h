@@ -106,7 +106,9 @@ struct TableScan {
   int particleLiveBound;
 };
 extern TableScan tableScan;
-// The thing whose hit points the HUD gauge shows (-1 none).
+// The thing whose hit points the HUD gauge shows (-1 none). Set by the level script and cleared by the level
+// loader (levels/), and by the set-up screen's preview (frontend/game_setup.cpp); its thing's removal clears
+// it.
 extern int bossThing;
 
 // Where rotateVector leaves its result.

@@ -114,7 +114,7 @@ inline CollisionTests collisionTestsOf(CollisionKind kind) {
 
 }  // namespace things
 
-// Thing types the engine's own rules name.
+// Thing types the engine's own rules name (rows of the type table, so numbers like every other type).
 namespace thingType {
 constexpr int scoreTag = 12;
 constexpr int splitter = 25;

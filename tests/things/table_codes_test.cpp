@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "things/circle_def.h"
 #include "things/frames.h"
 #include "things/link_def.h"
 #include "things/move_def.h"
@@ -97,6 +98,10 @@ TEST(TableCodes, OnlyTheNamedNumbersNameAValue) {
                  {3, things::PickupKind::unlisted}, {4, things::PickupKind::shield},
                  {5, things::PickupKind::unlisted}, {-1, things::PickupKind::unlisted}};
   for (const Pickup& p : pickups) EXPECT_EQ(things::pickupKindOf(p.cell), p.kind) << p.cell;
+
+  for (int32_t cell : {-1, 2, 888}) EXPECT_EQ(things::ringKindOf(cell), things::RingKind::unlisted) << cell;
+  EXPECT_EQ(things::ringKindOf(0), things::RingKind::circle);
+  EXPECT_EQ(things::ringKindOf(1), things::RingKind::line);
 }
 
 // What each collision kind asks the per-tick pass for; a damaged number asks for nothing, as 0 does.
