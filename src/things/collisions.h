@@ -8,10 +8,10 @@ namespace things {
 constexpr int kTerrainDamage = 16;  // hit points a thing loses per strike of solid terrain
 constexpr int kNotSolidFlag = 2;    // a tile flag that makes any tile passable
 
-// Collision kinds 1, 3, 4: the proximity trigger, then contact with the ship
+// Collision kinds ship, both and touch: the proximity trigger, then contact with the ship
 // (pickups, near misses, hull damage).
 void shipContactTest(int slot);
-// Collision kinds 2, 3: the projectile in `slot` against shootable things.
+// Collision kinds projectiles and both: the projectile in `slot` against shootable things.
 void projectileTest(int slot);
 // The terrain part of the off-screen and terrain test: strikes on solid tiles
 // of the layers at the thing's depth, then the tracking of the layer under it.
