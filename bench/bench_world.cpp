@@ -251,8 +251,8 @@ void saveSnapshot() {
   copyArray(s.weapons, player::loadout.weapons);
   copyArray(s.cursors, shell::randomCursors);
   s.placement = things::placement;
-  s.scanLimit = things::scanLimit;
-  s.particleScanLimit = things::particleScanLimit;
+  s.scanLimit = things::tableScan.thingLimit;
+  s.particleScanLimit = things::tableScan.particleLimit;
   s.bossThing = things::bossThing;
   s.levelTickCounter = levels::levelTickCounter;
   s.shipX = player::ship.x;
@@ -346,10 +346,11 @@ void restoreWorstCase() {
   copyArray(player::loadout.weapons, s.weapons);
   copyArray(shell::randomCursors, s.cursors);
   things::placement = s.placement;
-  things::scanLimit = s.scanLimit;
-  things::liveSlotBound = things::kMaxThings - 1;  // the tables were copied in: nothing is known of them
-  things::liveParticleBound = things::kMaxParticles - 1;
-  things::particleScanLimit = s.particleScanLimit;
+  things::tableScan.thingLimit = s.scanLimit;
+  things::tableScan.thingLiveBound =
+      things::kMaxThings - 1;  // the tables were copied in: nothing is known of them
+  things::tableScan.particleLiveBound = things::kMaxParticles - 1;
+  things::tableScan.particleLimit = s.particleScanLimit;
   things::bossThing = s.bossThing;
   levels::levelTickCounter = s.levelTickCounter;
   player::ship.x = s.shipX;

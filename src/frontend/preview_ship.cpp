@@ -85,7 +85,7 @@ void drawPreviewShip(BITMAP* target) {
   BITMAP* field = render::bitmaps.playField;
   render::bitmaps.playField = target;
   things::rebuildDrawOrder();
-  for (int i = 0; i < things::drawOrderCount; ++i) drawEntry(things::drawOrder[i].id);
+  for (int i = 0; i < things::drawList.count; ++i) drawEntry(things::drawList.entries[i].id);
   render::bitmaps.playField = field;
 }
 

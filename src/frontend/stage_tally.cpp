@@ -158,7 +158,7 @@ void carryOut(const TallyNext& next) {
 TallyBonuses tallyBonuses() {
   const int skill = scores::settings.skill;
   const int f = 2 * skill + 1;
-  const float t = things::spawnedTargetCount;
+  const float t = things::placement.targetsSpawned;
   const float d = player::scoring.hitTargetCount;
   TallyBonuses b = {};
   b.destruction = static_cast<int>(d / t * static_cast<float>(kDestructionFactor) * static_cast<float>(f));
@@ -173,7 +173,7 @@ TallyBonuses tallyBonuses() {
 
 void prepareTally() {
   shell::tickParity = 0;
-  float& t = things::spawnedTargetCount;
+  float& t = things::placement.targetsSpawned;
   float& d = player::scoring.hitTargetCount;
   if (t == 0.0f) t = 1.0f;
   if (d > t) d = t;

@@ -62,7 +62,7 @@ int emit(int type, float vx, float vy) {
   int slot = things::allocateThingQuiet();
   if (slot < 0) return -1;
   int frame = resources::tables.thingTypes[type][tdef::referenceFrame];
-  things::spawnThing(slot, 0, 0, 0, 0, 0, 0, 0, type, things::state::normal, frame, 0);
+  things::spawnThing(slot, 0, 0, 0, 0, 0, 0, 0, type, things::ThingState::normal, frame, 0);
   things::Thing& t = things::things[slot];
   t.x = kEmitterX;
   t.y = kEmitterY;
@@ -186,7 +186,7 @@ void runChainEmitter(int t) {
   const EmitterRule& rule = kRules[level];
   advancePhase(level);
   int skill = currentSkill();
-  if (t % volleyPeriod(rule, skill) != 0 || things::ceaseFireTimer != 0) return;
+  if (t % volleyPeriod(rule, skill) != 0 || things::fireControl.ceaseFireTicks != 0) return;
   emitterAngle += rule.stepTurnsWithDirection ? rule.angleStep * emitterDirection : rule.angleStep;
   fireVolley(level, rule, skill * rule.speedPerSkill + rule.speedBase);
 }

@@ -37,15 +37,17 @@ bool emitterMayRun() {
 
 // The checked build proves the live bounds: no slot above them is in use.
 void checkLiveBounds() {
-  for (int s = things::kMaxThings - 1; s > things::liveSlotBound; --s) {
+  for (int s = things::kMaxThings - 1; s > things::tableScan.thingLiveBound; --s) {
     if (things::isLive(s)) {
-      std::fprintf(stderr, "kiv: thing slot %d is live above its bound %d\n", s, things::liveSlotBound);
+      std::fprintf(stderr, "kiv: thing slot %d is live above its bound %d\n", s,
+                   things::tableScan.thingLiveBound);
       std::abort();
     }
   }
-  for (int p = things::kMaxParticles - 1; p > things::liveParticleBound; --p) {
+  for (int p = things::kMaxParticles - 1; p > things::tableScan.particleLiveBound; --p) {
     if (things::particles[p].shape != things::kFreeParticle) {
-      std::fprintf(stderr, "kiv: particle %d is in use above its bound %d\n", p, things::liveParticleBound);
+      std::fprintf(stderr, "kiv: particle %d is in use above its bound %d\n", p,
+                   things::tableScan.particleLiveBound);
       std::abort();
     }
   }
@@ -56,17 +58,17 @@ void checkLiveBounds() {
 void updateScanLimits() {
   if constexpr (KIV_CHECKED_INVARIANTS) checkLiveBounds();
   int limit = kEmptyThingScanLimit;
-  int s = things::liveSlotBound;
+  int s = things::tableScan.thingLiveBound;
   while (s >= kFirstScannedSlot && !things::isLive(s)) --s;
-  things::liveSlotBound = s;
+  things::tableScan.thingLiveBound = s;
   if (s >= kFirstScannedSlot) limit = s + kThingScanMargin;
-  things::scanLimit = limit < things::kMaxThings ? limit : things::kMaxThings;
+  things::tableScan.thingLimit = limit < things::kMaxThings ? limit : things::kMaxThings;
   int particles = kEmptyParticleScanLimit;
-  int p = things::liveParticleBound;
+  int p = things::tableScan.particleLiveBound;
   while (p >= kFirstScannedSlot && things::particles[p].shape == things::kFreeParticle) --p;
-  things::liveParticleBound = p;
+  things::tableScan.particleLiveBound = p;
   if (p >= kFirstScannedSlot) particles = p + kParticleScanMargin;
-  things::particleScanLimit = particles < things::kMaxParticles ? particles : things::kMaxParticles;
+  things::tableScan.particleLimit = particles < things::kMaxParticles ? particles : things::kMaxParticles;
 }
 
 // The banner and the level-end fly-out; true when the tally took over.
@@ -100,7 +102,7 @@ void checkSlowdown() {
   if (scores::extras.simulateLag != 1 || tick <= kSlowdownStart || tick % kSlowdownPeriod != 0) return;
   int n = 0;
   for (const things::Thing& t : things::things) {
-    if (t.state != things::state::free && t.linkPrev == things::kNoSlot) ++n;
+    if (t.state != things::ThingState::free && t.linkPrev == things::kNoSlot) ++n;
   }
   int rate = slowdownRate(n);
   if (rate != shell::installedTickRate) shell::installTickInterrupt(rate);

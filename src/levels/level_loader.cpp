@@ -80,8 +80,8 @@ void freeLevelTables() {
 }
 
 void resetLevelState(int index) {
-  things::scanLimit = things::kInitialScanLimit;
-  things::particleScanLimit = things::kInitialParticleScanLimit;
+  things::tableScan.thingLimit = things::kInitialScanLimit;
+  things::tableScan.particleLimit = things::kInitialParticleScanLimit;
   levelBannerCountdown = kBannerStart;
   bannerBlinkCounter = 0;
   shell::pausedFlag = 0;
@@ -91,7 +91,7 @@ void resetLevelState(int index) {
   screenShakeAmplitude = 0.0f;
   shotSpreadAngle = shotSpreadAngleFor(index);
   things::bossThing = things::kNoSlot;
-  things::ceaseFireTimer = 0;
+  things::fireControl.ceaseFireTicks = 0;
   things::branchArmed = 0;
   things::resetPlacement();
   things::resetMovementState();

@@ -56,7 +56,7 @@ constexpr float kMassacreTwinHp = 2.0f / 3.0f;
 constexpr float kMassacreTwinSpeed = 1.125f;
 constexpr int kScriptColumns = resources::kDefColumns;
 
-bool live(const Thing& t) { return t.state != things::state::free; }
+bool live(const Thing& t) { return t.state != things::ThingState::free; }
 
 float levelSpeedFactor() {
   switch (currentLevel) {
@@ -121,7 +121,7 @@ void bossMusic(int number) {
 
 void nameBoss(int group) {
   for (int i = 0; i < things::kMaxThings; ++i) {
-    if (live(things[i]) && things[i].group == group && things[i].state != things::state::dying) {
+    if (live(things[i]) && things[i].group == group && things[i].state != things::ThingState::dying) {
       things::bossThing = i;
       return;
     }
@@ -161,7 +161,9 @@ void forEachLive(bool (*match)(const Thing&, int), int value, void (*act)(int sl
 
 bool ofType(const Thing& t, int type) { return t.type == type; }
 bool ofGroup(const Thing& t, int group) { return t.group == group; }
-bool normalOfGroup(const Thing& t, int group) { return t.state == things::state::normal && t.group == group; }
+bool normalOfGroup(const Thing& t, int group) {
+  return t.state == things::ThingState::normal && t.group == group;
+}
 void setBasePattern(int slot, int pattern) { things[slot].basePattern = pattern; }
 void killOrRemove(int slot, int how) {
   if (how == 0) {
@@ -259,11 +261,11 @@ bool convertsCashedBullet(int k) {
 }
 
 void cashIn() {
-  things::ceaseFireTimer = things::kCeaseFireTicks;
+  things::fireControl.ceaseFireTicks = things::kCeaseFireTicks;
   int k = 0;
   for (int i = 0; i < things::kMaxThings; ++i) {
     const Thing& t = things[i];
-    if (t.state != things::state::normal || t.type < 1 || t.def[tdef::bullet] == 0) continue;
+    if (t.state != things::ThingState::normal || t.type < 1 || t.def[tdef::bullet] == 0) continue;
     ++k;
     if (convertsCashedBullet(k)) {
       convertToPickup(i);

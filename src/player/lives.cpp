@@ -77,7 +77,7 @@ void countDownTimers() {
   countDown(loadout.mainGun.homingCooldown);
   if (isWeaponNumber(loadout.current)) countDown(loadout.weapons[loadout.current].cooldown);
   countDown(ship.invulnerabilityTimer);
-  countDown(things::ceaseFireTimer);
+  countDown(things::fireControl.ceaseFireTicks);
 }
 
 void runGaugeCounters() {

@@ -56,13 +56,13 @@ struct RingBox {
 // Absorb: bullets near the ship turn into points, every visible target loses a quarter.
 void absorbAttack() {
   shields.latch = kAbsorbCooldownSeconds * shell::kLogicRate;
-  things::ceaseFireTimer = kAbsorbCeaseFireSeconds * shell::kLogicRate;
+  things::fireControl.ceaseFireTicks = kAbsorbCeaseFireSeconds * shell::kLogicRate;
   audio::playSound(sound(pdef::launchSound), audio::kCentrePan);
   if (shields.absorbMultiplier < kAbsorbMultiplierLimit) shields.absorbMultiplier += kAbsorbMultiplierStep;
   const float centre = ship.x + kShipCentreX;
   for (int slot = 0; slot < things::kMaxThings; ++slot) {
     Thing& t = things::things[slot];
-    if (t.type < 1 || t.type > kHighestType || t.state != things::state::normal) continue;
+    if (t.type < 1 || t.type > kHighestType || t.state != things::ThingState::normal) continue;
     float x = t.x + t.halfWidth;
     if (t.def[tdef::bullet] != 0 && x > centre - kAbsorbReach && x < centre + kAbsorbReach) {
       int value = kAbsorbBulletValue * scoring.powerGauge;
@@ -162,7 +162,7 @@ void actOnThing(int slot, ShieldWave& w, const RingBox& r, bool chain) {
     }
   }
   const Thing& u = things::things[slot];
-  if (u.state == things::state::normal && u.def[tdef::shootable] != 0 &&
+  if (u.state == things::ThingState::normal && u.def[tdef::shootable] != 0 &&
       hitBoxMeetsRing(u, r, kTargetDepthRange))
     hurtTarget(slot);
 }
@@ -183,8 +183,8 @@ void advanceWave(ShieldWave& w) {
   float cy = chain ? w.launchY : ship.y + kShipCentreY;
   RingBox r = {static_cast<int>(cx - w.radius), static_cast<int>(cy - w.radius),
                static_cast<int>(2 * w.radius)};
-  for (int slot = 0; slot < things::scanLimit && slot < things::kMaxThings; ++slot) {
-    if (things::things[slot].state == things::state::normal) actOnThing(slot, w, r, chain);
+  for (int slot = 0; slot < things::tableScan.thingLimit && slot < things::kMaxThings; ++slot) {
+    if (things::things[slot].state == things::ThingState::normal) actOnThing(slot, w, r, chain);
   }
 }
 
@@ -240,7 +240,7 @@ void resetShieldsForLevel() {
   shields.pCircleCost = kPCircleCost;
   shields.absorbMultiplier = 1.0f;
   scoring.chainBoost = 0;
-  things::ceaseFireTimer = 0;
+  things::fireControl.ceaseFireTicks = 0;
   freeShieldWaves();
 }
 

@@ -71,12 +71,13 @@ int spawnNearShip(int type, float dx, float dy, float vx, float vy, float hp = 1
 void centreOnSpawn(int slot) { thingAt(slot).x -= thingAt(slot).halfWidth; }
 
 bool isRearTarget(const Thing& t) {
-  return t.state != things::state::free && t.state != things::state::dying && t.def[tdef::shootable] == 1 &&
-         t.hp > 0 && t.y > ship.y + kRearClearance && t.y < kFieldBottom && t.z == 0.0f;
+  return t.state != things::ThingState::free && t.state != things::ThingState::dying &&
+         t.def[tdef::shootable] == 1 && t.hp > 0 && t.y > ship.y + kRearClearance && t.y < kFieldBottom &&
+         t.z == 0.0f;
 }
 
 bool rearTargetExists() {
-  for (int slot = 0; slot < things::scanLimit && slot < things::kMaxThings; ++slot) {
+  for (int slot = 0; slot < things::tableScan.thingLimit && slot < things::kMaxThings; ++slot) {
     if (isRearTarget(thingAt(slot))) return true;
   }
   return false;
@@ -113,7 +114,7 @@ void mainGunStep() {
 }
 
 bool isHomingTarget(const Thing& t) {
-  if (t.state == things::state::free || t.state == things::state::dying || t.hp <= 0) return false;
+  if (t.state == things::ThingState::free || t.state == things::ThingState::dying || t.hp <= 0) return false;
   if (t.def[tdef::shootable] != 1 || t.def[tdef::homingTarget] != 1) return false;
   return things::boxesOverlap(static_cast<int>(t.x), static_cast<int>(t.y), static_cast<int>(ship.x - 40),
                               static_cast<int>(ship.y - 268), 2 * t.halfWidth, 2 * t.halfHeight, 104, 300);
@@ -133,8 +134,8 @@ void homingStep() {
   if (loadout.mainGun.homingCooldown != 0) return;
   loadout.mainGun.homingCooldown = gunCell(pdef::homingReload);
   int served = 0;
-  for (int slot = 0; slot < things::scanLimit && slot < things::kMaxThings && served < kMaxHomingShots;
-       ++slot) {
+  for (int slot = 0;
+       slot < things::tableScan.thingLimit && slot < things::kMaxThings && served < kMaxHomingShots; ++slot) {
     if (!isHomingTarget(thingAt(slot))) continue;
     launchHomingShot(thingAt(slot));
     ++served;
@@ -152,7 +153,7 @@ void fireCannon(WeaponRecord& w) {
   const things::RotationResult velocity = things::rotationResult;
   int slot = things::allocateThing();
   things::spawnThing(slot, tx + muzzle.x, ty + muzzle.y, ship.z, velocity.x, velocity.y, 0, 0, w.typeA,
-                     things::state::normal, kCannonShotFrame, 1.0f);
+                     things::ThingState::normal, kCannonShotFrame, 1.0f);
   Thing& shot = thingAt(slot);
   shot.angle = theta;
   constexpr int kBossLife = 90, kNoBossLife = 30, kBossGoneLife = 15, kBossGone = -2;
@@ -296,7 +297,7 @@ int spawnShipShot(int type, float x, float y, float vx, float vy, float hp, floa
                   ? resources::tables.thingTypes[type][tdef::referenceFrame]
                   : 0;
   int slot = things::allocateThing();
-  things::spawnThing(slot, x, y, ship.z, vx, vy, vz, 0, type, things::state::normal, frame, hp);
+  things::spawnThing(slot, x, y, ship.z, vx, vy, vz, 0, type, things::ThingState::normal, frame, hp);
   return slot;
 }
 

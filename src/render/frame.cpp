@@ -74,7 +74,7 @@ void drawGameFrame() {
   COLOR_MAP* saved = color_map;
   // Whatever no layer covers shows the fill colour, not the previous frame.
   clear_to_color(bitmaps.playField, colour::fill);
-  for (int i = 0; i < things::drawOrderCount; ++i) drawEntry(things::drawOrder[i].id);
+  for (int i = 0; i < things::drawList.count; ++i) drawEntry(things::drawList.entries[i].id);
   drawBossGauge();
   drawContinuePrompt();
   drawBanners();

@@ -15,7 +15,7 @@ int& viewOffset() { return player::ship.viewOffset; }
 int& playerFrame() { return player::ship.frame; }
 int& shipImage() { return player::ship.image; }
 int& hitTimer() { return player::ship.hitTimer; }
-int& grazeFlashFlag() { return things::grazeFlashFlag; }
+int& grazeFlashFlag() { return things::multiplier.grazeFlash; }
 int& markerCounter() { return player::ship.markerCounter; }
 ShieldWave& shieldWave(int i) { return player::shields.waves[i]; }
 int& shipShadowLayer() { return player::ship.shadowLayer; }
@@ -25,7 +25,7 @@ float& absorbMultiplier() { return player::shields.absorbMultiplier; }
 int& pCircleCost() { return player::shields.pCircleCost; }
 int& chainBoost() { return player::scoring.chainBoost; }
 int& score() { return player::scoring.score; }
-int& grazeCounter() { return things::multiplierCounter; }
+int& grazeCounter() { return things::multiplier.counter; }
 int& multiplierDisplayFlag() { return player::scoring.multiplierDisplayFlag; }
 
 void resetInputs() {

@@ -241,7 +241,7 @@ void drawLayerShadows(int k) {
     drawShipShadow(layer);
   const float depth = static_cast<float>(layer.nearDepth);
   for (const things::Thing& t : things::things) {
-    if (t.state == things::state::free || t.layer != k || !t.def) continue;
+    if (t.state == things::ThingState::free || t.layer != k || !t.def) continue;
     const int radius = thingShadowRadius(t, layer);
     if (radius < 1 || radius > kLargestShadow) continue;
     const ScreenPoint c = project(t.x + t.halfWidth, t.y + t.halfHeight, depth);

@@ -105,7 +105,7 @@ void drawBossGauge() {
   const int boss = things::bossThing;
   if (!things::validSlot(boss)) return;
   const things::Thing& t = things::things[boss];
-  if (!(t.hp > 0.0f) || t.state != things::state::normal || !(t.maxHp > 0.0f)) return;
+  if (!(t.hp > 0.0f) || t.state != things::ThingState::normal || !(t.maxHp > 0.0f)) return;
   const int w = truncated(kGaugeWidth / t.maxHp * t.hp);
   const bool low = t.hp <= t.maxHp * kGaugeWarningShare;
   const int bar = low && shell::tickParity == 0 ? colour::outline : colour::gauge;

@@ -161,7 +161,7 @@ void drawRings(const Thing& t, int front) {
 }
 
 void drawBulletGlow(const Thing& t, BITMAP* image, float x, float y) {
-  if (image->h > kGlowHeightLimit || t.state == things::state::dying) return;
+  if (image->h > kGlowHeightLimit || t.state == things::ThingState::dying) return;
   if (t.def[tdef::bullet] == 0 && t.def[tdef::projectile] == 0) return;
   const int parity = shell::tickParity;
   const double size = (image->w + image->h) * kGlowRadiusFactor;
@@ -260,7 +260,7 @@ void drawScoreTag(const Thing& t, float x, float y) {
 
 void drawThing(int slot) {
   const Thing& t = things::things[slot];
-  if (t.state == things::state::free || !t.def) return;
+  if (t.state == things::ThingState::free || !t.def) return;
   // The projection has no picture at or beyond the eye's depth.
   if (!(t.z < kEyeDepth)) return;
   const int n = t.sprite;

@@ -81,7 +81,7 @@ bool directMode(const int32_t* s) { return s[shotdef::directMode] == 1; }
 
 float group15CentreX() {
   for (const Thing& t : things) {
-    if (t.state == state::normal && t.group == kAimGroup) return t.x + t.halfWidth;
+    if (t.state == ThingState::normal && t.group == kAimGroup) return t.x + t.halfWidth;
   }
   return kNoGroupX;
 }
@@ -285,7 +285,7 @@ void turn(Bullet& b, Thing& t, const int32_t* s, int k) {
 
 // Step 9: whether the bullet is made at all.
 bool passesGate(const Bullet& b, const Thing& t, const int32_t* s) {
-  ++thinningCounter;
+  ++fireControl.thinningCount;
   if (s[shotdef::bulletType] == 0) return false;
   float view = static_cast<float>(player::ship.viewOffset);
   if (b.mx < view - kFieldMargin || b.mx > view + kVisibleWidth || b.my < -kFieldMargin ||
@@ -294,7 +294,7 @@ bool passesGate(const Bullet& b, const Thing& t, const int32_t* s) {
   if (player::ship.state == player::ShipState::absent || player::ship.invulnerabilityTimer > 0) return false;
   int thinning = s[shotdef::speedAlternation];
   if (thinning < 0 && t.fireRepeats % thinning != 0) return false;
-  return ceaseFireTimer <= 0;
+  return fireControl.ceaseFireTicks <= 0;
 }
 
 float alternateSpin() {
@@ -314,7 +314,7 @@ float headingCounter() {
 bool groupCentre(int group, int firer, float& px, float& py) {
   for (int i = 0; i < kMaxThings; ++i) {
     const Thing& o = things[i];
-    if (i == firer || o.state == state::free || o.group != group) continue;
+    if (i == firer || o.state == ThingState::free || o.group != group) continue;
     px = o.x + o.halfWidth;
     py = o.y + o.halfHeight;
     return true;
@@ -369,7 +369,7 @@ float heading(const Bullet& b, const Thing& t, const Volley& v, const Thing& bul
 // Step 10, the spawn and the bullet's own firing, life, hit points and movement.
 void spawnBullet(int slot, const Bullet& b, const Volley& v) {
   const int32_t* s = v.s;
-  spawnThing(slot, b.mx, b.my, b.z0, b.vx, b.vy, b.vz, 0, s[shotdef::bulletType], state::normal,
+  spawnThing(slot, b.mx, b.my, b.z0, b.vx, b.vy, b.vz, 0, s[shotdef::bulletType], ThingState::normal,
              startFrame(s), 1);
   Thing& n = things[slot];
   if (directMode(s) && things[v.slot].flip == 1) n.vx = -n.vx;

@@ -1,6 +1,8 @@
 // Columns and codes of the ring table (data/circle.def), shared with the content builder.
 #pragma once
 
+#include <cstdint>
+
 namespace cdef {
 constexpr int x = 0;  // 888 = the owner's halfWidth
 constexpr int y = 1;  // 888 = the owner's halfHeight
@@ -25,9 +27,22 @@ constexpr int colour = 4;
 }  // namespace line
 }  // namespace cdef
 
+// Codes a numeric column of the ring table may hold instead of a number (an offset, a lifetime).
 namespace ccode {
 constexpr int ownerHalf = 888;
 constexpr int endless = 888;
-constexpr int circle = 0;
-constexpr int line = 1;
 }  // namespace ccode
+
+namespace things {
+
+// What a ring record draws: the kind column (10), which Circle::kind keeps as read.
+enum class RingKind : int32_t {
+  circle = 0,
+  line = 1,
+  unlisted,  // any other number (a damaged table): takes neither shape's columns and is drawn as neither
+};
+
+// The kind a column's number names: unlisted for a number no kind has.
+RingKind ringKindOf(int32_t column);
+
+}  // namespace things

@@ -36,12 +36,13 @@ void fillRing(Circle& e, const int32_t* c, const Thing& t) {
   e.kind = c[cdef::kind];
   e.ringX = ownerOffset(c[cdef::x], t.halfWidth, t);
   e.ringY = ownerOffset(c[cdef::y], t.halfHeight, t);
-  if (e.kind == ccode::circle) {
+  const RingKind kind = ringKindOf(e.kind);
+  if (kind == RingKind::circle) {
     e.outlineColour = c[cdef::outline];
     e.fillColour = c[cdef::fill];
     e.radius = c[cdef::radius];
     e.lineAngle = 0.0f;
-  } else if (e.kind == ccode::line) {
+  } else if (kind == RingKind::line) {
     e.endX = c[cdef::line::endX];
     e.endY = c[cdef::line::endY];
     e.fillColour = c[cdef::line::colour];
@@ -121,8 +122,20 @@ void advanceCircles() {
     if (e.life == kFreeRing) continue;
     if (e.life != kEndlessRing && --e.life == 0) expire(i);
     e.radius += e.growth;
-    if (e.kind == ccode::line) e.lineAngle += e.lineSpin;
+    if (ringKindOf(e.kind) == RingKind::line) e.lineAngle += e.lineSpin;
   }
+}
+
+RingKind ringKindOf(int32_t column) {
+  const RingKind kind = static_cast<RingKind>(column);
+  switch (kind) {
+    case RingKind::circle:
+    case RingKind::line:
+      return kind;
+    case RingKind::unlisted:
+      break;
+  }
+  return RingKind::unlisted;
 }
 
 }  // namespace things

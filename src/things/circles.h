@@ -11,7 +11,7 @@ constexpr int kEndlessRing = -2;
 struct Circle {
   int ringX, ringY;
   int endX, endY;
-  int kind;
+  int kind;  // the ring row's kind column as read (ringKindOf classifies it)
   int owner;
   int ownerSlot;
   int translucent;
@@ -25,6 +25,8 @@ struct Circle {
   float lineSpin;
 };
 
+// Records 0..3 are the ship's rings: the ship and its weapons (player/) set them, and the drawn frame ages
+// them and turns the flames' jitter (render/frame_ship.cpp). The rest belong to things.
 extern Circle circleTable[kMaxRings];
 
 // Level load: records 4..127 free.

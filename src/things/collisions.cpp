@@ -39,7 +39,7 @@ constexpr int kGrazeMargin = 4;  // near misses: (ship x - 4, ship y - 4), 32 x 
 constexpr int kGrazeWidth = 32;
 constexpr int kGrazeHeight = 40;
 constexpr int kShipDepth = 6;
-constexpr int kGrazeBase = 7;  // a near miss adds 7 - skill
+constexpr int kGrazeBase = 7;     // a near miss adds 7 - skill
 constexpr int kUnhurtBullet = 3;  // ThingDef column 29 = 3: loses nothing on contact
 constexpr float kContactDamage = 2.0f;
 constexpr int kReflectedTestPeriod = 3;
@@ -50,10 +50,7 @@ constexpr float kSphereTargetHp = 2.0f;
 constexpr int kFlashingProjectile = 1;
 constexpr int kPiercingProjectile = 2;
 constexpr float kShareFactor = 0.5f;
-constexpr int kScorePickup = 1;  // pickup kinds (ThingDef column 28)
-constexpr int kGaugePickup = 2;
-constexpr int kShieldPickup = 4;
-// The gauge a kind 1 and a kind 2 pickup adds: other modes, then Massacre and Absorb.
+// The gauge a score and a gauge pickup add (by kind - 1): other modes, then Massacre and Absorb.
 constexpr int kPickupGauge[2][2] = {{6, 3}, {30, 15}};
 constexpr int kPowerGaugeCap = 40000;
 constexpr int kShieldBonus = 100000;
@@ -70,7 +67,7 @@ void hitFrameAndMove(int slot) {
   int frame = things[slot].acts[tact::hitFrame];
   if (frame > 0) {
     setFrame(slot, frame);
-    setLiveState(slot, state::hit);
+    setLiveState(slot, ThingState::hit);
   }
   int move = things[slot].acts[tact::hitMove];
   if (move > 0 && isLive(slot)) setMovePattern(slot, move);
@@ -84,12 +81,12 @@ struct ShipBox {
 bool shipBoxFor(const Thing& t, ShipBox& box) {
   int sx = static_cast<int>(player::ship.x);
   int sy = static_cast<int>(player::ship.y);
-  if (t.def[tdef::pickupKind] != 0) {
+  if (pickupKindOf(t.def[tdef::pickupKind]) != PickupKind::none) {
     box = {sx + kPickupBoxX, sy + kPickupBoxY, kPickupBoxSize};
     return true;
   }
-  int kind = t.def[tdef::collisionKind];
-  if (t.def[tdef::bullet] == 0 && kind != collisionKind::both && kind != collisionKind::touch) return false;
+  if (t.def[tdef::bullet] == 0 && !collisionTestsOf(collisionKindOf(t.def[tdef::collisionKind])).touchesShip)
+    return false;
   if (player::ship.invulnerabilityTimer > 0) return false;
   if (player::shields.waves[0].inUse != player::WaveState::free && currentMode() != gameMode::chain)
     return false;
@@ -103,17 +100,19 @@ bool shipBoxFor(const Thing& t, ShipBox& box) {
 
 // Step 4: a bullet passing close to the ship raises the Original multiplier.
 void nearMiss(const Thing& t) {
-  if (t.def[tdef::pickupKind] != 0 || t.def[tdef::bullet] != 1 || currentMode() != gameMode::original) return;
-  if (multiplierCounter >= multiplierLimit) return;
+  if (pickupKindOf(t.def[tdef::pickupKind]) != PickupKind::none || t.def[tdef::bullet] != 1 ||
+      currentMode() != gameMode::original)
+    return;
+  if (multiplier.counter >= multiplier.limit) return;
   int gx = static_cast<int>(player::ship.x) - kGrazeMargin;
   int gy = static_cast<int>(player::ship.y) - kGrazeMargin;
   if (!boxesOverlap(gx, gy, static_cast<int>(t.x), static_cast<int>(t.y), kGrazeWidth, kGrazeHeight,
                     2 * t.halfWidth, 2 * t.halfHeight))
     return;
   player::scoring.multiplierDisplayFlag = 1;
-  grazeFlashFlag = 1;
-  multiplierCounter += kGrazeBase - currentSkill();
-  if (multiplierCounter > multiplierLimit) multiplierCounter = multiplierLimit;
+  multiplier.grazeFlash = 1;
+  multiplier.counter += kGrazeBase - currentSkill();
+  if (multiplier.counter > multiplier.limit) multiplier.counter = multiplier.limit;
 }
 
 bool touchesShip(const Thing& t, const ShipBox& box) {
@@ -144,7 +143,7 @@ void contactDamage(int slot) {
   int frame = t.acts[tact::hitFrame];
   if (frame > 0) {
     setFrame(slot, frame);
-    setLiveState(slot, state::hit);
+    setLiveState(slot, ThingState::hit);
   }
 }
 
@@ -176,7 +175,7 @@ void captureForSphere(int t) {
   const Thing& target = things[t];
   if (target.maxHp > kSphereTargetHp && target.y + target.boxBottom >= 0) {
     things[sphere].leader = t;
-    setLiveState(sphere, state::sphereHolding);
+    setLiveState(sphere, ThingState::sphereHolding);
   }
 }
 
@@ -215,14 +214,14 @@ Damage damageOf(int p, int t) {
 }
 
 bool isSharedLink(const Thing& link, int t) {
-  return link.state == state::normal && link.leader == t && link.def[tdef::shootable] == 1;
+  return link.state == ThingState::normal && link.leader == t && link.def[tdef::shootable] == 1;
 }
 
 // Step 7: a hit on a thing that shares its damage may pass half of it to one of its links.
 void shareDamage(int t, float h) {
   if (things[t].def[tdef::shareDamage] != 1) return;
   int n = 0;
-  for (int i = 0; i < scanLimit && i < kMaxThings; ++i) n += isSharedLink(things[i], t) ? 1 : 0;
+  for (int i = 0; i < tableScan.thingLimit && i < kMaxThings; ++i) n += isSharedLink(things[i], t) ? 1 : 0;
   if (n == 0) return;
   int k = n + 1;
   int r = shell::nextRandomValue(shell::kThirdCursor);
@@ -234,7 +233,7 @@ void shareDamage(int t, float h) {
   int draws = 0;
   bool taken = false;
   while (!taken && draws < kShareDraws) {
-    for (int i = 0; i < scanLimit && i < kMaxThings && draws < kShareDraws; ++i) {
+    for (int i = 0; i < tableScan.thingLimit && i < kMaxThings && draws < kShareDraws; ++i) {
       if (!isSharedLink(things[i], t)) continue;
       ++draws;
       int value = shell::nextRandomValue(shell::kThirdCursor);
@@ -262,7 +261,7 @@ void feedback(int p, int t) {
 
 bool isTarget(int i, int p) {
   const Thing& t = things[i];
-  if (t.state == state::free || t.shootable == 0) return false;
+  if (t.state == ThingState::free || t.shootable == 0) return false;
   const Thing& shot = things[p];
   int px = static_cast<int>(shot.x);
   int py = static_cast<int>(shot.y);
@@ -275,7 +274,7 @@ bool isTarget(int i, int p) {
       !boxesOverlap3D(tx, ty, static_cast<int>(t.z), px, py, static_cast<int>(shot.z), t.boxWidth,
                       t.boxHeight, t.depth, shot.boxRight, shot.boxBottom, shot.depth))
     return false;
-  return i != p && t.leader != p && t.state != state::dying;
+  return i != p && t.leader != p && t.state != ThingState::dying;
 }
 
 // Steps 4 to 8 for one target.
@@ -330,7 +329,7 @@ void shieldPickup(int slot) {
   showScoreTag(slot, bonus);
   // The pickup vanishes; its rings go with it.
   detachRings(slot);
-  things[slot].state = state::free;
+  things[slot].state = ThingState::free;
   shell::drawOrderDirty = 1;
 }
 
@@ -338,14 +337,14 @@ void shieldPickup(int slot) {
 
 void shipContactTest(int slot) {
   testProximityTrigger(slot);
-  if (!isLive(slot) || things[slot].state == state::dying) return;
+  if (!isLive(slot) || things[slot].state == ThingState::dying) return;
   if (player::ship.state == player::ShipState::absent) return;
   ShipBox box{};
   if (!shipBoxFor(things[slot], box)) return;
   nearMiss(things[slot]);
   if (!touchesShip(things[slot], box)) return;
-  int kind = things[slot].def[tdef::pickupKind];
-  if (kind != 0) {
+  const PickupKind kind = pickupKindOf(things[slot].def[tdef::pickupKind]);
+  if (kind != PickupKind::none) {
     collectPickup(slot, kind);
     if (!isLive(slot)) return;
   }
@@ -355,28 +354,29 @@ void shipContactTest(int slot) {
 void projectileTest(int slot) {
   const Thing& p = things[slot];
   if (p.type == shotType(pdef::reflectedType) && shell::logicTickCounter % kReflectedTestPeriod != 0) return;
-  for (int i = 0; i < scanLimit && i < kMaxThings; ++i) {
-    if (!isLive(slot) || things[slot].state == state::dying) return;
+  for (int i = 0; i < tableScan.thingLimit && i < kMaxThings; ++i) {
+    if (!isLive(slot) || things[slot].state == ThingState::dying) return;
     if (!isTarget(i, slot)) continue;
     hit(slot, i);
     if (spend(slot)) return;
   }
 }
 
-void collectPickup(int slot, int kind) {
+void collectPickup(int slot, PickupKind kind) {
   int value = static_cast<int>(player::scoring.powerGauge * multiplierFactor());
-  effectiveMultiplier = value;
+  multiplier.effective = value;
   int m = gaugeModeIndex();
   switch (kind) {
-    case kScorePickup:
-    case kGaugePickup:
+    case PickupKind::score:
+    case PickupKind::gauge:
       addToScore(value);
-      player::scoring.powerGauge += kPickupGauge[kind - 1][m];
+      player::scoring.powerGauge += kPickupGauge[static_cast<int>(kind) - 1][m];
       break;
-    case kShieldPickup:
+    case PickupKind::shield:
       shieldPickup(slot);
       break;
-    default:
+    case PickupKind::none:
+    case PickupKind::unlisted:
       break;
   }
   if (player::scoring.powerGauge < 0) player::scoring.powerGauge = 0;

@@ -11,14 +11,13 @@
 
 namespace things {
 
-DrawOrderEntry drawOrder[kMaxDrawOrder];
-int drawOrderCount = 0;
+DrawOrder drawList = {};
 
 namespace {
 
 constexpr int kParticleGroupKeys[] = {-64, 64, -12};
 
-void add(int key, int id) { drawOrder[drawOrderCount++] = {key, id}; }
+void add(int key, int id) { drawList.entries[drawList.count++] = {key, id}; }
 
 }  // namespace
 
@@ -43,18 +42,18 @@ void sortDrawOrder(DrawOrderEntry* e, int n) {
 }
 
 void rebuildDrawOrder() {
-  drawOrderCount = 0;
+  drawList.count = 0;
   add(static_cast<int>(player::ship.z + kShipDrawDepth), kShipDrawId);
   for (int g = 0; g < kParticleGroups; ++g) add(kParticleGroupKeys[g], kParticleGroupDrawId + g);
   for (int k = 0; k < levels::kMaxLayers; ++k) {
     const levels::Layer& layer = levels::layers[k];
     if (layer.active != levels::kInactiveLayer) add(layer.nearDepth + kLayerDrawShift, kLayerDrawId + k);
   }
-  for (int slot = 0; slot < kMaxThings && drawOrderCount < kMaxDrawOrder; ++slot) {
+  for (int slot = 0; slot < kMaxThings && drawList.count < kMaxDrawOrder; ++slot) {
     const Thing& t = things[slot];
-    if (t.state != state::free) add(static_cast<int>(t.def[tdef::drawOrderOffset] + t.z), slot);
+    if (t.state != ThingState::free) add(static_cast<int>(t.def[tdef::drawOrderOffset] + t.z), slot);
   }
-  sortDrawOrder(drawOrder, drawOrderCount);
+  sortDrawOrder(drawList.entries, drawList.count);
 }
 
 }  // namespace things

@@ -15,8 +15,12 @@ struct DrawOrderEntry {
   int id;
 };
 
-extern DrawOrderEntry drawOrder[kMaxDrawOrder];
-extern int drawOrderCount;
+// The draw-order list the frame draws from: rebuilt here only (tests and the ship preview fill it by hand).
+struct DrawOrder {
+  DrawOrderEntry entries[kMaxDrawOrder];
+  int count;
+};
+extern DrawOrder drawList;
 
 // Rebuilds and sorts the list (called when the draw order dirty flag is set).
 void rebuildDrawOrder();

@@ -149,18 +149,18 @@ Piece drawPiece(int x, int y, int z, const int32_t* a, int factor, int spread) {
 
 // Thinning by skill; true when the piece survives.
 bool survivesThinning() {
-  ++thinningCounter;
+  ++fireControl.thinningCount;
   switch (currentSkill()) {
     case 0:
-      return thinningCounter % 16 == 0;
+      return fireControl.thinningCount % 16 == 0;
     case 1:
-      return thinningCounter % 12 == 0;
+      return fireControl.thinningCount % 12 == 0;
     case 2:
-      return thinningCounter % 8 == 0;
+      return fireControl.thinningCount % 8 == 0;
     case 3:
-      return thinningCounter % 4 == 0;
+      return fireControl.thinningCount % 4 == 0;
     case 4:
-      return thinningCounter % 3 != 0;
+      return fireControl.thinningCount % 3 != 0;
     default:
       return true;
   }
@@ -183,12 +183,12 @@ void settlePickup(int slot, int index) {
   const int32_t* row = resources::tables.playerParameters[pdef::shotTypesRow];
   int mode = currentMode();
   if (mode == gameMode::chain) {
-    t.state = state::free;
+    t.state = ThingState::free;
     return;
   }
   if (mode == gameMode::death) {
-    collectPickup(slot, t.def[tdef::pickupKind]);
-    things[slot].state = state::free;
+    collectPickup(slot, pickupKindOf(t.def[tdef::pickupKind]));
+    things[slot].state = ThingState::free;
     return;
   }
   t.z = 0.0f;
@@ -226,7 +226,7 @@ void finishPiece(int slot, const int32_t* a, const Piece& p, int parent, int& pi
   int frames = a[xdef::frameSpread];
   if (frames > 0 && u.frameDuration != kForever) u.frameDuration += draw() % frames;
   if (frames < 0) {
-    if (!survivesThinning()) u.state = state::free;
+    if (!survivesThinning()) u.state = ThingState::free;
     speedUpByMode(u);
   }
   int hp = a[xdef::hpOrSound];
@@ -263,7 +263,7 @@ void spawnPieces(int x, int y, int z, const int32_t* a, int parent) {
     int slot = findFreeSlotFrom(previous);
     if (slot == kNoSlot) continue;
     previous = slot;
-    spawnThing(slot, p.x, p.y, p.z, p.vx, p.vy, p.vz, 0, type, state::normal, frame, 1);
+    spawnThing(slot, p.x, p.y, p.z, p.vx, p.vy, p.vz, 0, type, ThingState::normal, frame, 1);
     finishPiece(slot, a, p, parent, pickups);
   }
 }

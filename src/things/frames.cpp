@@ -66,42 +66,61 @@ void moveRings(Thing& t, const int32_t* F) {
 bool runCommand(int slot, int f, int& branchTo) {
   Thing& t = things[slot];
   const int32_t* F = resources::tables.frames[f];
-  int command = resources::lowHalf(F[resources::frame::commandAndParam]);
+  const FrameCommand command = frameCommandOf(resources::lowHalf(F[resources::frame::commandAndParam]));
   int param = resources::highHalf(F[resources::frame::commandAndParam]);
   switch (command) {
-    case frameCommand::setHp:
+    case FrameCommand::setHp:
       t.hp = static_cast<float>(param);
       break;
-    case frameCommand::lengthenIfTimed:
+    case FrameCommand::lengthenIfTimed:
       if (param != 0 && t.frameDuration != kForever) t.frameDuration += param / 2;
       break;
-    case frameCommand::branch:
+    case FrameCommand::branch:
       if (!takesBranch(f, param)) break;
       branchTo = param;
       return true;
-    case frameCommand::setLife:
+    case FrameCommand::setLife:
       t.lifeTimer = param;
       break;
-    case frameCommand::lengthen:
+    case FrameCommand::lengthen:
       t.frameDuration += param / 2;
       break;
-    case frameCommand::moveRings:
+    case FrameCommand::moveRings:
       moveRings(t, F);
       break;
-    case frameCommand::kill:
-      if (t.state == state::dying) {
+    case FrameCommand::kill:
+      if (t.state == ThingState::dying) {
         removeThing(slot);
       } else {
         killThing(slot);
       }
       break;
-    default:
+    case FrameCommand::none:
+    case FrameCommand::unlisted:
       break;
   }
   return false;
 }
 
 }  // namespace
+
+FrameCommand frameCommandOf(int32_t lowHalf) {
+  const FrameCommand command = static_cast<FrameCommand>(lowHalf);
+  switch (command) {
+    case FrameCommand::none:
+    case FrameCommand::setHp:
+    case FrameCommand::lengthenIfTimed:
+    case FrameCommand::branch:
+    case FrameCommand::setLife:
+    case FrameCommand::lengthen:
+    case FrameCommand::moveRings:
+    case FrameCommand::kill:
+      return command;
+    case FrameCommand::unlisted:
+      break;
+  }
+  return FrameCommand::unlisted;
+}
 
 void setFrame(int slot, int f) {
   if (!validSlot(slot)) return;

@@ -1,19 +1,26 @@
 // Putting a thing on a frame of the frame table, with the frame's movement event and command.
 #pragma once
 
+#include <cstdint>
+
 namespace things {
 
-// Frame commands (low half of a frame's command cell).
-namespace frameCommand {
-constexpr int none = 0;
-constexpr int setHp = 1;
-constexpr int lengthenIfTimed = 2;
-constexpr int branch = 3;
-constexpr int setLife = 4;
-constexpr int lengthen = 5;
-constexpr int moveRings = 666;
-constexpr int kill = 777;
-}  // namespace frameCommand
+// What a frame does when a thing is put on it: the low half of the frame's command cell (the high half is
+// the parameter).
+enum class FrameCommand : int32_t {
+  none = 0,
+  setHp = 1,
+  lengthenIfTimed = 2,
+  branch = 3,
+  setLife = 4,
+  lengthen = 5,
+  moveRings = 666,
+  kill = 777,
+  unlisted,  // any other number (a damaged table): does nothing, as none
+};
+
+// The command a cell's low half names: unlisted for a number no command has.
+FrameCommand frameCommandOf(int32_t lowHalf);
 
 constexpr int kStopMovementEvent = 999;
 constexpr int kNegativeFrameBase = 1000;  // a frame index f < 0 selects 1000 - f
@@ -21,7 +28,8 @@ constexpr int kNegativeFrameBase = 1000;  // a frame index f < 0 selects 1000 - 
 // other cannot hold the game in one tick.
 constexpr int kMaxFrameBranches = 64;
 
-// Frame command 3's random branching starts only after its first use since a level load.
+// Frame command 3's random branching starts only after its first use since a level load (the level loader
+// in levels/ clears it).
 extern int branchArmed;
 
 // Puts the thing on frame f (f < 0 selects 1000 - f) and runs the frame's event and command.

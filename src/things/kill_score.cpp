@@ -19,10 +19,7 @@
 
 namespace things {
 
-int multiplierCounter = 0;
-int grazeFlashFlag = 0;
-int multiplierLimit = kMultiplierLimit;
-int effectiveMultiplier = 0;
+Multiplier multiplier = {0, 0, kMultiplierLimit, 0};
 
 namespace {
 
@@ -116,10 +113,10 @@ void multiplyGain(long long before) {
 }  // namespace
 
 float multiplierFactor() {
-  int quarter = multiplierLimit / 4;
+  int quarter = multiplier.limit / 4;
   // Without a limit there is nothing to divide by: the factor stays 1.
   if (quarter <= 0) return 1.0f;
-  float m = static_cast<float>(multiplierCounter) / quarter + 1.0f;
+  float m = static_cast<float>(multiplier.counter) / quarter + 1.0f;
   return m < kMostFactor ? m : kMostFactor;
 }
 
@@ -140,7 +137,7 @@ void scoreKill(int p, int t) {
   const Thing& target = things[t];
   long long before = player::scoring.score;
   int e = currentEffectiveMultiplier();
-  effectiveMultiplier = e;
+  multiplier.effective = e;
   if (target.def[tdef::notCounted] == 0) player::scoring.hitTargetCount += 1.0f;
   if (currentMode() == gameMode::death && sphereHolds(t) && target.maxHp > 2.0f)
     addToScore(static_cast<long long>(player::scoring.powerGauge) * kGaugeScore);
@@ -168,15 +165,15 @@ void damageBonus(int p, int t, float h) {
   if (target.maxHp < 1.0f || target.maxHp > kMostBonusHp) return;
   if (!(things[p].vy < 0.0f) || player::ship.invulnerabilityTimer != 0) return;
   long long e = (kDamageReach - distanceToShip(target)) * currentSkill();
-  if (effectiveMultiplier > kBonusMultiplierStep) e *= effectiveMultiplier / kBonusMultiplierStep;
+  if (multiplier.effective > kBonusMultiplierStep) e *= multiplier.effective / kBonusMultiplierStep;
   long long bonus = static_cast<long long>((h - target.hp) * kDamageTenths) * e / kBonusDivisor * 2;
   if (target.maxHp >= kToughTarget) bonus *= 2;
   if (bonus > 0 && currentMode() < gameMode::absorb) addWithModeShare(bonus);
 }
 
 void resetScoringLevelState() {
-  multiplierCounter = 0;
-  multiplierLimit = kMultiplierLimit;
+  multiplier.counter = 0;
+  multiplier.limit = kMultiplierLimit;
 }
 
 }  // namespace things

@@ -6,14 +6,19 @@ namespace things {
 constexpr int kMultiplierLimit = 35000;
 constexpr int kShareDraws = 6400;  // damage sharing gives up after one round of the random table
 
-// The Original mode multiplier counter, raised by bullets passing close to the ship.
-extern int multiplierCounter;
-// Raised by a near miss in Original mode; the drawn frame that shows the ship's glow outline clears it.
-extern int grazeFlashFlag;
-// At most this; set when a level loads.
-extern int multiplierLimit;
-// The multiplier the last kill or pickup used.
-extern int effectiveMultiplier;
+// The multipliers of kills and pickups. Written here and in collisions.cpp; the drawn frame clears grazeFlash
+// (render/frame_inputs.cpp).
+struct Multiplier {
+  // The Original mode multiplier counter, raised by bullets passing close to the ship.
+  int counter;
+  // Raised by a near miss in Original mode; the drawn frame that shows the ship's glow outline clears it.
+  int grazeFlash;
+  // The counter's ceiling; set when a level loads.
+  int limit;
+  // The multiplier the last kill or pickup used.
+  int effective;
+};
+extern Multiplier multiplier;
 
 // m = min(counter / (limit / 4) + 1, 4).
 float multiplierFactor();

@@ -51,7 +51,7 @@ void burstEight(const Thing& t, int type, int frame, float straight, int count, 
   for (int k = 0; k < count; ++k) {
     RotationResult v = eightWays(k, straight, diagonal);
     int slot = allocateThing();
-    spawnThing(slot, x, y, 0, v.x, v.y, 0, 0, type, state::normal, frame, 0);
+    spawnThing(slot, x, y, 0, v.x, v.y, 0, 0, type, ThingState::normal, frame, 0);
     if (life > 0) {
       things[slot].flip = 0;
       things[slot].lifeTimer = life;
@@ -82,7 +82,7 @@ void burstAbsorbBonuses(const Thing& t) {
 }
 
 void releaseAnchors(int slot) {
-  for (int i = 0; i < scanLimit; ++i) {
+  for (int i = 0; i < tableScan.thingLimit; ++i) {
     if (things[i].anchor == slot) things[i].moveDelay = kForever;
   }
 }
@@ -132,9 +132,30 @@ void killLeaderIfBound(const Thing& t) {
     killThing(leader);
 }
 
+bool survivesLeader(LinkMode mode) {
+  switch (mode) {
+    case LinkMode::copySurvives:
+    case LinkMode::rigidSurvives:
+    case LinkMode::unlinked:
+      return true;
+    case LinkMode::copy:
+    case LinkMode::displacement:
+    case LinkMode::rope:
+    case LinkMode::snake:
+    case LinkMode::curve:
+    case LinkMode::chase:
+    case LinkMode::curveToo:
+    case LinkMode::rigid:
+    case LinkMode::glued:
+    case LinkMode::unlisted:
+      return false;
+  }
+  return false;
+}
+
 bool followsWithLeader(const Thing& child, int slot) {
-  return child.state != state::free && child.leader == slot && child.linkMode != linkMode::copySurvives &&
-         child.linkMode != linkMode::rigidSurvives && child.linkMode != linkMode::unlinked;
+  return child.state != ThingState::free && child.leader == slot &&
+         !survivesLeader(linkModeOf(child.linkMode));
 }
 
 void killChildren(int slot) {
@@ -143,12 +164,12 @@ void killChildren(int slot) {
     Thing& child = things[i];
     if (i == slot || !followsWithLeader(child, slot)) continue;
     if (vanishes) child.leader = kNoSlot;
-    if (child.state != state::dying) {
+    if (child.state != ThingState::dying) {
       int sound = std::abs(child.acts[tact::deathSound]);
       if (sound != 0) audio::setSampleCooldown(sound, kSoundMarkedTicks);
       killThing(i);
     }
-    if (child.state == state::dying && child.def[tdef::childDeath] == 0) removeThing(i);
+    if (child.state == ThingState::dying && child.def[tdef::childDeath] == 0) removeThing(i);
   }
 }
 
@@ -157,10 +178,10 @@ void enterDeath(int slot) {
   t.hp = kKilledHp;
   int deathFrame = t.acts[tact::deathFrame];
   if (deathFrame == 0) {
-    t.state = state::free;
+    t.state = ThingState::free;
     return;
   }
-  setLiveState(slot, state::dying);
+  setLiveState(slot, ThingState::dying);
   t.fireDelay = kForever;
   t.moveDelay = kForever;
   if (t.def[tdef::fallOnDeath] == 1) t.vy = levels::scrollSpeed;
@@ -180,7 +201,7 @@ int panAt(int slot) {
 void killThing(int slot) {
   if (!validSlot(slot) || killing[slot]) return;
   Thing& t = things[slot];
-  if (t.state == state::free || t.state == state::dying || t.type < 0) return;
+  if (t.state == ThingState::free || t.state == ThingState::dying || t.type < 0) return;
   killing[slot] = true;
   player::releaseImplosionTarget(slot);
   if (t.type == thingType::splitter) burstSplinters(t);
@@ -203,7 +224,7 @@ void killThing(int slot) {
 void removeThing(int slot) {
   if (!validSlot(slot) || removing[slot]) return;
   Thing& t = things[slot];
-  if (t.state == state::free) return;
+  if (t.state == ThingState::free) return;
   removing[slot] = true;
   detachRings(slot);
   if (bossThing == slot) bossThing = kNoSlot;
@@ -215,7 +236,7 @@ void removeThing(int slot) {
         removeThing(i);
     }
   }
-  t.state = state::free;
+  t.state = ThingState::free;
   shell::drawOrderDirty = 1;
   removing[slot] = false;
 }

@@ -103,36 +103,37 @@ void glueToShip(Thing& s) {
 }
 
 void follow(Thing& s, const Thing& l) {
-  switch (s.linkMode) {
-    case linkMode::copy:
-    case linkMode::copySurvives:
+  switch (linkModeOf(s.linkMode)) {
+    case LinkMode::copy:
+    case LinkMode::copySurvives:
       copyMotion(s, l);
       break;
-    case linkMode::displacement:
+    case LinkMode::displacement:
       followDisplacement(s, l);
       break;
-    case linkMode::rope:
+    case LinkMode::rope:
       hangOnRope(s, l);
       break;
-    case linkMode::snake:
+    case LinkMode::snake:
       followSnake(s);
       break;
-    case linkMode::curve:
-    case linkMode::curveToo:
+    case LinkMode::curve:
+    case LinkMode::curveToo:
       bendCurve(s, l);
       break;
-    case linkMode::chase:
+    case LinkMode::chase:
       s.vx = chase(s.vx, l.x + l.halfWidth, s.x + s.halfWidth);
       s.vy = chase(s.vy, l.y + l.halfHeight, s.y + s.halfHeight);
       break;
-    case linkMode::rigid:
-    case linkMode::rigidSurvives:
+    case LinkMode::rigid:
+    case LinkMode::rigidSurvives:
       keepRigid(s, l);
       break;
-    case linkMode::glued:
+    case LinkMode::glued:
       glueToShip(s);
       break;
-    default:
+    case LinkMode::unlinked:
+    case LinkMode::unlisted:
       break;
   }
 }
@@ -142,22 +143,24 @@ void orient(Thing& s, const Thing& l) {
   if (l.flash == 1 && s.shootable == 0) s.flash = 1;
   int row = s.ownLinkRow;
   if (row < 0 || row >= resources::kMaxLinks) return;
-  switch (resources::tables.links[row][ldef::orientation]) {
-    case lcode::leaderAngle:
-    case lcode::leaderAngleTurning:
+  switch (linkOrientationOf(resources::tables.links[row][ldef::orientation])) {
+    case LinkOrientation::leaderAngle:
+    case LinkOrientation::leaderAngleTurning:
       s.angle = l.angle;
       break;
-    case lcode::previousAngle:
+    case LinkOrientation::previousAngle:
       if (validLink(s.linkPrev)) s.angle = things[s.linkPrev].angle;
       break;
-    case lcode::leaderDepth:
+    case LinkOrientation::leaderDepth:
       s.z = l.z;
       break;
-    case lcode::leaderAngleAndDepth:
+    case LinkOrientation::leaderAngleAndDepth:
       s.angle = l.angle;
       s.z = l.z;
       break;
-    default:
+    case LinkOrientation::own:
+    case LinkOrientation::turnVelocity:
+    case LinkOrientation::unlisted:
       break;
   }
 }
@@ -168,8 +171,9 @@ void linkStep(int slot) {
   Thing& s = things[slot];
   if (s.leader == kNoSlot || !validSlot(s.leader)) {
     if (s.def[tdef::childDeath] != lcode::neverLed) return;
-    if (s.linkMode == linkMode::snake) followSnake(s);
-    if (s.linkMode == linkMode::glued) glueToShip(s);
+    const LinkMode mode = linkModeOf(s.linkMode);
+    if (mode == LinkMode::snake) followSnake(s);
+    if (mode == LinkMode::glued) glueToShip(s);
     return;
   }
   const Thing& l = things[s.leader];

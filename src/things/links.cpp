@@ -46,10 +46,16 @@ const int32_t* frameRow(int f) {
 int typeRow(int type) { return type >= 0 && type < resources::kMaxThingTypes ? type : 0; }
 int defaultFrameOf(int type) { return resources::tables.thingActions[typeRow(type)][tact::defaultFrame]; }
 
-bool conditionHolds(const Thing& h, int condition) {
-  if (condition == lcode::whileHeadAlive) return h.hp > 0 && h.state != state::dying;
-  if (condition == lcode::whileShipReady)
-    return player::ship.state != player::ShipState::absent && player::ship.invulnerabilityTimer == 0;
+bool conditionHolds(const Thing& h, LinkCondition condition) {
+  switch (condition) {
+    case LinkCondition::whileHeadAlive:
+      return h.hp > 0 && h.state != ThingState::dying;
+    case LinkCondition::whileShipReady:
+      return player::ship.state != player::ShipState::absent && player::ship.invulnerabilityTimer == 0;
+    case LinkCondition::always:
+    case LinkCondition::unlisted:
+      return true;
+  }
   return true;
 }
 
@@ -71,11 +77,12 @@ Placement place(const Thing& h, const int32_t* a, int i) {
   if (a[ldef::offsetZ] == lcode::zeroDepth) dz = 0.0f;
   dy += i * a[ldef::stepY];
   dz += i * a[ldef::stepZ];
-  if (a[ldef::placement] == lcode::turnedWithHead) {
+  const LinkPlacement layout = linkPlacementOf(a[ldef::placement]);
+  if (layout == LinkPlacement::turnedWithHead) {
     rotateVector(dx, dy, h.angle);
     dx = rotationResult.x;
     dy = rotationResult.y;
-  } else if (a[ldef::placement] == lcode::mirroredThroughHead && h.angle != 0.0f) {
+  } else if (layout == LinkPlacement::mirroredThroughHead && h.angle != 0.0f) {
     const int32_t* g = frameRow(defaultFrameOf(type));
     dx = 2 * h.halfWidth - 2 * g[resources::frame::halfWidth] - dx;
     dy = 2 * h.halfHeight - 2 * g[resources::frame::halfHeight] - dy;
@@ -135,8 +142,9 @@ void setUp(int slot, int head, const int32_t* a, int row, int i) {
   t.spin = a[ldef::spin] * 0.1f;
   t.basePattern = a[ldef::basePattern];
   t.group = a[ldef::group];
-  int orientation = a[ldef::orientation];
-  if (orientation == lcode::turnVelocity || orientation == lcode::leaderAngleTurning) t.rotateVelocity = 1;
+  const LinkOrientation orientation = linkOrientationOf(a[ldef::orientation]);
+  if (orientation == LinkOrientation::turnVelocity || orientation == LinkOrientation::leaderAngleTurning)
+    t.rotateVelocity = 1;
   if (a[ldef::frame] != 0) setFrame(slot, a[ldef::frame]);
   Thing& u = things[slot];
   u.hp -= def[tdef::spawnHpReduction];
@@ -165,29 +173,29 @@ void setUp(int slot, int head, const int32_t* a, int row, int i) {
 int farEnd(int head, int links) {
   int count = 0;
   for (int slot = head + 1; slot < kMaxThings; ++slot) {
-    if (things[slot].state == state::free && ++count == links) return slot;
+    if (things[slot].state == ThingState::free && ++count == links) return slot;
   }
   shell::fatalError(shell::fatal::chainThings);
 }
 
-bool readsFarEnd(int mode) {
-  return mode == linkMode::rope || mode == linkMode::curve || mode == linkMode::curveToo;
+bool readsFarEnd(LinkMode mode) {
+  return mode == LinkMode::rope || mode == LinkMode::curve || mode == LinkMode::curveToo;
 }
 
 // Step 17: what the link's mode needs at spawn; false when a neighbour search finds no slot.
 bool setUpMode(int slot, int head, const int32_t* a, int i, int& end) {
   Thing& t = things[slot];
   const Thing& h = things[head];
-  int mode = t.linkMode;
-  if (mode == linkMode::copy || mode == linkMode::copySurvives) {
+  const LinkMode mode = linkModeOf(t.linkMode);
+  if (mode == LinkMode::copy || mode == LinkMode::copySurvives) {
     t.vx = h.vx;
     t.vy = h.vy;
     t.vz = h.vz;
-  } else if (mode == linkMode::displacement) {
+  } else if (mode == LinkMode::displacement) {
     t.targetX = h.x;
     t.targetY = h.y;
     t.targetZ = h.z;
-  } else if (mode == linkMode::rigid || mode == linkMode::rigidSurvives) {
+  } else if (mode == LinkMode::rigid || mode == LinkMode::rigidSurvives) {
     t.targetX = t.x - h.x + t.halfWidth;
     t.targetY = t.y - h.y + t.halfHeight;
   }
@@ -195,11 +203,11 @@ bool setUpMode(int slot, int head, const int32_t* a, int i, int& end) {
     if (i == 0) end = farEnd(head, a[ldef::links] + 1);
     t.linkPrev = end;
   }
-  if (mode == linkMode::snake) {
+  if (mode == LinkMode::snake) {
     t.linkPrev = findFreeSlotFrom(head);
     if (t.linkPrev == kNoSlot) return false;
   }
-  if (mode == linkMode::curve || mode == linkMode::curveToo) {
+  if (mode == LinkMode::curve || mode == LinkMode::curveToo) {
     t.linkNext = findFreeSlotFrom(head);
     if (t.linkNext == kNoSlot) return false;
   }
@@ -215,7 +223,7 @@ void spawnLink(int head, int row, int i, int& end) {
   int slot = findFreeSlotFrom(head);
   if (slot == kNoSlot) return;
   int type = a[ldef::type];
-  spawnThing(slot, p.x, p.y, p.z, vx, vy, 0, a[ldef::flip], type, state::normal, defaultFrameOf(type),
+  spawnThing(slot, p.x, p.y, p.z, vx, vy, 0, a[ldef::flip], type, ThingState::normal, defaultFrameOf(type),
              static_cast<float>(a[ldef::hp]));
   // A type or frame spawnThing refuses leaves the slot free: nothing is set up on it.
   if (!isLive(slot)) return;
@@ -243,7 +251,7 @@ bool visited(const int* rows, int count, int row) {
 
 void spawnLinks(int slot, int row) {
   if (!validSlot(slot) || !validRow(row) || !isLive(slot)) return;
-  if (!conditionHolds(things[slot], resources::tables.links[row][ldef::condition])) return;
+  if (!conditionHolds(things[slot], linkConditionOf(resources::tables.links[row][ldef::condition]))) return;
   if (nesting >= kMaxLinkNesting) return;
   ++nesting;
   things[slot].targetZ = static_cast<float>(resources::tables.links[row][ldef::links] + 1);
@@ -262,6 +270,71 @@ void spawnLinks(int slot, int row) {
 void resetLinkLevelState() {
   linkState = LinkState{};
   nesting = 0;  // a fatal error may have left the spawn that raised it open
+}
+
+LinkMode linkModeOf(int32_t column) {
+  const LinkMode mode = static_cast<LinkMode>(column);
+  switch (mode) {
+    case LinkMode::unlinked:
+    case LinkMode::copy:
+    case LinkMode::copySurvives:
+    case LinkMode::displacement:
+    case LinkMode::rope:
+    case LinkMode::snake:
+    case LinkMode::curve:
+    case LinkMode::chase:
+    case LinkMode::curveToo:
+    case LinkMode::rigid:
+    case LinkMode::rigidSurvives:
+    case LinkMode::glued:
+      return mode;
+    case LinkMode::unlisted:
+      break;
+  }
+  return LinkMode::unlisted;
+}
+
+LinkPlacement linkPlacementOf(int32_t column) {
+  const LinkPlacement layout = static_cast<LinkPlacement>(column);
+  switch (layout) {
+    case LinkPlacement::asGiven:
+    case LinkPlacement::turnedWithHead:
+    case LinkPlacement::mirroredThroughHead:
+      return layout;
+    case LinkPlacement::unlisted:
+      break;
+  }
+  return LinkPlacement::unlisted;
+}
+
+LinkCondition linkConditionOf(int32_t column) {
+  const LinkCondition condition = static_cast<LinkCondition>(column);
+  switch (condition) {
+    case LinkCondition::always:
+    case LinkCondition::whileHeadAlive:
+    case LinkCondition::whileShipReady:
+      return condition;
+    case LinkCondition::unlisted:
+      break;
+  }
+  return LinkCondition::unlisted;
+}
+
+LinkOrientation linkOrientationOf(int32_t column) {
+  const LinkOrientation orientation = static_cast<LinkOrientation>(column);
+  switch (orientation) {
+    case LinkOrientation::own:
+    case LinkOrientation::leaderAngle:
+    case LinkOrientation::previousAngle:
+    case LinkOrientation::leaderDepth:
+    case LinkOrientation::leaderAngleAndDepth:
+    case LinkOrientation::turnVelocity:
+    case LinkOrientation::leaderAngleTurning:
+      return orientation;
+    case LinkOrientation::unlisted:
+      break;
+  }
+  return LinkOrientation::unlisted;
 }
 
 }  // namespace things

@@ -1,6 +1,8 @@
 // Columns and codes of the movement table (data/move.def), shared with the content builder.
 #pragma once
 
+#include <cstdint>
+
 namespace mdef {
 constexpr int linkRow = 0;
 constexpr int delay = 1;
@@ -36,6 +38,9 @@ constexpr int steeringTarget = 30;
 constexpr int trigger = 31;
 }  // namespace mdef
 
+// Codes a numeric column of the movement table may hold instead of a number (a velocity, a delay, a heading,
+// a target, a sound). Several are ranges (aim codes 700..705, 800..803) and one number means different
+// things in different columns, so they stay numbers compared with the cell.
 namespace mcode {
 constexpr int keep = 702;
 constexpr int reverse = 703;
@@ -62,14 +67,27 @@ constexpr int aimLeaderAway = 802;
 constexpr int aimAnchorSnap = 803;
 constexpr int targetShip = 2;
 constexpr int targetCentre = 3;
-// Trigger codes (column 31).
+// Column 31 below this (and not 0): fire the patterns of a group (stop those of -group); from here on an
+// action (things::TriggerAction).
 constexpr int triggerGroupLimit = 900;
-constexpr int stopFiring = 999;
-constexpr int kill = 998;
-constexpr int terrainOff = 997;
-constexpr int terrainOn = 996;
-constexpr int headingOnly = 995;
-constexpr int killInPlane = 994;
-constexpr int dodgeShip = 993;
-constexpr int limitLife = 992;
 }  // namespace mcode
+
+namespace things {
+
+// What a movement step's trigger column (31) does from 900 up.
+enum class TriggerAction : int32_t {
+  limitLife = 992,
+  dodgeShip = 993,
+  killInPlane = 994,
+  headingOnly = 995,  // the step ends after its heading: no effects, firing, targets or trigger
+  terrainOn = 996,
+  terrainOff = 997,
+  kill = 998,
+  stopFiring = 999,
+  unlisted,  // any other number from 900 up (a damaged table): does nothing
+};
+
+// The action a column's number names: unlisted for a number no action has.
+TriggerAction triggerActionOf(int32_t column);
+
+}  // namespace things

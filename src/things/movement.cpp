@@ -295,7 +295,7 @@ void applyTargets(int slot, const int32_t* m) {
   if (group > 0 && u.anchor == kNoSlot) {
     for (int i = 0; i < kMaxThings; ++i) {
       const Thing& o = things[i];
-      if (o.state != state::free && o.state != state::dying && o.group == group) {
+      if (o.state != ThingState::free && o.state != ThingState::dying && o.group == group) {
         u.anchor = i;
         break;
       }
@@ -325,36 +325,37 @@ void applyTrigger(int slot, int code) {
     applyGroupTrigger(code);
     return;
   }
-  switch (code) {
-    case mcode::stopFiring:
+  switch (triggerActionOf(code)) {
+    case TriggerAction::stopFiring:
       stopFiring(t);
       break;
-    case mcode::kill:
-      if (t.state == state::dying) {
+    case TriggerAction::kill:
+      if (t.state == ThingState::dying) {
         removeThing(slot);
       } else {
         killThing(slot);
       }
       break;
-    case mcode::terrainOff:
+    case TriggerAction::terrainOff:
       t.terrainExplosion = 0;
       break;
-    case mcode::terrainOn:
+    case TriggerAction::terrainOn:
       t.terrainExplosion = t.acts[tact::terrainExplosion];
       break;
-    case mcode::killInPlane:
+    case TriggerAction::killInPlane:
       if (t.z > -1.0f && t.z < 1.0f) killThing(slot);
       break;
-    case mcode::dodgeShip:
+    case TriggerAction::dodgeShip:
       if (t.x > player::ship.x - kDodgeRange && t.x < player::ship.x + kDodgeRange) {
         if (t.x > player::ship.x) t.x += kDodgeStep;
         if (t.x < player::ship.x) t.x -= kDodgeStep;
       }
       break;
-    case mcode::limitLife:
+    case TriggerAction::limitLife:
       t.lifeTimer = kLimitedLife;
       break;
-    default:
+    case TriggerAction::headingOnly:  // the step has ended before its trigger
+    case TriggerAction::unlisted:
       break;
   }
 }
@@ -385,7 +386,7 @@ void applyStep(int slot, int row) {
   }
   applyAccelerations(t, m);
   applyHeading(t, m);
-  if (m[mdef::trigger] == mcode::headingOnly) return;
+  if (triggerActionOf(m[mdef::trigger]) == TriggerAction::headingOnly) return;
   applyEffects(slot, m);
   applyFiring(slot, m[mdef::fire]);
   applyTargets(slot, m);
@@ -425,5 +426,23 @@ void testProximityTrigger(int slot) {
 }
 
 void resetMovementState() { toggles = MovementToggles{}; }
+
+TriggerAction triggerActionOf(int32_t column) {
+  const TriggerAction action = static_cast<TriggerAction>(column);
+  switch (action) {
+    case TriggerAction::limitLife:
+    case TriggerAction::dodgeShip:
+    case TriggerAction::killInPlane:
+    case TriggerAction::headingOnly:
+    case TriggerAction::terrainOn:
+    case TriggerAction::terrainOff:
+    case TriggerAction::kill:
+    case TriggerAction::stopFiring:
+      return action;
+    case TriggerAction::unlisted:
+      break;
+  }
+  return TriggerAction::unlisted;
+}
 
 }  // namespace things

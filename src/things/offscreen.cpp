@@ -11,7 +11,6 @@ namespace things {
 
 namespace {
 
-constexpr int kNeverRemoved = 6;
 constexpr double kNarrowDepthLimit = 416.0 / 3.0;
 
 bool outsideDepth(const Thing& t) { return t.z < -kDepthLimit || t.z > kDepthLimit; }
@@ -48,35 +47,37 @@ bool wrap(Thing& t) {
   return false;
 }
 
-bool removedByRule(Thing& t, int rule) {
+bool removedByRule(Thing& t, OffscreenRule rule) {
   int g = std::min(static_cast<int>(t.z), 0);
   int h = 2 * t.halfHeight;
   switch (rule) {
-    case 0:
+    case OffscreenRule::twoSizesOut:
       return beyondMargins(t, 2, g);
-    case 1:
+    case OffscreenRule::farOut:
       return beyondMargins(t, 64, g);
-    case 2:
+    case OffscreenRule::belowField:
       return t.y > 6 * h + kFieldHeight - g || outsideDepth(t);
-    case 3:
+    case OffscreenRule::aboveField:
       return t.y < -g - 6 * h || outsideDepth(t);
-    case 4:
+    case OffscreenRule::farBelowField:
       return t.y > 12 * h + kFieldHeight - g || outsideDepth(t);
-    case 5:
+    case OffscreenRule::sixSizesOut:
       return beyondMargins(t, 6, g);
-    case 7:
+    case OffscreenRule::narrow:
       return beyondNarrowMargins(t, g);
-    case 8:
+    case OffscreenRule::bounceUntilEnds:
       bounce(t);
       return t.y < 0 || t.y > kFieldHeight - h / 2;
-    case 9:
+    case OffscreenRule::bounce:
       bounce(t);
       return false;
-    case 10:
+    case OffscreenRule::wrapRound:
       return wrap(t);
-    default:
+    case OffscreenRule::never:
+    case OffscreenRule::unlisted:
       return false;
   }
+  return false;
 }
 
 bool whollyOffField(const Thing& t) {
@@ -87,12 +88,33 @@ bool whollyOffField(const Thing& t) {
 
 void offScreenTest(int slot) {
   Thing& t = things[slot];
-  int rule = t.def[tdef::offscreenRule];
+  const OffscreenRule rule = offscreenRuleOf(t.def[tdef::offscreenRule]);
   if (removedByRule(t, rule)) {
     removeThing(slot);
     return;
   }
-  if (rule != kNeverRemoved && t.def[tdef::projectile] == 1 && whollyOffField(t)) removeThing(slot);
+  if (rule != OffscreenRule::never && t.def[tdef::projectile] == 1 && whollyOffField(t)) removeThing(slot);
+}
+
+OffscreenRule offscreenRuleOf(int32_t column) {
+  const OffscreenRule rule = static_cast<OffscreenRule>(column);
+  switch (rule) {
+    case OffscreenRule::twoSizesOut:
+    case OffscreenRule::farOut:
+    case OffscreenRule::belowField:
+    case OffscreenRule::aboveField:
+    case OffscreenRule::farBelowField:
+    case OffscreenRule::sixSizesOut:
+    case OffscreenRule::never:
+    case OffscreenRule::narrow:
+    case OffscreenRule::bounceUntilEnds:
+    case OffscreenRule::bounce:
+    case OffscreenRule::wrapRound:
+      return rule;
+    case OffscreenRule::unlisted:
+      break;
+  }
+  return OffscreenRule::unlisted;
 }
 
 }  // namespace things

@@ -13,8 +13,6 @@
 namespace things {
 
 Particle particles[kMaxParticles];
-int particleScanLimit = kInitialParticleScanLimit;
-int liveParticleBound = kMaxParticles - 1;
 int shrapnelFactor = 0;
 
 namespace {
@@ -144,7 +142,7 @@ bool burstRow(int x, int y, int z, const int32_t* s, const Owner& o) {
     int slot = findFreeParticle(search);
     if (slot < 0) return false;
     fill(particles[slot], s, x, y, z, m, shape, life, gravity);
-    if (slot > liveParticleBound) liveParticleBound = slot;
+    if (slot > tableScan.particleLiveBound) tableScan.particleLiveBound = slot;
     search = slot;
   }
   return true;
@@ -161,7 +159,7 @@ void setShrapnelAmount() { shrapnelFactor = shrapnelFactorFor(scores::settings.e
 
 void freeAllParticles() {
   for (Particle& p : particles) p.shape = kFreeParticle;
-  liveParticleBound = kMaxParticles - 1;
+  tableScan.particleLiveBound = kMaxParticles - 1;
 }
 
 void burstShrapnel(int x, int y, int z, int row, int owner) {
@@ -180,7 +178,7 @@ void burstShrapnel(int x, int y, int z, int row, int owner) {
 }
 
 void advanceParticles() {
-  int limit = particleScanLimit < kMaxParticles ? particleScanLimit : kMaxParticles;
+  int limit = tableScan.particleLimit < kMaxParticles ? tableScan.particleLimit : kMaxParticles;
   for (int i = 0; i < limit; ++i) {
     Particle& p = particles[i];
     if (p.shape == kFreeParticle) continue;

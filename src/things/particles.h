@@ -1,6 +1,8 @@
 // Shrapnel: decorative particles in 16.16 fixed point, burst from ShrapnelDef rows and moved every tick.
 #pragma once
 
+#include "things/thing.h"
+
 namespace things {
 
 constexpr int kMaxParticles = 2048;
@@ -26,10 +28,7 @@ struct Particle {
 };
 
 extern Particle particles[kMaxParticles];
-// Leading particle records the per-tick step visits; recomputed by the level's housekeeping.
-extern int particleScanLimit;
-// Every particle record above this one is free (the thing table's live-slot bound, for particles).
-extern int liveParticleBound;
+// Its scan limit and live bound are in things::tableScan (thing.h).
 // From the explosions setting: -10, -6, 0, 2, 4, 6.
 extern int shrapnelFactor;
 

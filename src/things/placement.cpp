@@ -21,7 +21,6 @@
 namespace things {
 
 PlacementState placement;
-float spawnedTargetCount = 0.0f;
 
 namespace {
 
@@ -287,7 +286,8 @@ void setUpFiring(Thing& t, const int32_t* r) {
 int spawnCopy(const int32_t* r, int i) {
   int type = r[sp::type];
   const int32_t* def = resources::tables.thingTypes[type];
-  if (def[tdef::notCounted] == 0 && def[tdef::shootable] == 1 && r[sp::z] == 0) spawnedTargetCount += 1.0f;
+  if (def[tdef::notCounted] == 0 && def[tdef::shootable] == 1 && r[sp::z] == 0)
+    placement.targetsSpawned += 1.0f;
   int frame = resources::tables.thingActions[type][tact::defaultFrame];
   const int32_t* f = resources::tables.frames[frame >= 0 && frame < resources::kMaxFrames ? frame : 0];
   int w = 2 * f[resources::frame::halfWidth];
@@ -299,8 +299,8 @@ int spawnCopy(const int32_t* r, int i) {
   Motion m = motionOf(r);
   int slot = allocateThing();
   spawnThing(slot, static_cast<float>(x + i * r[sp::stepX]), static_cast<float>(y + i * r[sp::stepY]),
-             static_cast<float>(z + i * r[sp::stepZ]), m.vx, m.vy, m.vz, r[sp::flip], type, state::normal,
-             frame, static_cast<float>(r[sp::hp]));
+             static_cast<float>(z + i * r[sp::stepZ]), m.vx, m.vy, m.vz, r[sp::flip], type,
+             ThingState::normal, frame, static_cast<float>(r[sp::hp]));
   Thing& t = things[slot];
   if (r[sp::x] >= kCodeBase && t.x > kFieldWidth - t.halfWidth)
     t.x = static_cast<float>(kFieldWidth - t.halfWidth);
@@ -332,7 +332,6 @@ void resetPlacement() {
   placement = PlacementState{};
   placement.falling75 = 325;
   placement.rising75 = 75;
-  spawnedTargetCount = 0.0f;
 }
 
 int spawnFromScript(const int32_t* row) {

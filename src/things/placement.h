@@ -35,11 +35,12 @@ struct PlacementState {
   int angleToggle;   // angle 889
   int vxCycle;       // column 13's three steps
   int vyCycle;       // column 14's two steps
+  // Countable shootable things the level's script brought in (read, and moved towards the kills, by the
+  // stage tally in frontend/).
+  float targetsSpawned;
 };
 
 extern PlacementState placement;
-// Countable shootable things the level's script brought in (read by the tally).
-extern float spawnedTargetCount;
 
 // Level load: every counter and toggle back to its start (904 at 325, 905 at 75).
 void resetPlacement();

@@ -36,6 +36,9 @@ constexpr int sideEffect = 30;       // positive: shrapnel row; negative: link r
 constexpr int soundOrModifier = 31;  // sound, hit points, turn codes, clone modifiers
 }  // namespace shotdef
 
+// Codes a numeric column of the bullet-pattern table may hold instead of a number (a muzzle offset, an aim
+// point, a heading, a turn, a sound). Several are thresholds or ranges (900 and up, 700 and up) and one
+// number means different things in different columns, so they stay numbers compared with the cell.
 namespace shotcode {
 constexpr int nextRow = 888;
 constexpr int centre = 888;  // muzzle columns

@@ -22,8 +22,7 @@
 
 namespace things {
 
-int ceaseFireTimer = 0;
-int thinningCounter = 0;
+FireControl fireControl = {0, 0};
 ShotState shotState;
 
 namespace {
@@ -129,14 +128,14 @@ void setQueueAndReload(Thing& t, const int32_t* s) {
 void playFiringFrame(int slot) {
   Thing& t = things[slot];
   int frame = t.acts[tact::firingFrame];
-  if (frame <= 0 || t.state == state::firing) return;
+  if (frame <= 0 || t.state == ThingState::firing) return;
   setFrame(slot, frame);
-  setLiveState(slot, state::firing);
+  setLiveState(slot, ThingState::firing);
 }
 
 void triggerGroup(int slot, int g) {
   if (g == 0 || g == things[slot].group) return;
-  for (int i = 0; i < scanLimit && i < kMaxThings; ++i) {
+  for (int i = 0; i < tableScan.thingLimit && i < kMaxThings; ++i) {
     if (!isLive(i)) continue;
     Thing& o = things[i];
     if (g >= 1 && g <= kGroupFireLimit) {
@@ -230,7 +229,7 @@ bool firedAlready(const int* fired, int count, int row) {
   return false;
 }
 
-bool canFire(int slot) { return isLive(slot) && things[slot].state != state::dying; }
+bool canFire(int slot) { return isLive(slot) && things[slot].state != ThingState::dying; }
 
 // Step 15: rows with no delay chain at once to their next row, within bounds.
 void fireChain(int slot, int row) {
@@ -265,7 +264,7 @@ void firePattern(int slot, int row) {
 }
 
 void resetShotLevelState() {
-  thinningCounter = 0;
+  fireControl.thinningCount = 0;
   shotState = ShotState{};
 }
 

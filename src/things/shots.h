@@ -15,10 +15,15 @@ constexpr int kMaxChainedVolleys = 64;
 // not fired again.
 constexpr int kMaxFireNesting = 16;
 
-// While positive no thing fires (the level script's cash-in, the absorb attack).
-extern int ceaseFireTimer;
-// Grows by one per bullet and per thinned explosion piece.
-extern int thinningCounter;
+// What holds back firing and thins out bullets and explosion pieces. ceaseFireTicks is also written by the
+// level script and loader (levels/) and by the ship's absorb attack and lives (player/).
+struct FireControl {
+  // While positive no thing fires (the level script's cash-in, the absorb attack).
+  int ceaseFireTicks;
+  // Grows by one per bullet and per thinned explosion piece.
+  int thinningCount;
+};
+extern FireControl fireControl;
 
 // Fires ShotDef row `row` from the thing in `slot`: sets the next fireDelay and
 // firePattern, runs the row's side effects and spawns its bullets. Nothing

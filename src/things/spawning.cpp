@@ -8,6 +8,7 @@
 #include "resources/tables.h"
 #include "shell/timing.h"
 #include "things/frames.h"
+#include "things/offscreen.h"
 #include "things/thing.h"
 #include "things/thing_actions.h"
 #include "things/thing_def.h"
@@ -16,20 +17,19 @@ namespace things {
 
 namespace {
 
-constexpr int kDecorationRule = 6;  // off-screen rule of things the table may overwrite
 constexpr int kHighestFrame = resources::kMaxFrames - 1;
 
 using SlotTest = bool (*)(const Thing&);
 
-bool isFree(const Thing& t) { return t.state == state::free; }
+bool isFree(const Thing& t) { return t.state == ThingState::free; }
 bool isScoreTag(const Thing& t) { return t.type == thingType::scoreTag && t.flip < 0; }
 bool isDecoration(const Thing& t) {
-  return t.type > 0 && t.def && t.def[tdef::offscreenRule] == kDecorationRule &&
-         t.def[tdef::collisionKind] == 0 && t.def[tdef::trackLayer] == 0;
+  return t.type > 0 && t.def && offscreenRuleOf(t.def[tdef::offscreenRule]) == OffscreenRule::never &&
+         collisionKindOf(t.def[tdef::collisionKind]) == CollisionKind::none && t.def[tdef::trackLayer] == 0;
 }
 bool isBullet(const Thing& t) { return t.type > 0 && t.def && t.def[tdef::bullet] != 0; }
 bool isFeeble(const Thing& t) { return t.maxHp <= 1.0f; }
-bool isDying(const Thing& t) { return t.state == state::dying; }
+bool isDying(const Thing& t) { return t.state == ThingState::dying; }
 
 int firstMatching(SlotTest test, int from, int to) {
   for (int slot = from; slot < to; ++slot) {
@@ -66,7 +66,7 @@ float hitPointsAtSpawn(float h) {
 }
 
 void spawnThing(int slot, float x, float y, float z, float vx, float vy, float vz, int flip, int type,
-                int state, int frame, float hp) {
+                ThingState state, int frame, float hp) {
   if (!validSlot(slot) || type < 0 || type >= resources::kMaxThingTypes) return;
   if (frame < 1 || frame > kHighestFrame) return;
   Thing& t = things[slot];
@@ -178,7 +178,7 @@ void showScoreTag(int source, int score) {
   float x = s.x + s.halfWidth - kScoreTagDigitWidth * countDigits(score);
   float y = s.y - kScoreTagLift;
   int frame = resources::tables.thingTypes[thingType::scoreTag][tdef::referenceFrame];
-  spawnThing(slot, 0, 0, 0, 0, 0, 0, 0, thingType::scoreTag, state::normal, frame, 0);
+  spawnThing(slot, 0, 0, 0, 0, 0, 0, 0, thingType::scoreTag, ThingState::normal, frame, 0);
   Thing& t = things[slot];
   t.x = x;
   t.y = y;

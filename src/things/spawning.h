@@ -1,6 +1,8 @@
 // Creating things: the slot allocators with their eviction order, spawnThing and score tags.
 #pragma once
 
+#include "things/thing.h"
+
 namespace things {
 
 constexpr int kIndestructibleHpCode = 999;
@@ -18,7 +20,7 @@ float hitPointsAtSpawn(float h);
 // Fills the slot and puts it on `frame`. Nothing for a slot outside 0..4095,
 // a type outside 0..511 or a frame outside 1..1023. The caller owns the slot.
 void spawnThing(int slot, float x, float y, float z, float vx, float vy, float vz, int flip, int type,
-                int state, int frame, float hp);
+                ThingState state, int frame, float hp);
 
 // Always returns a slot, evicting by the fixed order when the table is full.
 int allocateThing();

@@ -96,7 +96,7 @@ void strike(int slot, const levels::Layer& L, int index) {
     int frame = t.acts[tact::hitFrame];
     if (frame > 0) {
       setFrame(slot, frame);
-      setLiveState(slot, state::hit);
+      setLiveState(slot, ThingState::hit);
     }
     int move = things[slot].acts[tact::hitMove];
     if (move > 0 && isLive(slot)) setMovePattern(slot, move);
@@ -111,7 +111,7 @@ void strike(int slot, const levels::Layer& L, int index) {
 
 bool collidesWithTerrain(const Thing& t) {
   int level = levels::currentLevel;
-  return t.hp > 0 && t.state != state::dying && t.terrainExplosion != 0 && level != kFirstCalmLevel &&
+  return t.hp > 0 && t.state != ThingState::dying && t.terrainExplosion != 0 && level != kFirstCalmLevel &&
          level != kSecondCalmLevel;
 }
 

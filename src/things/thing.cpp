@@ -5,12 +5,12 @@
 
 #include "resources/tables.h"
 #include "shell/trig.h"
+#include "things/particles.h"
 
 namespace things {
 
 Thing things[kMaxThings];
-int scanLimit = kInitialScanLimit;
-int liveSlotBound = kMaxThings - 1;
+TableScan tableScan = {kInitialScanLimit, kMaxThings - 1, kInitialParticleScanLimit, kMaxParticles - 1};
 int bossThing = kNoSlot;
 RotationResult rotationResult;
 
@@ -30,8 +30,8 @@ RotationResult eightWays(int k, float s, float d) {
 }
 
 void freeAllThings() {
-  for (Thing& t : things) t.state = state::free;
-  liveSlotBound = kMaxThings - 1;
+  for (Thing& t : things) t.state = ThingState::free;
+  tableScan.thingLiveBound = kMaxThings - 1;
 }
 
 void bindType(Thing& t, int type) {

@@ -13,15 +13,16 @@ constexpr int kThingRings = 6;
 constexpr int kInitialScanLimit = 4095;
 constexpr int kNoSlot = -1;
 
-// Values of Thing::state.
-namespace state {
-constexpr int free = -1;
-constexpr int normal = 0;
-constexpr int dying = 1;
-constexpr int firing = 2;
-constexpr int hit = 3;
-constexpr int sphereHolding = 8;  // an implosion sphere once it holds a target
-}  // namespace state
+// What a slot holds: every value the code stores in Thing::state (no table or file sets it). The numbers
+// are the ones the state hash records.
+enum class ThingState : int32_t {
+  free = -1,
+  normal = 0,  // a zeroed record is normal
+  dying = 1,
+  firing = 2,
+  hit = 3,
+  sphereHolding = 8,  // an implosion sphere once it holds a target
+};
 
 // Sentinels of the timers and hit points.
 constexpr int kForever = 666;       // frameDuration, fireDelay, moveDelay: never elapses
@@ -42,7 +43,7 @@ struct Thing {
   float spinAccel;
   float hp;
   float maxHp;
-  int state;
+  ThingState state;
   int type;
   int sprite;
   int drawOffsetX, drawOffsetY;
@@ -68,7 +69,8 @@ struct Thing {
   int linkRow;
   int stageLinkRow;
   int ownLinkRow;
-  int linkMode, linkIndex;
+  int linkMode;  // the link row's mode column as read (linkModeOf classifies it)
+  int linkIndex;
   int anchor;
   int weaponCounter;
   int circles[kThingRings];
@@ -89,13 +91,24 @@ struct Thing {
 
 extern Thing things[kMaxThings];
 
-// Leading slots the per-tick passes visit; recomputed by the level's housekeeping.
-extern int scanLimit;
-// Every slot above this one is free: spawnThing raises it, the scan-limit search lowers it to the highest
-// slot it found in use, and freeing the table or copying one in makes it the top slot again (unknown), so
-// the search starts where a thing can be instead of walking the whole table every tick.
-extern int liveSlotBound;
-// The thing whose hit points the HUD gauge shows (-1 none).
+// How much of the thing and particle tables the per-tick passes visit. Written here, by the level's
+// housekeeping and the level loader (levels/), and by the benchmarks' world copies.
+struct TableScan {
+  // Leading slots the per-tick passes visit; recomputed by the level's housekeeping.
+  int thingLimit;
+  // Every slot above this one is free: spawnThing raises it, the scan-limit search lowers it to the highest
+  // slot it found in use, and freeing the table or copying one in makes it the top slot again (unknown),
+  // so the search starts where a thing can be instead of walking the whole table every tick.
+  int thingLiveBound;
+  // Leading particle records the per-tick step visits; recomputed by the level's housekeeping.
+  int particleLimit;
+  // Every particle record above this one is free (thingLiveBound, for particles).
+  int particleLiveBound;
+};
+extern TableScan tableScan;
+// The thing whose hit points the HUD gauge shows (-1 none). Set by the level script and cleared by the level
+// loader (levels/), and by the set-up screen's preview (frontend/game_setup.cpp); its thing's removal clears
+// it.
 extern int bossThing;
 
 // Where rotateVector leaves its result.
@@ -104,17 +117,17 @@ struct RotationResult {
 };
 extern RotationResult rotationResult;
 
-inline bool isLive(int slot) { return things[slot].state != state::free; }
-// Gives a slot a state other than free, keeping liveSlotBound above it: a state written into a slot that was
-// freed earlier in the tick makes that slot live again.
-inline void setLiveState(int slot, int liveState) {
+inline bool isLive(int slot) { return things[slot].state != ThingState::free; }
+// Gives a slot a state other than free, keeping tableScan.thingLiveBound above it: a state written into a
+// slot that was freed earlier in the tick makes that slot live again.
+inline void setLiveState(int slot, ThingState liveState) {
   things[slot].state = liveState;
-  if (slot > liveSlotBound) liveSlotBound = slot;
+  if (slot > tableScan.thingLiveBound) tableScan.thingLiveBound = slot;
 }
-// A whole copy of one slot's record into another, keeping liveSlotBound above the copy.
+// A whole copy of one slot's record into another, keeping tableScan.thingLiveBound above the copy.
 inline void copyThing(int to, int from) {
   things[to] = things[from];
-  if (to > liveSlotBound) liveSlotBound = to;
+  if (to > tableScan.thingLiveBound) tableScan.thingLiveBound = to;
 }
 inline bool validSlot(int slot) { return slot >= 0 && slot < kMaxThings; }
 

@@ -110,11 +110,12 @@ void runCollisions(int slot) {
   if (!isLive(slot)) return;
   offScreenTest(slot);
   const Thing& t = things[slot];
-  int kind = t.def[tdef::collisionKind];
-  if (kind == collisionKind::none || t.hp <= 0 || t.state == state::dying || t.state == state::free) return;
-  if (kind == collisionKind::ship || kind == collisionKind::both || kind == collisionKind::touch)
-    shipContactTest(slot);
-  if ((kind == collisionKind::projectiles || kind == collisionKind::both) && isLive(slot)) projectileTest(slot);
+  const CollisionKind kind = collisionKindOf(t.def[tdef::collisionKind]);
+  if (kind == CollisionKind::none || t.hp <= 0 || t.state == ThingState::dying || t.state == ThingState::free)
+    return;
+  const CollisionTests tests = collisionTestsOf(kind);
+  if (tests.shipContact) shipContactTest(slot);
+  if (tests.projectiles && isLive(slot)) projectileTest(slot);
 }
 
 void updateThing(int slot) {
@@ -133,7 +134,7 @@ void updateThing(int slot) {
 }  // namespace
 
 void updateThings() {
-  for (int slot = 0; slot < scanLimit && slot < kMaxThings; ++slot) {
+  for (int slot = 0; slot < tableScan.thingLimit && slot < kMaxThings; ++slot) {
     if (isLive(slot)) updateThing(slot);
   }
 }
@@ -142,7 +143,7 @@ void runThingTimers(int slot) {
   Thing& t = things[slot];
   t.flash = 0;
   if (t.lifeTimer != kNoLifeLimit && --t.lifeTimer == 0) {
-    if (t.state == state::dying) {
+    if (t.state == ThingState::dying) {
       removeThing(slot);
     } else {
       killThing(slot);
@@ -150,7 +151,7 @@ void runThingTimers(int slot) {
     if (!isLive(slot)) return;
   }
   if (t.frameDuration != kForever && ++t.frameTimer == t.frameDuration) {
-    if (t.nextFrame == t.acts[tact::defaultFrame]) t.state = state::normal;
+    if (t.nextFrame == t.acts[tact::defaultFrame]) t.state = ThingState::normal;
     if (t.nextFrame == 0) {
       removeThing(slot);
       return;

@@ -11,7 +11,7 @@ constexpr int kReloadLongCode = 888;  // reloadDelay 888 = 100 ticks
 constexpr int kReloadLong = 100;
 constexpr int kReloadNeverCode = 999;  // reloadDelay 999 = 64000 ticks
 
-// One pass over slots 0 .. scanLimit - 1 (the limit re-read after every thing).
+// One pass over slots 0 .. tableScan.thingLimit - 1 (the limit re-read after every thing).
 void updateThings();
 
 // Life, frame, fire and movement timers of one thing.

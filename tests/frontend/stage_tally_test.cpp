@@ -28,7 +28,7 @@ class Tally : public ::testing::Test {
   void SetUp() override {
     scores::settings.skill = 3;
     scores::settings.gameMode = gameMode::original;
-    things::spawnedTargetCount = 20.0f;
+    things::placement.targetsSpawned = 20.0f;
     player::scoring.hitTargetCount = 10.0f;
     player::life.diedThisLevel = 0;
     player::life.deaths = 0;
@@ -64,7 +64,7 @@ TEST_F(Tally, BonusesFollowSkillHitsAndTheCleanRunOfTheCourse) {
   };
   for (const auto& c : cases) {
     scores::settings.skill = c.skill;
-    things::spawnedTargetCount = c.spawned;
+    things::placement.targetsSpawned = c.spawned;
     player::scoring.hitTargetCount = c.hit;
     player::life.diedThisLevel = c.died;
     shell::coursePosition = c.position;
@@ -80,12 +80,12 @@ TEST_F(Tally, BonusesFollowSkillHitsAndTheCleanRunOfTheCourse) {
 }
 
 TEST_F(Tally, NoTargetsGiveNoDestructionAndHitsNeverExceedTheTargets) {
-  things::spawnedTargetCount = 0.0f;
+  things::placement.targetsSpawned = 0.0f;
   player::scoring.hitTargetCount = 0.0f;
   frontend::prepareTally();
-  EXPECT_EQ(things::spawnedTargetCount, 1.0f);
+  EXPECT_EQ(things::placement.targetsSpawned, 1.0f);
   EXPECT_EQ(tallyState.bonuses.destruction, 0);
-  things::spawnedTargetCount = 4.0f;
+  things::placement.targetsSpawned = 4.0f;
   player::scoring.hitTargetCount = 9.0f;
   frontend::prepareTally();
   EXPECT_EQ(player::scoring.hitTargetCount, 4.0f);

@@ -95,11 +95,11 @@ TEST(Housekeeping, ScanLimitsFollowTheHighestSlotInUse) {
   };
   for (const Case& c : cases) {
     fixture::resetWorld();
-    for (int s : c.things) things[s].state = things::state::normal;
+    for (int s : c.things) things[s].state = things::ThingState::normal;
     for (int p : c.particles) things::particles[p].shape = 1;
     levels::levelHousekeeping();
-    EXPECT_EQ(things::scanLimit, c.thingLimit);
-    EXPECT_EQ(things::particleScanLimit, c.particleLimit);
+    EXPECT_EQ(things::tableScan.thingLimit, c.thingLimit);
+    EXPECT_EQ(things::tableScan.particleLimit, c.particleLimit);
   }
 }
 
@@ -114,7 +114,7 @@ TEST(Housekeeping, SlowdownLowersTheTickRateWithManyUnchainedThings) {
   for (const Case& c : cases) {
     fixture::resetWorld();
     for (int s = 1; s <= 72; ++s) {
-      things[s].state = things::state::normal;
+      things[s].state = things::ThingState::normal;
       things[s].linkPrev = s <= 70 ? things::kNoSlot : 1;  // two links of a chain do not count
     }
     scores::extras.simulateLag = c.lag;
@@ -173,9 +173,9 @@ TEST_F(ChainEmitter, NoVolleysBeyondLevel9OrWhileABannerRunsOrTheShipIsGone) {
 
 TEST_F(ChainEmitter, AVolleyDueDuringTheCeaseFireIsLost) {
   levels::currentLevel = 1;  // period 15 at skill 5
-  things::ceaseFireTimer = 1;
+  things::fireControl.ceaseFireTicks = 1;
   EXPECT_TRUE(volleyTicks(15).empty());
-  things::ceaseFireTimer = 0;
+  things::fireControl.ceaseFireTicks = 0;
   EXPECT_EQ(volleyTicks(15), (std::vector<int>{15}));
   EXPECT_FLOAT_EQ(levels::emitterAngle, 8.0f) << "the angle moved only for the volley that came";
 }
@@ -217,7 +217,7 @@ TEST_F(ChainEmitter, TurnedCopiesStartWithACopyAlongTheFirstThing) {
 
 TEST_F(ChainEmitter, AVolleyStopsWhenNoQuietSlotIsLeft) {
   levels::currentLevel = 0;
-  for (int s = 1; s < 4075; ++s) things[s].state = things::state::normal;
+  for (int s = 1; s < 4075; ++s) things[s].state = things::ThingState::normal;
   for (int s = 1; s < 4075; ++s) things::bindType(things[s], 0);
   volleyTicks(37);
   EXPECT_EQ(fixture::liveThings(), 4074 + 5) << "five of the eight fit before the reserve";

@@ -94,7 +94,7 @@ class LevelLoader : public ::testing::Test {
 
 TEST_F(LevelLoader, LoadsTheLevelInTheStatedOrder) {
   openArchiveWith(levelFiles('D', "Crystal Gate[01,]"));
-  things::things[7].state = things::state::normal;
+  things::things[7].state = things::ThingState::normal;
   things::particles[3].shape = 2;
   levels::addTimedEvent(5, 1, 0);
   shell::nextRandomValue(shell::kFirstCursor);
@@ -116,8 +116,8 @@ TEST_F(LevelLoader, LoadsTheLevelInTheStatedOrder) {
   EXPECT_EQ(shell::logicTickCounter, 0u);
   EXPECT_EQ(levels::levelBannerCountdown, levels::kBannerStart);
   EXPECT_EQ(levels::levelTickCounter, 0);
-  EXPECT_EQ(things::scanLimit, 4095);
-  EXPECT_EQ(things::particleScanLimit, 2047);
+  EXPECT_EQ(things::tableScan.thingLimit, 4095);
+  EXPECT_EQ(things::tableScan.particleLimit, 2047);
   EXPECT_FLOAT_EQ(levels::shotSpreadAngle, 0.75f);
   EXPECT_FLOAT_EQ(player::ship.x, 188.0f);
   EXPECT_FLOAT_EQ(player::ship.y, 256.0f);

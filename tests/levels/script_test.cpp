@@ -222,7 +222,7 @@ TEST(ScriptOpcodes, GroupGoneCallRunsItsTargetOnce) {
   things[slot].group = 7;
   levels::runScript(10);
   EXPECT_EQ(runs(), 0);
-  things[slot].state = things::state::free;
+  things[slot].state = things::ThingState::free;
   levels::runScript(10);
   levels::runScript(10);
   EXPECT_EQ(runs(), 1);
@@ -271,10 +271,10 @@ TEST(ScriptOpcodes, CashInConvertsBulletsByModeAndRemovesTheRest) {
     for (int i = 0; i < 8; ++i) fixture::spawn(kType, 10.0f * i, 0);
     set(10, {{scr::opcode, op::cashIn}});
     levels::runScript(10);
-    EXPECT_EQ(things::ceaseFireTimer, 180);
+    EXPECT_EQ(things::fireControl.ceaseFireTicks, 180);
     for (int i = 0; i < 8; ++i) {
       const things::Thing& t = things[1 + i];
-      bool pickup = t.state != things::state::free && t.type == kPickup;
+      bool pickup = t.state != things::ThingState::free && t.type == kPickup;
       EXPECT_EQ(pickup, c.converted[i]) << "mode " << c.mode << " bullet " << i;
       if (pickup) {
         EXPECT_FLOAT_EQ(t.vy, -1.0f);
@@ -314,7 +314,7 @@ TEST(ScriptOpcodes, FinalBossCashesInAtOnceAndEndsTheLevel480TicksLater) {
   set(10, {{scr::opcode, op::finalBossDefeated}});
   levels::runScript(10);
   EXPECT_EQ(levels::bossPhaseFlag, 1);
-  EXPECT_EQ(things::ceaseFireTimer, 180);
+  EXPECT_EQ(things::fireControl.ceaseFireTicks, 180);
   EXPECT_EQ(levelScriptTable[255][scr::opcode], op::levelEnd);
   EXPECT_EQ(levels::timedEvents[0].value, 255);
   EXPECT_EQ(levels::timedEvents[0].countdown, 480);

@@ -121,7 +121,8 @@ inline void tick(bool things = false) {
 
 inline int countType(int type) {
   int n = 0;
-  for (const things::Thing& t : things::things) n += t.state != things::state::free && t.type == type ? 1 : 0;
+  for (const things::Thing& t : things::things)
+    n += t.state != things::ThingState::free && t.type == type ? 1 : 0;
   return n;
 }
 

@@ -179,14 +179,14 @@ TEST(Absorb, CashesInNearBulletsHurtsVisibleTargetsAndWaits) {
   resources::tables.thingTypes[kTarget][tdef::shootable] = 1;
   int offScreen = fixture::spawn(kTarget, 50, -20, 40.0f);
   press();
-  EXPECT_EQ(things[nearBullet].state, things::state::free);
-  EXPECT_NE(things[farBullet].state, things::state::free);
+  EXPECT_EQ(things[nearBullet].state, things::ThingState::free);
+  EXPECT_NE(things[farBullet].state, things::ThingState::free);
   EXPECT_EQ(player::scoring.score, 5 * 40);
   EXPECT_FLOAT_EQ(things[target].hp, 30.0f);
   EXPECT_FLOAT_EQ(things[offScreen].hp, 40.0f);
   EXPECT_EQ(player::shields.reflectStock, 3);
   EXPECT_FLOAT_EQ(player::shields.absorbMultiplier, 1.25f);
-  EXPECT_EQ(things::ceaseFireTimer, 120 - 1);
+  EXPECT_EQ(things::fireControl.ceaseFireTicks, 120 - 1);
   EXPECT_EQ(player::shields.latch, 720 - 1);
   release();
   press(700);

@@ -81,7 +81,7 @@ TEST(MainGun, RearShotNeedsAMarkedThingWellBelowTheShipAtDepthZero) {
     tick();
     int rear = 0;
     for (const things::Thing& s : things)
-      rear += s.state != things::state::free && s.type == kSideShot && s.vy > 0;
+      rear += s.state != things::ThingState::free && s.type == kSideShot && s.vy > 0;
     EXPECT_EQ(rear, c.rear ? 1 : 0) << c.what;
   }
 }
@@ -108,7 +108,7 @@ TEST(HomingShots, TwoPerVolleyInSlotOrderAtTenPixelsPerTick) {
   tick();
   std::vector<const things::Thing*> shots;
   for (const things::Thing& s : things)
-    if (s.state != things::state::free && s.type == kHomingShot) shots.push_back(&s);
+    if (s.state != things::ThingState::free && s.type == kHomingShot) shots.push_back(&s);
   ASSERT_EQ(shots.size(), 2u);
   for (int i = 0; i < 2; ++i) {
     const things::Thing& target = things[i == 0 ? first : second];
@@ -166,7 +166,7 @@ TEST(SelectedWeapon, PlasmaDriftsWithTheShipsRow) {
     setControl(fire, true);
     player::weaponStep();
     for (const things::Thing& s : things) {
-      if (s.state == things::state::free || s.type != kPlasma) continue;
+      if (s.state == things::ThingState::free || s.type != kPlasma) continue;
       EXPECT_EQ(s.vx, c.vx) << "row " << c.row;
       EXPECT_EQ(s.vy, -10.5f);
       EXPECT_FLOAT_EQ(s.hp, player::weaponRecord(player::Weapon::plasma).factor1 * 275.0f);
@@ -199,7 +199,7 @@ TEST(Bots, FourBotsFireInTurnAndTrailTheShip) {
   }
   EXPECT_EQ(shotTicks, (std::vector<int>{4, 9, 14, 19}));
   for (const things::Thing& b : things) {
-    if (b.state == things::state::free || b.type != kBot) continue;
+    if (b.state == things::ThingState::free || b.type != kBot) continue;
     EXPECT_EQ(b.targetX, player::ship.x + 8);
     EXPECT_EQ(b.maxSpeed, 2.3f);
   }
@@ -213,7 +213,7 @@ TEST(Bots, EveryBotStillFiresWhenMassacreShortensTheReloadAfterPlacing) {
   const int turn = 4 * player::weaponRecord(player::Weapon::bots).reload;
   for (int i = 0; i < 4 * kWeaponReload; ++i) tick(true);
   for (const things::Thing& b : things) {
-    if (b.state != things::state::free && b.type == kBot) {
+    if (b.state != things::ThingState::free && b.type == kBot) {
       EXPECT_LT(b.frameTimer, turn);
     }
   }
@@ -253,7 +253,7 @@ TEST(CannonTurret, SwingsTowardTheTurnAndBackAndFiresAlongItsBarrel) {
   player::weaponStep();
   bool found = false;
   for (const things::Thing& s : things) {
-    if (s.state == things::state::free || s.type != kCentreShot || s.frame != player::kCannonShotFrame)
+    if (s.state == things::ThingState::free || s.type != kCentreShot || s.frame != player::kCannonShotFrame)
       continue;
     found = true;
     EXPECT_NEAR(s.vx, 4.0f, 1e-4f);

@@ -41,15 +41,15 @@ TEST(GameFrame, LaterEntriesOfTheDrawOrderLieInFront) {
   p.drawGroup = 1;
   player::ship.state = player::ShipState::absent;
 
-  things::drawOrder[0] = {0, slot};
-  things::drawOrder[1] = {8, things::kLayerDrawId};
-  things::drawOrder[2] = {9, things::kParticleGroupDrawId + 1};
-  things::drawOrderCount = 3;
+  things::drawList.entries[0] = {0, slot};
+  things::drawList.entries[1] = {8, things::kLayerDrawId};
+  things::drawList.entries[2] = {9, things::kParticleGroupDrawId + 1};
+  things::drawList.count = 3;
   drawGameFrame();
   EXPECT_EQ(Scene::at(101, 106), 50);
   EXPECT_EQ(Scene::at(110, 110), 7);
-  std::swap(things::drawOrder[0], things::drawOrder[1]);
-  std::swap(things::drawOrder[1], things::drawOrder[2]);
+  std::swap(things::drawList.entries[0], things::drawList.entries[1]);
+  std::swap(things::drawList.entries[1], things::drawList.entries[2]);
   drawGameFrame();
   EXPECT_EQ(Scene::at(101, 106), 9);
   EXPECT_EQ(Scene::at(110, 110), 7);

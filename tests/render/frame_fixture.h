@@ -100,7 +100,7 @@ class Scene {
     for (auto& record : resources::tiles.records) record = resources::TileRecord{93, 93, 0, 93, 0, 0, 93, 0};
     for (auto& c : things::circleTable) c = things::Circle{};
     for (int r = 0; r < things::kFirstThingRing; ++r) things::circleTable[r].life = things::kFreeRing;
-    things::drawOrderCount = 0;
+    things::drawList.count = 0;
     shell::pausedFlag = 0;
     input::demoPlaybackFlag = 0;
     input::demoRecordingState = input::recording::none;
@@ -126,7 +126,7 @@ class Scene {
     shell::pausedFlag = 0;
     shell::tickParity = 0;
     things::bossThing = things::kNoSlot;
-    things::drawOrderCount = 0;
+    things::drawList.count = 0;
     for (levels::Layer& layer : levels::layers) layer.tileMap = layer.scriptBytes = nullptr;
     levels::deactivateAllLayers();
   }

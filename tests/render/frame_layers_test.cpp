@@ -306,8 +306,8 @@ TEST(LayerShadows, ALayerLeftOutOfTheThingTestCastsNone) {
   auto rows = emptyRows(20);
   rows[15 - 7] = std::vector<int>(14, kSolidTile);  // field row 7: y 140..159
   levels::Layer& layer = s.scene.layer(0, kTile, 14, rows);
-  things::drawOrder[0] = {-2, things::kLayerDrawId};
-  things::drawOrderCount = 1;
+  things::drawList.entries[0] = {-2, things::kLayerDrawId};
+  things::drawList.count = 1;
   drawGameFrame();
   EXPECT_EQ(Scene::at(100, 150), colourTables.trans128.data[16][kSolidColour]);
   layer.thingTestFlag = 1;

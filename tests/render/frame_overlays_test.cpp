@@ -64,15 +64,20 @@ TEST(BossGauge, NeedsALiveBossInTheNormalState) {
   struct Case {
     int boss;
     float hp, maxHp;
-    int state;
-  } cases[] = {{-1, 50, 100, 0}, {-2, 50, 100, 0}, {0, 0, 100, 0}, {0, 50, 100, 1}, {0, 50, 0, 0}};
+    things::ThingState state;
+  } cases[] = {{-1, 50, 100, things::ThingState::normal},
+               {-2, 50, 100, things::ThingState::normal},
+               {0, 0, 100, things::ThingState::normal},
+               {0, 50, 100, things::ThingState::dying},
+               {0, 50, 0, things::ThingState::normal}};
   for (const Case& c : cases) {
     things::bossThing = c.boss == 0 ? s.slot : c.boss;
     s.boss().hp = c.hp;
     s.boss().maxHp = c.maxHp;
     s.boss().state = c.state;
     s.draw();
-    EXPECT_EQ(Scene::changedPixels(), 0) << c.boss << " " << c.hp << " " << c.maxHp << " " << c.state;
+    EXPECT_EQ(Scene::changedPixels(), 0)
+        << c.boss << " " << c.hp << " " << c.maxHp << " " << static_cast<int>(c.state);
   }
 }
 

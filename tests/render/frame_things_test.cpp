@@ -146,10 +146,10 @@ TEST(ThingDrawing, BulletsGlowWithARadiusThatBreathesWithTheParity) {
   EXPECT_EQ(Scene::at(101, 101), 9);  // the sprite over its glow
 
   // Dying things, tall sprites and things that are neither bullets nor projectiles do not glow.
-  s.t().state = things::state::dying;
+  s.t().state = things::ThingState::dying;
   s.draw();
   EXPECT_EQ(Scene::at(105, 102), kBackground);
-  s.t().state = things::state::normal;
+  s.t().state = things::ThingState::normal;
   s.def()[tdef::bullet] = 0;
   s.draw();
   EXPECT_EQ(Scene::at(105, 102), kBackground);

@@ -156,7 +156,7 @@ TEST(CloneModifiers, CopiesStopWhenTheTableIsFull) {
   for (int i = 1; i < things::kReserveStart; ++i) {
     if (things::isLive(i)) continue;
     if (++free <= 3) continue;  // three slots stay free: the bullet, its first clone, one copy
-    things::spawnThing(i, 0, 0, 0, 0, 0, 0, 0, kFiller, things::state::normal, 2, 10);
+    things::spawnThing(i, 0, 0, 0, 0, 0, 0, 0, kFiller, things::ThingState::normal, 2, 10);
   }
   things::firePattern(slot, kRow);
   EXPECT_EQ(bullets().size(), 3u);

@@ -69,6 +69,8 @@ TEST(ShipContact, WhatCanHurtTheShip) {
       {"a kind-1 bullet", 1, 1, 0, 0, 0, gameMode::original, false, true},
       {"a kind-3 thing", 3, 0, 0, 0, 0, gameMode::original, false, true},
       {"a kind-4 thing", 4, 0, 0, 0, 0, gameMode::original, false, true},
+      {"a kind-5 thing (no kind has 5)", 5, 0, 0, 0, 0, gameMode::original, false, false},
+      {"a kind-5 bullet (no kind has 5)", 5, 1, 0, 0, 0, gameMode::original, false, true},
       {"a bullet at depth 40 (20 deep)", 1, 1, 40, 20, 0, gameMode::original, false, false},
       {"a bullet at depth 4 (4 deep)", 1, 1, 4, 4, 0, gameMode::original, false, true},
       {"an invulnerable ship", 1, 1, 0, 0, 30, gameMode::original, false, false},
@@ -146,16 +148,16 @@ TEST(ShipContact, NearMissesRaiseTheOriginalMultiplier) {
     scores::settings.skill = c.skill;
     resources::tables.thingTypes[kBullet][tdef::collisionKind] = 1;
     resources::tables.thingTypes[kBullet][tdef::bullet] = c.bulletFlag;
-    things::multiplierCounter = c.counterBefore;
-    things::grazeFlashFlag = 0;
+    things::multiplier.counter = c.counterBefore;
+    things::multiplier.grazeFlash = 0;
     int slot =
         fixture::spawn(kBullet, player::ship.x + 12, player::ship.y - 6, 10.0f);  // close, not touching
     things::shipContactTest(slot);
-    EXPECT_EQ(things::multiplierCounter, c.counterAfter)
+    EXPECT_EQ(things::multiplier.counter, c.counterAfter)
         << c.mode << " " << c.skill << " " << c.counterBefore;
     EXPECT_EQ(player::scoring.multiplierDisplayFlag, c.counterAfter > c.counterBefore ? 1 : 0);
     // The ship's glow outline shows for one drawn frame after each graze that counts.
-    EXPECT_EQ(things::grazeFlashFlag, c.counterAfter > c.counterBefore ? 1 : 0);
+    EXPECT_EQ(things::multiplier.grazeFlash, c.counterAfter > c.counterBefore ? 1 : 0);
     EXPECT_FLOAT_EQ(things[slot].hp, 10.0f);
   }
 }
@@ -194,7 +196,7 @@ TEST(Projectiles, WhatAHitSkips) {
   int led = target(98, 98, 5.0f);
   things[led].leader = p;
   int dying = target(98, 98, 5.0f);
-  things[dying].state = things::state::dying;
+  things[dying].state = things::ThingState::dying;
   int solid = fixture::spawn(kBullet, 98, 98, 5.0f);  // not shootable
   things::projectileTest(p);
   for (int t : {far, deep, led, dying, solid}) EXPECT_FLOAT_EQ(things[t].hp, 5.0f) << t;
@@ -267,7 +269,7 @@ TEST(Projectiles, ImplosionShotsHandTheSphereItsTargetAndReflectedBulletsTestEve
   int t = target(98, 98, 10.0f);
   things::projectileTest(p);
   EXPECT_EQ(things[sphere].leader, t);
-  EXPECT_EQ(things[sphere].state, 8);
+  EXPECT_EQ(things[sphere].state, things::ThingState::sphereHolding);
 
   for (auto [tick, hits] : {std::pair<int, bool>{1, false}, {2, false}, {3, true}, {6, true}}) {
     world();
@@ -295,7 +297,7 @@ Kill kill(float targetX, float targetY, float targetHp, int shotDamage = 10) {
   int t = target(targetX, targetY, targetHp);
   int p = projectile(kShot, targetX + 2, targetY + 2, 1.0f);
   things::projectileTest(p);
-  EXPECT_FALSE(things::isLive(t) && things[t].state == things::state::normal);
+  EXPECT_FALSE(things::isLive(t) && things[t].state == things::ThingState::normal);
   Kill k{player::scoring.score - before, 0};
   for (int i = 0; i < things::kMaxThings; ++i) {
     if (things::isLive(i) && things[i].type == thingType::scoreTag) k.tag = -things[i].flip;
@@ -325,7 +327,7 @@ TEST(KillScoring, EveryModesRules) {
     world();
     scores::settings.gameMode = c.mode;
     player::scoring.powerGauge = c.gauge;
-    things::multiplierCounter = c.counter;
+    things::multiplier.counter = c.counter;
     // Far: the target's centre 444 pixels from the ship's; near: on it.
     float x = c.nearShip ? player::ship.x + 12 - 4 : 10.0f;
     float y = c.nearShip ? player::ship.y + 16 - 4 : 10.0f;
@@ -484,11 +486,11 @@ TEST(Pickups, EveryKindByMode) {
     world();
     scores::settings.gameMode = c.mode;
     player::scoring.powerGauge = c.gauge;
-    things::multiplierCounter = c.counter;
+    things::multiplier.counter = c.counter;
     player::shields.reflectStock = c.stock;
     player::shields.latch = c.latch;
     int slot = fixture::spawn(kPickup, 50, 50);
-    things::collectPickup(slot, c.kind);
+    things::collectPickup(slot, things::pickupKindOf(c.kind));
     EXPECT_EQ(player::scoring.score, c.score) << c.what;
     EXPECT_EQ(player::scoring.powerGauge, c.gaugeAfter) << c.what;
     EXPECT_EQ(player::shields.reflectStock, c.stockAfter) << c.what;

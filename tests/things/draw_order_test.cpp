@@ -42,19 +42,19 @@ TEST(DrawOrder, TheShipSitsBetweenTheParticleGroupsAndTheThings) {
   levels::layers[2].nearDepth = 40;
   things::rebuildDrawOrder();
   std::vector<int> ids;
-  for (int i = 0; i < things::drawOrderCount; ++i) ids.push_back(things::drawOrder[i].id);
+  for (int i = 0; i < things::drawList.count; ++i) ids.push_back(things::drawList.entries[i].id);
   EXPECT_EQ(ids, (std::vector<int>{7000, 7002, below, 6000, above, 8002, 7001}));
-  EXPECT_EQ(things::drawOrder[5].key, 38);
+  EXPECT_EQ(things::drawList.entries[5].key, 38);
 }
 
 TEST(DrawOrder, TheListHoldsAtMost4096Entries) {
   fixture::resetWorld();
   for (things::Thing& t : things::things) {
-    t.state = things::state::normal;
+    t.state = things::ThingState::normal;
     things::bindType(t, 0);
   }
   things::rebuildDrawOrder();
-  EXPECT_EQ(things::drawOrderCount, things::kMaxDrawOrder);
+  EXPECT_EQ(things::drawList.count, things::kMaxDrawOrder);
 }
 
 }  // namespace

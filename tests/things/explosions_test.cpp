@@ -189,12 +189,12 @@ TEST(StartExplosion, DelayedRowsWaitAndFollowingRowsExplodeOnWhateverHoldsTheSlo
   ASSERT_EQ(fixture::liveThings(), 2);
   EXPECT_FLOAT_EQ(things[2].x, 200 + 10 - 4) << "at the thing's position when due";
   things::startExplosion(host, kRow);
-  things[host].state = things::state::free;
+  things[host].state = things::ThingState::free;
   levels::runTimedEvents();
   levels::runTimedEvents();
   EXPECT_EQ(fixture::liveThings(), 1) << "nothing when the slot is free by then";
   resources::tables.explosions[kRow][xdef::follow] = 0;
-  things[host].state = things::state::normal;
+  things[host].state = things::ThingState::normal;
   things::startExplosion(host, kRow);
   EXPECT_EQ(levels::timedEvents[0].marker, -1);
   EXPECT_EQ(levels::timedEvents[0].x, 200 + 10 - 4);

@@ -74,10 +74,10 @@ inline void resetWorld() {
   levels::releaseLayerMaps();
   for (levels::Layer& layer : levels::layers) layer = levels::Layer{};
   levels::deactivateAllLayers();
-  things::scanLimit = things::kInitialScanLimit;
-  things::particleScanLimit = things::kInitialParticleScanLimit;
+  things::tableScan.thingLimit = things::kInitialScanLimit;
+  things::tableScan.particleLimit = things::kInitialParticleScanLimit;
   things::bossThing = things::kNoSlot;
-  things::ceaseFireTimer = 0;
+  things::fireControl.ceaseFireTicks = 0;
   things::branchArmed = 0;
   things::shrapnelFactor = 0;
   things::resetPlacement();
@@ -125,7 +125,7 @@ inline void resetWorld() {
   }
   things::resetLinkLevelState();
   things::resetScoringLevelState();
-  things::effectiveMultiplier = 0;
+  things::multiplier.effective = 0;
   shell::logicTickCounter = 0;
   shell::tickParity = 0;
   shell::drawOrderDirty = 0;
@@ -157,7 +157,7 @@ inline void defineType(int type, int frame) {
 // Takes a slot from allocateThing and spawns the type there on its default frame.
 inline int spawn(int type, float x, float y, float hp = 10.0f) {
   int slot = things::allocateThing();
-  things::spawnThing(slot, x, y, 0, 0, 0, 0, 0, type, things::state::normal,
+  things::spawnThing(slot, x, y, 0, 0, 0, 0, 0, type, things::ThingState::normal,
                      resources::tables.thingActions[type][0], hp);
   return slot;
 }

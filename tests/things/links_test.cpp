@@ -236,12 +236,12 @@ TEST(SpawnLinks, RopeRowsWithoutEnoughSlotsAboveTheHeadEndWithError29) {
   testenv::WorkDir dir;
   world();
   for (int i = 1; i < things::kMaxThings; ++i) {
-    things::spawnThing(i, 0, 0, 0, 0, 0, 0, 0, kEnd, things::state::normal, kLinkFrame, 1);
+    things::spawnThing(i, 0, 0, 0, 0, 0, 0, 0, kEnd, things::ThingState::normal, kLinkFrame, 1);
   }
   int head = 4000;
-  things::spawnThing(head, 0, 0, 0, 0, 0, 0, 0, kHead, things::state::normal, kHeadFrame, 1);
-  things[4001].state = things::state::free;
-  things[4002].state = things::state::free;
+  things::spawnThing(head, 0, 0, 0, 0, 0, 0, 0, kHead, things::ThingState::normal, kHeadFrame, 1);
+  things[4001].state = things::ThingState::free;
+  things[4002].state = things::ThingState::free;
   row(10, {{ldef::links, 3}, {ldef::mode, 4}});
   EXPECT_EQ(testenv::expectExit([&] { things::spawnLinks(head, 10); }), 0);
   EXPECT_NE(testenv::lastMessage().find("Not enough things for chained thing"), std::string::npos);

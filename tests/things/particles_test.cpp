@@ -95,7 +95,7 @@ TEST(AdvanceParticles, OnlyTheScanLimitIsVisited) {
   particles[20] = things::Particle{};
   particles[20].shape = 1;
   particles[20].lifeLeft = 5;
-  things::particleScanLimit = 16;
+  things::tableScan.particleLimit = 16;
   things::advanceParticles();
   EXPECT_EQ(particles[20].lifeLeft, 5);
 }

@@ -180,7 +180,7 @@ TEST(FirePattern, ReloadQueueAndFiringFrame) {
   EXPECT_EQ(things[slot].queuedPattern, 44);
   EXPECT_EQ(things[slot].basePattern, 44);
   EXPECT_EQ(things[slot].frame, kFiringFrame);
-  EXPECT_EQ(things[slot].state, things::state::firing);
+  EXPECT_EQ(things[slot].state, things::ThingState::firing);
   resources::tables.thingTypes[kShooter][tdef::fixedTiming] = 1;
   things::firePattern(slot, kRow);
   EXPECT_EQ(things[slot].reloadDelay, 30);
@@ -410,14 +410,14 @@ TEST(Bullets, TheGateHoldsBulletsBackButNotTheSideEffects) {
                 {shotdef::speedAlternation, c.thinning}});
     player::ship.state = static_cast<player::ShipState>(c.shipState);  // -1 absent, 0 level
     player::ship.invulnerabilityTimer = c.invulnerable;
-    things::ceaseFireTimer = c.ceaseFire;
+    things::fireControl.ceaseFireTicks = c.ceaseFire;
     int slot = shooter(c.x);
     things[slot].fireRepeats = c.repeats;
-    int counter = things::thinningCounter;
+    int counter = things::fireControl.thinningCount;
     things::firePattern(slot, kRow);
     EXPECT_EQ(bulletsOf().size(), c.fires ? 1u : 0u) << c.what;
     EXPECT_EQ(things[slot].frame, kFiringFrame) << c.what << ": the firing frame plays all the same";
-    EXPECT_EQ(things::thinningCounter, counter + 1) << c.what;
+    EXPECT_EQ(things::fireControl.thinningCount, counter + 1) << c.what;
   }
 }
 

@@ -50,7 +50,7 @@ std::vector<int> placements(Record r, int n, bool yAxis = false) {
   for (int i = 0; i < n; ++i) {
     int slot = things::spawnFromScript(r.cells);
     out.push_back(static_cast<int>(yAxis ? things[slot].y : things[slot].x));
-    things[slot].state = things::state::free;
+    things[slot].state = things::ThingState::free;
   }
   return out;
 }
@@ -65,7 +65,7 @@ TEST(SpawnThing, FillsTheRecordAndRefusesBadArguments) {
   world();
   resources::tables.thingTypes[kType][tdef::trackLayer] = 1;
   resources::tables.thingTypes[kType][tdef::depth] = 12;
-  things::spawnThing(5, 1, 2, 3, 4, 5, 6, 1, kType, things::state::normal, kFrame, 950);
+  things::spawnThing(5, 1, 2, 3, 4, 5, 6, 1, kType, things::ThingState::normal, kFrame, 950);
   const things::Thing& t = things[5];
   EXPECT_FLOAT_EQ(t.vz, 6.0f);
   EXPECT_FLOAT_EQ(t.hp, 5.0f);
@@ -78,9 +78,9 @@ TEST(SpawnThing, FillsTheRecordAndRefusesBadArguments) {
   EXPECT_EQ(t.group, -1);
   EXPECT_EQ(t.circles[5], -1);
   EXPECT_EQ(shell::drawOrderDirty, 1);
-  things::spawnThing(6, 0, 0, 0, 0, 0, 0, 0, kType, 0, 0, 1);
-  things::spawnThing(6, 0, 0, 0, 0, 0, 0, 0, 512, 0, kFrame, 1);
-  things::spawnThing(4096, 0, 0, 0, 0, 0, 0, 0, kType, 0, kFrame, 1);
+  things::spawnThing(6, 0, 0, 0, 0, 0, 0, 0, kType, things::ThingState::normal, 0, 1);
+  things::spawnThing(6, 0, 0, 0, 0, 0, 0, 0, 512, things::ThingState::normal, kFrame, 1);
+  things::spawnThing(4096, 0, 0, 0, 0, 0, 0, 0, kType, things::ThingState::normal, kFrame, 1);
   EXPECT_FALSE(things::isLive(6));
 }
 
@@ -98,7 +98,7 @@ TEST_F(FullTable, EvictsInTheFixedOrder) {
   EXPECT_EQ(things::allocateThing(), 4080) << "a free reserve slot";
   for (int s = 4080; s < 4096; ++s) fixture::spawn(kType, 0, 0, 10);
   EXPECT_EQ(things::allocateThing(), 4080) << "the last resort";
-  things[100].state = things::state::dying;
+  things[100].state = things::ThingState::dying;
   EXPECT_EQ(things::allocateThing(), 100);
   things[200].maxHp = 1.0f;
   EXPECT_EQ(things::allocateThing(), 200) << "a feeble thing before a dying one";
@@ -115,7 +115,7 @@ TEST_F(FullTable, EvictsInTheFixedOrder) {
   things[500].flip = -30;
   EXPECT_EQ(things::allocateThing(), 500) << "a score tag, even with a dying thing at a lower slot";
   EXPECT_EQ(things::allocateThingQuiet(), 500);
-  things[600].state = things::state::free;
+  things[600].state = things::ThingState::free;
   EXPECT_EQ(things::allocateThing(), 600);
   EXPECT_EQ(things::findFreeSlotFrom(601), -1);
   EXPECT_EQ(things::findFreeSlotFrom(0), 600);
@@ -261,7 +261,7 @@ TEST(SpawnFromScript, HitPointsVelocityCyclesAndTargetCount) {
     EXPECT_FLOAT_EQ(things[1 + i].vy, vy[i]) << i;
     EXPECT_EQ(things[1 + i].group, 4);
   }
-  EXPECT_FLOAT_EQ(things::spawnedTargetCount, 4.0f);
+  EXPECT_FLOAT_EQ(things::placement.targetsSpawned, 4.0f);
   fixture::defineType(thingType::toughSpawn, kFrame);
   Record tough({{sp::type, thingType::toughSpawn}, {sp::hp, 5}});
   EXPECT_FLOAT_EQ(things[things::spawnFromScript(tough.cells)].hp, 180.0f);

@@ -161,7 +161,7 @@ TEST(Terrain, CratersInSolidGroundAndDeathsOnTheTerrain) {
   resources::tables.thingActions[kType][tact::deathFrame] = kDeathFrame;
   levels::scrollSpeed = 1.5f;
   things::terrainTest(slot);
-  EXPECT_EQ(things[slot].state, things::state::dying);
+  EXPECT_EQ(things[slot].state, things::ThingState::dying);
   EXPECT_FLOAT_EQ(things[slot].vy, 1.5f) << "a dying thing falls with the scroll";
   EXPECT_EQ(player::scoring.chainBoost, 8);
 }

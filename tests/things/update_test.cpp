@@ -40,8 +40,9 @@ void tick() {
   shell::countLogicTick();
 }
 
-void command(int f, int cmd, int param) {
-  resources::tables.frames[f][resources::frame::commandAndParam] = resources::packHalves(cmd, param);
+void command(int f, things::FrameCommand cmd, int param) {
+  resources::tables.frames[f][resources::frame::commandAndParam] =
+      resources::packHalves(static_cast<int>(cmd), param);
 }
 
 TEST(ThingTimers, LifeRunsOutIntoDeathOrRemoval) {
@@ -51,12 +52,12 @@ TEST(ThingTimers, LifeRunsOutIntoDeathOrRemoval) {
   int b = fixture::spawn(kType, 60, 50);
   things[a].lifeTimer = 1;
   things[b].lifeTimer = 1;
-  things[b].state = things::state::dying;
+  things[b].state = things::ThingState::dying;
   tick();
-  EXPECT_EQ(things[a].state, things::state::dying);
+  EXPECT_EQ(things[a].state, things::ThingState::dying);
   EXPECT_EQ(things[a].frame, kDeathFrame);
   EXPECT_FLOAT_EQ(things[a].hp, -999.0f);
-  EXPECT_EQ(things[b].state, things::state::free);
+  EXPECT_EQ(things[b].state, things::ThingState::free);
 }
 
 TEST(ThingTimers, AFrameChainEndingInZeroRemovesTheThing) {
@@ -73,14 +74,14 @@ TEST(ThingTimers, FramesAdvanceAndTheDefaultFrameEndsTheFiringState) {
   fixture::defineFrame(kFrame, 8, 8, 2, 6);
   fixture::defineFrame(6, 4, 4, 3, kFrame);
   int slot = fixture::spawn(kType, 50, 50);
-  things[slot].state = things::state::firing;
+  things[slot].state = things::ThingState::firing;
   std::vector<int> frames;
   for (int t = 0; t < 6; ++t) {
     tick();
     frames.push_back(things[slot].frame);
   }
   EXPECT_EQ(frames, (std::vector<int>{kFrame, 6, 6, 6, kFrame, kFrame}));
-  EXPECT_EQ(things[slot].state, things::state::normal);
+  EXPECT_EQ(things[slot].state, things::ThingState::normal);
 }
 
 TEST(ThingTimers, AReloadPauseHandsOverToTheQueuedOrBasePattern) {
@@ -189,13 +190,13 @@ TEST(DamageStage, StagesChangeOnlyOnEverySixthTick) {
 TEST(FrameCommands, SetHitPointsLifeAndLength) {
   world();
   fixture::defineFrame(5, 8, 8, 10);
-  command(5, things::frameCommand::setHp, 40);
+  command(5, things::FrameCommand::setHp, 40);
   fixture::defineFrame(6, 8, 8, 10);
-  command(6, things::frameCommand::setLife, 33);
+  command(6, things::FrameCommand::setLife, 33);
   fixture::defineFrame(7, 8, 8, 10);
-  command(7, things::frameCommand::lengthenIfTimed, 7);
+  command(7, things::FrameCommand::lengthenIfTimed, 7);
   fixture::defineFrame(8, 8, 8, 666);
-  command(8, things::frameCommand::lengthenIfTimed, 7);
+  command(8, things::FrameCommand::lengthenIfTimed, 7);
   int slot = fixture::spawn(kType, 50, 50);
   things::setFrame(slot, 5);
   EXPECT_FLOAT_EQ(things[slot].hp, 40.0f);
@@ -212,7 +213,7 @@ TEST(FrameCommands, SetHitPointsLifeAndLength) {
 TEST(FrameCommands, BranchesOnFirstUseByTickParityThenAtRandom) {
   world();
   fixture::defineFrame(5, 8, 8);
-  command(5, things::frameCommand::branch, 9);
+  command(5, things::FrameCommand::branch, 9);
   fixture::defineFrame(9, 4, 4);
   int slot = fixture::spawn(kType, 50, 50);
   shell::tickParity = 0;
@@ -232,9 +233,9 @@ TEST(FrameCommands, BranchesOnFirstUseByTickParityThenAtRandom) {
 TEST(FrameCommands, FramesThatBranchToEachOtherEndWithinTheCall) {
   world();
   fixture::defineFrame(5, 8, 8);
-  command(5, things::frameCommand::branch, 6);
+  command(5, things::FrameCommand::branch, 6);
   fixture::defineFrame(6, 8, 8);
-  command(6, things::frameCommand::branch, 5);
+  command(6, things::FrameCommand::branch, 5);
   int slot = fixture::spawn(kType, 50, 50);
   things::setFrame(slot, 5);
   EXPECT_TRUE(things[slot].frame == 5 || things[slot].frame == 6);
@@ -243,13 +244,13 @@ TEST(FrameCommands, FramesThatBranchToEachOtherEndWithinTheCall) {
 TEST(FrameCommands, CommandKillKillsThenRemovesADyingThing) {
   world();
   fixture::defineFrame(5, 8, 8);
-  command(5, things::frameCommand::kill, 0);
+  command(5, things::FrameCommand::kill, 0);
   resources::tables.thingActions[kType][tact::deathFrame] = kDeathFrame;
   int slot = fixture::spawn(kType, 50, 50);
   things::setFrame(slot, 5);
-  EXPECT_EQ(things[slot].state, things::state::dying);
+  EXPECT_EQ(things[slot].state, things::ThingState::dying);
   things::setFrame(slot, 5);
-  EXPECT_EQ(things[slot].state, things::state::free);
+  EXPECT_EQ(things[slot].state, things::ThingState::free);
 }
 
 TEST(KillThing, DeathScriptsSpawnAtTheDyingThing) {
@@ -300,8 +301,8 @@ TEST(KillThing, AHeadWithoutDeathFrameFreesItsChildrenBeforeKillingThem) {
   things[survivor].linkMode = 1;
   things::killThing(head);
   EXPECT_EQ(things[child].leader, -1);
-  EXPECT_EQ(things[child].state, things::state::free) << "childDeath 0 removes it at once";
-  EXPECT_EQ(things[survivor].state, things::state::normal);
+  EXPECT_EQ(things[child].state, things::ThingState::free) << "childDeath 0 removes it at once";
+  EXPECT_EQ(things[survivor].state, things::ThingState::normal);
 }
 
 TEST(KillThing, LinksThatKillEachOtherEnd) {
@@ -316,8 +317,8 @@ TEST(KillThing, LinksThatKillEachOtherEnd) {
   things[b].linkRow = 4;
   things[b].leader = a;
   things::killThing(a);
-  EXPECT_EQ(things[a].state, things::state::dying);
-  EXPECT_EQ(things[b].state, things::state::dying);
+  EXPECT_EQ(things[a].state, things::ThingState::dying);
+  EXPECT_EQ(things[b].state, things::ThingState::dying);
 }
 
 TEST(RemoveThing, RemovesLinkedThingsAndEndsOnChainsThatPointBack) {

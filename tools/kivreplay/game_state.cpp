@@ -75,6 +75,9 @@ void put(StateWriter& w, const char* name, int v) {
   show(w, name, v);
 }
 
+// A thing's state as the number it has always been hashed as.
+void put(StateWriter& w, const char* name, things::ThingState v) { put(w, name, static_cast<int>(v)); }
+
 void put(StateWriter& w, const char* name, float v) {
   uint32_t bits;
   std::memcpy(&bits, &v, sizeof bits);
@@ -105,23 +108,25 @@ void end(StateWriter& w, char bracket) {
 }
 
 // The Thing record's fields, all but its two table pointers (the type names them).
-#define KIV_THING_FLOATS(F)                                                                         \
-  F(x)                                                                                              \
-  F(y)                                                                                              \
-  F(z)                                                                                              \
-  F(vx) F(vy) F(vz) F(ax) F(ay) F(az) F(targetX) F(targetY) F(targetZ) F(maxSpeed) F(angle) F(spin) \
-      F(spinAccel) F(hp) F(maxHp) F(patternTurn) F(fireRemainder)
-#define KIV_THING_INTS(F)                                                                                   \
-  F(state)                                                                                                  \
-  F(type)                                                                                                   \
-  F(sprite)                                                                                                 \
-  F(drawOffsetX) F(drawOffsetY) F(boxLeft) F(boxTop) F(boxRight) F(boxBottom) F(boxWidth) F(boxHeight)      \
-      F(depth) F(halfWidth) F(halfHeight) F(lifeTimer) F(frameTimer) F(frameDuration) F(frame) F(nextFrame) \
-          F(fireTimer) F(fireDelay) F(firePattern) F(fireRepeats) F(queuedPattern) F(reloadDelay)           \
-              F(basePattern) F(patternSpin) F(moveTimer) F(moveDelay) F(nextMove) F(leader) F(linkPrev)     \
-                  F(linkNext) F(linkRow) F(stageLinkRow) F(ownLinkRow) F(linkMode) F(linkIndex) F(anchor)   \
-                      F(weaponCounter) F(triggerMove) F(triggerSize) F(group) F(flip) F(flash)              \
-                          F(flashCounter) F(layer) F(shootable) F(terrainExplosion) F(deathScript)          \
+#define KIV_THING_FLOATS(F)                                                                                \
+  F(x)                                                                                                     \
+  F(y)                                                                                                     \
+  F(z)                                                                                                     \
+  F(vx)                                                                                                    \
+  F(vy) F(vz) F(ax) F(ay) F(az) F(targetX) F(targetY) F(targetZ) F(maxSpeed) F(angle) F(spin) F(spinAccel) \
+      F(hp) F(maxHp) F(patternTurn) F(fireRemainder)
+#define KIV_THING_INTS(F)                                                                                 \
+  F(state)                                                                                                \
+  F(type)                                                                                                 \
+  F(sprite)                                                                                               \
+  F(drawOffsetX)                                                                                          \
+  F(drawOffsetY) F(boxLeft) F(boxTop) F(boxRight) F(boxBottom) F(boxWidth) F(boxHeight) F(depth)          \
+      F(halfWidth) F(halfHeight) F(lifeTimer) F(frameTimer) F(frameDuration) F(frame) F(nextFrame)        \
+          F(fireTimer) F(fireDelay) F(firePattern) F(fireRepeats) F(queuedPattern) F(reloadDelay)         \
+              F(basePattern) F(patternSpin) F(moveTimer) F(moveDelay) F(nextMove) F(leader) F(linkPrev)   \
+                  F(linkNext) F(linkRow) F(stageLinkRow) F(ownLinkRow) F(linkMode) F(linkIndex) F(anchor) \
+                      F(weaponCounter) F(triggerMove) F(triggerSize) F(group) F(flip) F(flash)            \
+                          F(flashCounter) F(layer) F(shootable) F(terrainExplosion) F(deathScript)        \
                               F(damageStage) F(rotateVelocity)
 
 void writeThing(StateWriter& w, int slot) {
@@ -226,7 +231,7 @@ void writeGauges(StateWriter& w) {
   put(w, "absorb_multiplier", shields.absorbMultiplier);
   put(w, "p_circle_cost", shields.pCircleCost);
   put(w, "shield_uses", shields.uses);
-  put(w, "cease_fire_timer", things::ceaseFireTimer);
+  put(w, "cease_fire_timer", things::fireControl.ceaseFireTicks);
   begin(w, "shield_waves", '[');
   for (const ShieldWave& s : shields.waves) {
     begin(w, nullptr, '{');
@@ -305,9 +310,9 @@ void writeLevel(StateWriter& w) {
   put(w, "boss_wait", levels::bossWaitFlag);
   put(w, "boss_phase", levels::bossPhaseFlag);
   put(w, "boss_thing", things::bossThing);
-  put(w, "scan_limit", things::scanLimit);
-  show(w, "particle_scan_limit", things::particleScanLimit);
-  put(w, "spawned_target_count", things::spawnedTargetCount);
+  put(w, "scan_limit", things::tableScan.thingLimit);
+  show(w, "particle_scan_limit", things::tableScan.particleLimit);
+  put(w, "spawned_target_count", things::placement.targetsSpawned);
   put(w, "emitter_angle", levels::emitterAngle);
   put(w, "emitter_direction", levels::emitterDirection);
   put(w, "emitter_phase", levels::emitterPhaseCounter);
