@@ -7,9 +7,13 @@ constexpr float kEmitterX = 196.0f;
 constexpr float kEmitterY = 146.0f;
 constexpr int kMinimumEmitterPeriod = 2;
 
-extern float emitterAngle;
-extern int emitterDirection;
-extern int emitterPhaseCounter;
+// The emitter's aim and phase, written by this file only (reset at every level load).
+struct ChainEmitter {
+  float angle;
+  int direction;  // the sign of the turn (1, -1), or 0 while the emitter holds or rests
+  int phaseCounter;
+};
+extern ChainEmitter chainEmitter;
 
 void resetChainEmitter();
 

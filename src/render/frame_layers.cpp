@@ -50,16 +50,17 @@ constexpr int kShadowColour = 16;
 constexpr int kLargestShadow = 255;
 
 const COLOR_MAP* translucentTileTable() {
-  switch (levels::layerTranslucencyLevel) {
-    case 1:
+  switch (levels::tileTranslucency(levels::scriptFlags.layerTranslucency)) {
+    case levels::TileTranslucency::trans90:
       return &colourTables.trans90;
-    case 2:
+    case levels::TileTranslucency::trans64:
       return &colourTables.trans64;
-    case 3:
+    case levels::TileTranslucency::trans192:
       return &colourTables.trans192;
-    default:
-      return &colourTables.trans128;
+    case levels::TileTranslucency::trans128:
+      break;
   }
+  return &colourTables.trans128;
 }
 
 int layerView(const Layer& layer) {
@@ -159,22 +160,26 @@ void applyCheckerboard(BITMAP* target, const LayerEffect& effect) {
 }
 
 void applyEffect(BITMAP* target, const LayerEffect& effect) {
-  switch (effect.type) {
-    case levels::layerEffect::wave:
+  switch (levels::layerEffectKind(effect.type)) {
+    case levels::LayerEffectKind::wave:
       applyWave(target, effect);
       break;
-    case levels::layerEffect::dissolve:
+    case levels::LayerEffectKind::dissolve:
       applyDissolve(target, effect);
       break;
-    case levels::layerEffect::checkerboard:
+    case levels::LayerEffectKind::checkerboard:
       applyCheckerboard(target, effect);
       break;
-    default:
+    case levels::LayerEffectKind::none:
+    case levels::LayerEffectKind::inert:
       break;
   }
 }
 
-bool usesEffectPath(const Layer& layer) { return layer.effects[0].type != 0 || layer.effects[1].type != 0; }
+bool usesEffectPath(const Layer& layer) {
+  return levels::layerEffectKind(layer.effects[0].type) != levels::LayerEffectKind::none ||
+         levels::layerEffectKind(layer.effects[1].type) != levels::LayerEffectKind::none;
+}
 
 void drawThroughEffects(const Layer& layer) {
   const int mode = layer.effects[0].values[kBlendingModeValue];

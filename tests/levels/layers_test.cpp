@@ -29,7 +29,7 @@ void countingRecord(int n) {
   levels::levelScriptTable[n][scr::opcode] = op::screenShake;
   levels::levelScriptTable[n][scr::c1] = 1;
 }
-int runsCounted() { return static_cast<int>(levels::screenShakeAmplitude); }
+int runsCounted() { return static_cast<int>(levels::screenShake.amplitude); }
 
 void loadMap(const std::string& map) {
   testenv::writeArchive("kiv.dat", {{"levelAmap0.dat", map}});
@@ -108,7 +108,7 @@ TEST(LayerScroll, RowsCrossAtTheParallaxSpeedAndRunTheirScripts) {
     std::vector<MapRow> map = rows(8);
     for (int i = 0; i < 30; ++i) map.push_back({"!!", 9});
     loadMap(fixture::mapFile(0, 0, c.nearDepth, 0, 40, 2, 0, map));
-    levels::scrollSpeed = 2.0f;
+    levels::scroll.speed = 2.0f;
     for (int row = 1; row <= 3; ++row) {
       for (int t = 0; t < c.ticksPerRow - 1; ++t) levels::scrollLayers();
       EXPECT_EQ(layers[0].currentRow, row - 1) << "depth " << c.nearDepth;
@@ -128,7 +128,7 @@ TEST(LayerScroll, BackwardScrollingRunsNoScriptsAndEndsBelowRowZero) {
   for (int i = 0; i < 30; ++i) map.push_back({"!!", 9});
   loadMap(fixture::mapFile(0, 0, 0, 0, 40, 2, 0, map));
   layers[0].currentRow = 3;
-  levels::scrollSpeed = -20.0f;
+  levels::scroll.speed = -20.0f;
   levels::scrollLayers();
   levels::scrollLayers();
   EXPECT_EQ(layers[0].currentRow, 2);
@@ -150,7 +150,7 @@ TEST(LayerScroll, ALayerEndsWhenItsLastScreenfulWouldScrollIn) {
   std::vector<MapRow> map = rows(13);
   for (int i = 0; i < 7; ++i) map.push_back({"!!", 9});
   loadMap(fixture::mapFile(0, 0, 0, 0, 40, 2, 0, map));
-  levels::scrollSpeed = 40.0f;
+  levels::scroll.speed = 40.0f;
   for (int t = 0; t < 5; ++t) levels::scrollLayers();
   EXPECT_EQ(layers[0].active, levels::kActiveLayer);
   levels::scrollLayers();
@@ -179,9 +179,9 @@ TEST(LayerScroll, DriftMovesHalfAPixelATickAndWrapsAt400) {
 TEST(LayerScroll, EffectsAnimateOnEveryLayerActiveOrNot) {
   fixture::resetWorld();
   levels::LayerEffect& dissolve = layers[3].effects[0];
-  dissolve = {{10, -4}, levels::layerEffect::dissolve};
+  dissolve = {{10, -4}, static_cast<int>(levels::LayerEffectKind::dissolve)};
   levels::LayerEffect& checker = layers[5].effects[2];
-  checker = {{1, 2, 9, 0}, levels::layerEffect::checkerboard};
+  checker = {{1, 2, 9, 0}, static_cast<int>(levels::LayerEffectKind::checkerboard)};
   std::vector<int> swing;
   for (int t = 0; t < 12; ++t) {
     levels::scrollLayers();
@@ -197,12 +197,12 @@ TEST(LayerScroll, OrderListSortsEveryLayerByNearDepth) {
   const int depths[levels::kMaxLayers] = {30, -64, 128, 0, -64, 5, 200, -1};
   for (int k = 0; k < levels::kMaxLayers; ++k) layers[k].nearDepth = depths[k];
   levels::scrollLayers();
-  ASSERT_EQ(levels::layerOrderCount, levels::kMaxLayers);
+  ASSERT_EQ(levels::layerOrder.count, levels::kMaxLayers);
   for (int i = 1; i < levels::kMaxLayers; ++i) {
-    EXPECT_LE(levels::layerOrder[i - 1].nearDepth, levels::layerOrder[i].nearDepth);
+    EXPECT_LE(levels::layerOrder.entries[i - 1].nearDepth, levels::layerOrder.entries[i].nearDepth);
   }
   for (int i = 0; i < levels::kMaxLayers; ++i) {
-    const levels::LayerOrderEntry& e = levels::layerOrder[i];
+    const levels::LayerOrderEntry& e = levels::layerOrder.entries[i];
     EXPECT_EQ(depths[e.layer], e.nearDepth);
   }
 }
