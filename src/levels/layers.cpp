@@ -22,7 +22,6 @@ constexpr int kRowsStart = 37;  // the first row's first byte
 constexpr int kHighestScriptByte = 255;
 constexpr float kHeaderTenths = 0.1f;
 constexpr int kDepthBase = 256;
-constexpr int kCheckerSteps = 9;
 
 [[maybe_unused]] const bool layersInactive = (deactivateAllLayers(), true);
 
@@ -196,6 +195,16 @@ LayerEffectKind layerEffectKind(int type) {
       return static_cast<LayerEffectKind>(type);
     default:
       return LayerEffectKind::inert;
+  }
+}
+
+EffectBlending effectBlending(int value) {
+  switch (value) {
+    case static_cast<int>(EffectBlending::translucent):
+    case static_cast<int>(EffectBlending::direct):
+      return static_cast<EffectBlending>(value);
+    default:
+      return EffectBlending::masked;
   }
 }
 

@@ -23,6 +23,20 @@ enum class LayerEffectKind : int {
   inert = -1,        // stands for every number the others do not name
 };
 
+// The effect path's blending is the eighth value of the layer's first effect slot, again any number of the
+// script: effectBlending classifies it (numbers not named here blend masked, as 0 does).
+constexpr int kBlendingValue = 7;
+enum class EffectBlending : int {
+  masked = 0,
+  translucent = 1,  // through trans 128
+  direct = 2,       // drawn onto the play-field, effects applied there
+};
+EffectBlending effectBlending(int value);
+
+// A checkerboard's colour value moves between its first two values times this, one step a tick; the
+// colour index drawn is the value divided by it.
+constexpr int kCheckerSteps = 9;
+
 struct LayerEffect {
   int values[kLayerEffectValues];
   int type;  // as the script gave it: read through layerEffectKind

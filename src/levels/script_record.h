@@ -46,7 +46,9 @@ constexpr int stepZ = 30;
 }  // namespace spawn
 }  // namespace scr
 
-// Opcodes (column 0).
+// Opcodes (column 0). Named ints, not an enum class: column 0 holds whatever number the script file gives,
+// executeOpcode dispatches it with a default for the numbers without an operation, and the content builder
+// reads these names as numbers (content/kivcontent/tables/headers.py).
 namespace op {
 constexpr int spawn = 1;
 constexpr int scrollSpeed = 2;

@@ -32,19 +32,11 @@ constexpr int kViewMiddle = 60;
 constexpr int kViewMax = 120;
 constexpr int kInvisibleTile = 92;
 
-// The effect path. Its blending mode is the eighth value of the layer's first effect slot.
-constexpr int kBlendingModeValue = 7;
-namespace blending {
-constexpr int masked = 0;
-constexpr int translucent = 1;
-constexpr int direct = 2;  // drawn onto the play-field, effects applied there
-}  // namespace blending
 constexpr int kWaveBand = 3;
 constexpr float kWaveFrictionScale = 0.01f;
 constexpr int kDissolveBlock = 2;
 constexpr int kDissolveRange = 250;
 constexpr int kCheckerSquare = 32;
-constexpr int kCheckerColourScale = 9;
 
 constexpr int kShadowColour = 16;
 constexpr int kLargestShadow = 255;
@@ -148,7 +140,7 @@ void applyDissolve(BITMAP* target, const LayerEffect& effect) {
 
 // Kind 5: a translucent checkerboard whose colour swings with the third value.
 void applyCheckerboard(BITMAP* target, const LayerEffect& effect) {
-  const int colour = effect.values[2] / kCheckerColourScale;
+  const int colour = effect.values[2] / levels::kCheckerSteps;
   for (int row = 0; row * kCheckerSquare < kPlayFieldHeight; ++row) {
     for (int column = 0; column * kCheckerSquare < kPlayFieldWidth; ++column) {
       if ((row + column) % 2 != 0) continue;
@@ -182,13 +174,13 @@ bool usesEffectPath(const Layer& layer) {
 }
 
 void drawThroughEffects(const Layer& layer) {
-  const int mode = layer.effects[0].values[kBlendingModeValue];
-  BITMAP* target = mode == blending::direct ? bitmaps.playField : bitmaps.work;
+  const levels::EffectBlending mode = levels::effectBlending(layer.effects[0].values[levels::kBlendingValue]);
+  BITMAP* target = mode == levels::EffectBlending::direct ? bitmaps.playField : bitmaps.work;
   if (target != bitmaps.playField) clear_to_color(target, colour::transparent);
   drawTiles(layer, target);
   for (const LayerEffect& effect : layer.effects) applyEffect(target, effect);
-  if (mode == blending::direct) return;
-  if (mode == blending::translucent) {
+  if (mode == levels::EffectBlending::direct) return;
+  if (mode == levels::EffectBlending::translucent) {
     translucentCopy(bitmaps.playField, bitmaps.work, 0, 0, &colourTables.trans128);
   } else {
     maskedCopy(bitmaps.playField, bitmaps.work, 0, 0);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,37 @@ TEST(LayerScroll, EffectsAnimateOnEveryLayerActiveOrNot) {
   EXPECT_EQ(dissolve.values[0], 0) << "never below 0";
   EXPECT_EQ(swing, (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 17, 16, 15}));
   EXPECT_EQ(checker.values[3], 1);
+}
+
+// The script may give any number: the ones without a name take the path 0 or the unnamed numbers always
+// took (an effect that draws nothing but still sends the layer down the effect path; masked blending;
+// tiles through trans 128).
+TEST(LayerNumbers, EveryScriptNumberClassifiesAsTheDrawingReadIt) {
+  using levels::EffectBlending;
+  using levels::LayerEffectKind;
+  using levels::TileTranslucency;
+  const struct {
+    int number;
+    LayerEffectKind kind;
+    EffectBlending blending;
+    TileTranslucency translucency;
+  } cases[] = {
+      {0, LayerEffectKind::none, EffectBlending::masked, TileTranslucency::trans128},
+      {1, LayerEffectKind::wave, EffectBlending::translucent, TileTranslucency::trans90},
+      {2, LayerEffectKind::inert, EffectBlending::direct, TileTranslucency::trans64},
+      {3, LayerEffectKind::dissolve, EffectBlending::masked, TileTranslucency::trans192},
+      {4, LayerEffectKind::inert, EffectBlending::masked, TileTranslucency::trans128},
+      {5, LayerEffectKind::checkerboard, EffectBlending::masked, TileTranslucency::trans128},
+      {6, LayerEffectKind::inert, EffectBlending::masked, TileTranslucency::trans128},
+      {-1, LayerEffectKind::inert, EffectBlending::masked, TileTranslucency::trans128},
+      {INT_MIN, LayerEffectKind::inert, EffectBlending::masked, TileTranslucency::trans128},
+      {INT_MAX, LayerEffectKind::inert, EffectBlending::masked, TileTranslucency::trans128},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(levels::layerEffectKind(c.number), c.kind) << c.number;
+    EXPECT_EQ(levels::effectBlending(c.number), c.blending) << c.number;
+    EXPECT_EQ(levels::tileTranslucency(c.number), c.translucency) << c.number;
+  }
 }
 
 TEST(LayerScroll, OrderListSortsEveryLayerByNearDepth) {

@@ -22,6 +22,16 @@ FIRST_RESERVED = 249  # 249..252 and 254 are rewritten by opcode 27, 250 is the 
 BOSS_RUN_ENTRY = RECORD["bossRushStart"]
 RESERVED = {249, 250, 251, 252, 253, 254, 255}
 
+# The numbers the layer opcodes take, as the engine names them: layer effect kinds (opcode 21's c3), the
+# effect path's blending (the effect value BLENDING_VALUE), the checkerboard's steps per colour index, and the
+# tile translucency of opcode 40.
+LAYERS_HEADER = "levels/layers.h"
+EFFECT = headers.enumerators(LAYERS_HEADER, "levels.LayerEffectKind")
+BLENDING = headers.enumerators(LAYERS_HEADER, "levels.EffectBlending")
+BLENDING_VALUE = headers.constants(LAYERS_HEADER, "levels")["kBlendingValue"]
+CHECKER_STEPS = headers.constants(LAYERS_HEADER, "levels")["kCheckerSteps"]
+TRANSLUCENCY = headers.enumerators("levels/script.h", "levels.TileTranslucency")
+
 
 class Ref:
     """A record named by its label, resolved to its number when the script is written."""
