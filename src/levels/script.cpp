@@ -1,8 +1,6 @@
 // run script: the boss-rush gate, opcode dispatch and chaining; the speed code.
 #include "levels/script.h"
 
-#include <initializer_list>
-
 #include "levels/catalogue.h"
 #include "levels/layers.h"
 #include "levels/opcodes.h"
@@ -35,17 +33,17 @@ void disable(int record) { levelScriptTable[record][scr::opcode] = 0; }
 void startBossOfLevel() {
   switch (current.index) {
     case 4:
-      runScript(71);
-      disable(71);
+      runScript(record::bossRun::levelE);
+      disable(record::bossRun::levelE);
       scroll.speed = 9.0f;
       break;
     case 6:
       layers[0].nearDepth = 64;
       layers[1].nearDepth = -64;
       shell::drawOrderDirty = 1;
-      runScript(50);
-      runScript(76);
-      disable(50);
+      runScript(record::bossRun::levelGDepths);
+      runScript(record::bossRun::levelGMusic);
+      disable(record::bossRun::levelGDepths);
       scroll.speed = 5.0f;
       break;
     case 7:
@@ -53,17 +51,18 @@ void startBossOfLevel() {
       layers[0].scrollRate = 0.0f;
       layers[0].rowFraction = 0.0f;
       scroll.speed = 5.0f;
-      runScript(174);
-      for (int record : {174, 1, 43, 150, 167, 168}) disable(record);
+      runScript(record::bossRun::levelH);
+      disable(record::bossRun::levelH);
+      for (int skipped : record::bossRun::levelHSkipped) disable(skipped);
       break;
     case 8:
-      runScript(96);
-      disable(96);
+      runScript(record::bossRun::levelI);
+      disable(record::bossRun::levelI);
       scroll.speed = 0.0f;
       break;
     case 9:
-      runScript(46);
-      disable(46);
+      runScript(record::bossRun::levelJ);
+      disable(record::bossRun::levelJ);
       scroll.speed = 0.6f;
       break;
     default:

@@ -99,6 +99,19 @@ constexpr int bossRushStart = 250;
 constexpr int finalCashIn = 255;
 constexpr int bossMusic = 254;
 constexpr int bossSounds[4] = {252, 251, 250, 249};
+
+// The records a boss run runs, by level folder, when it passes the gate at bossRushStart: each level's own
+// start of its boss fight; those of levelE, levelH, levelI and levelJ (and levelG's depths) are then
+// disabled, on levelH with the waves a boss run skips.
+namespace bossRun {
+constexpr int levelE = 71;
+constexpr int levelGDepths = 50;
+constexpr int levelGMusic = 76;
+constexpr int levelH = 174;
+constexpr int levelHSkipped[5] = {1, 43, 150, 167, 168};
+constexpr int levelI = 96;
+constexpr int levelJ = 46;
+}  // namespace bossRun
 }  // namespace record
 
 // Delays, in ticks, of the timed events the engine queues by itself (the content builder reads them).

@@ -59,6 +59,7 @@ MIDBOSS_RECORD = headers.constants("levels/level_loader.h", "levels")["kScriptFi
 MIDBOSS_HP = 120
 BOSS_HP = 260
 # The heat haze on the magma: a wave effect in slot 0 (start offset, speed, spring x 0.01), drawn masked.
+TILES_128 = TRANSLUCENCY["trans128"]  # opcode 40: translucent tiles through trans 128
 HAZE = dict(c2=0, c3=EFFECT["wave"], c4=0, c5=2, c6=30, c11=BLENDING["masked"])
 MOLTEN_TICKS = 14
 FURNACE_TICKS = 10
@@ -272,7 +273,7 @@ def make_script():
     s.reserve(BOSS_RUN_ENTRY, "boss-run entry: the boss music (a boss run starts no level music)",
               "boss_run_entry", step("bossMusic", c1=BOSS_TUNE))
     s.sequence("setup", "row 0 of the floor: stage speed, heat haze on the magma, smoke through trans 128",
-               [scroll_speed(STAGE_SPEED, 0), step("layerEffect", c1=MAGMA, **HAZE), step("layerTranslucency", c1=TRANSLUCENCY["trans128"])])
+               [scroll_speed(STAGE_SPEED, 0), step("layerEffect", c1=MAGMA, **HAZE), step("layerTranslucency", c1=TILES_128)])
     loop_records(s, LOOP_LABELS)
     s.sequence("wave_drones_left", "six slag drones from the top left: in, hold and fire, out",
                [drones(40, rows.L_IN)])

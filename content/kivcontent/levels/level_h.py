@@ -23,7 +23,7 @@ The autotiled slabs and the plume layer serve level K too.
 """
 from kivcontent import generators
 from kivcontent.levels import formats, level_h_tiles as pictures
-from kivcontent.levels.script import BLENDING, EFFECT, TRANSLUCENCY, Script, spawn, step
+from kivcontent.levels.script import BLENDING, BOSS_RUN, BOSS_RUN_SKIPPED, EFFECT, TRANSLUCENCY, Script, spawn, step
 from kivcontent.levels.stage_kit import (SECOND_TUNE_LABEL, Stage, add_sequences, clear_the_field,
                                          defeat_then_second_tune, final_defeat, halt_for, layer_rates, loop_records,
                                          neighbours, scroll_speed, waves_of)
@@ -57,8 +57,8 @@ WAVE = EFFECT["wave"]
 SHIMMER = (0, 2, 35)
 MASKED = BLENDING["masked"]
 # The boss-run records this level's index makes the engine run and disable.
-BOSS_RUN_START = 174
-DISABLED_IN_BOSS_RUN = (1, 43, 150, 167, 168)
+BOSS_RUN_START = BOSS_RUN["levelH"]
+DISABLED_IN_BOSS_RUN = tuple(BOSS_RUN_SKIPPED["levelHSkipped"])
 LAST_DISABLED_WAVE = 43  # the first half's waves end at this record
 
 

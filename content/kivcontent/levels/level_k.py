@@ -53,6 +53,7 @@ DISSOLVE = EFFECT["dissolve"]
 SHOWN_ALL = 250
 FADE_IN, FADE_OUT, FADE_BACK = 2, -1, 3
 MASKED = BLENDING["masked"]
+TILES_128 = TRANSLUCENCY["trans128"]  # opcode 40: translucent tiles through trans 128
 
 
 def dissolve(start, rate):
@@ -117,7 +118,7 @@ WAVES_B = [
 def make_script():
     s = Script(FOLDER)
     s.sequence("setup", "row 0 of the fortress: stage speed 1.2, translucent veils, the galaxy dissolving in",
-               [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=TRANSLUCENCY["trans128"]), dissolve(0, FADE_IN)])
+               [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=TILES_128), dissolve(0, FADE_IN)])
     loop_records(s, LOOP_LABELS)
     add_sequences(s, WAVES_A)
     s.sequence("midboss_warning", "the sentinel arrives: stragglers destroyed, a siren, the second tune",

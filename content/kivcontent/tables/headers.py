@@ -4,7 +4,7 @@ A header holds `namespace X { constexpr int name = column; ... }`; columns it
 does not name are called "column<n>". A namespace nested in another is named
 by its path ("scr.spawn"); the constants of a namespace are its own, not
 those of the namespaces nested in it. One declaration may name several
-constants (`constexpr int c1 = 1, c2 = 2;`). The engine's typed values are
+constants (`constexpr int c1 = 1, c2 = 2;`); arrays are read apart. The engine's typed values are
 read the same way: `enum class Name : int { a = 0, b = 1, };` inside a
 namespace, every enumerator with its number written out.
 """
@@ -64,6 +64,15 @@ def constants(header, namespace):
             match = DECLARATOR.match(part)
             if match:
                 found[match.group(1)] = int(match.group(2))
+    return found
+
+
+def arrays(header, namespace):
+    """{name: [values]} of the integer arrays of one namespace (`constexpr int name[n] = {a, b};`)."""
+    found = {}
+    body = _own_text(_namespace_body(_text(header), namespace, header))
+    for name, values in re.findall(r"constexpr\s+int\s+(\w+)\s*\[\s*\d*\s*\]\s*=\s*\{([^}]*)\}\s*;", body):
+        found[name] = [int(v) for v in values.split(",") if v.strip()]
     return found
 
 
