@@ -31,18 +31,18 @@ struct EmitterRule {
   float copyTurn;
 };
 
-constexpr int kRuleCount = 10;
+constexpr int kRuleCount = kEmitterLevels;
 const EmitterRule kRules[kRuleCount] = {
-    {1, 62, 5, 4.0f, false, 111, 0.1f, 0.6f, Volley::eightWays, 0, 0.0f},
-    {1, 30, 3, 8.0f, false, 158, 0.1f, 1.0f, Volley::swingingCopy, 0, 0.0f},
-    {1, 38, 3, 6.0f, false, 16, 0.1f, 1.0f, Volley::mirroredCopies, 0, 0.0f},
-    {1, 40, 3, 24.0f, false, 4, 0.1f, 1.0f, Volley::turnedCopies, 8, 1.0f},
-    {1, 54, 3, 24.0f, false, 57, 0.125f, 0.4f, Volley::turnedCopies, 8, 14.0f},
-    {2, 14, 1, 8.0f, true, 68, 0.16666667f, 0.5f, Volley::turnedCopies, 4, 64.0f},
-    {2, 24, 1, 12.0f, true, 57, 0.125f, 0.3f, Volley::turnedCopies, 6, 42.667f},
-    {1, 32, 1, 12.0f, false, 57, 0.125f, 0.5f, Volley::turnedCopies, 8, 28.0f},
-    {2, 32, 1, 5.0f, false, 4, 0.1f, 0.8f, Volley::eightWays, 0, 0.0f},
-    {2, 32, 1, 5.0f, false, 4, 0.1f, 0.8f, Volley::eightWays, 0, 0.0f},
+    {1, 62, 5, 4.0f, false, kEmitterTypes[0], 0.1f, 0.6f, Volley::eightWays, 0, 0.0f},
+    {1, 30, 3, 8.0f, false, kEmitterTypes[1], 0.1f, 1.0f, Volley::swingingCopy, 0, 0.0f},
+    {1, 38, 3, 6.0f, false, kEmitterTypes[2], 0.1f, 1.0f, Volley::mirroredCopies, 0, 0.0f},
+    {1, 40, 3, 24.0f, false, kEmitterTypes[3], 0.1f, 1.0f, Volley::turnedCopies, 8, 1.0f},
+    {1, 54, 3, 24.0f, false, kEmitterTypes[4], 0.125f, 0.4f, Volley::turnedCopies, 8, 14.0f},
+    {2, 14, 1, 8.0f, true, kEmitterTypes[5], 0.16666667f, 0.5f, Volley::turnedCopies, 4, 64.0f},
+    {2, 24, 1, 12.0f, true, kEmitterTypes[6], 0.125f, 0.3f, Volley::turnedCopies, 6, 42.667f},
+    {1, 32, 1, 12.0f, false, kEmitterTypes[7], 0.125f, 0.5f, Volley::turnedCopies, 8, 28.0f},
+    {2, 32, 1, 5.0f, false, kEmitterTypes[8], 0.1f, 0.8f, Volley::eightWays, 0, 0.0f},
+    {2, 32, 1, 5.0f, false, kEmitterTypes[9], 0.1f, 0.8f, Volley::eightWays, 0, 0.0f},
 };
 
 constexpr int kReversingLevel = 5;

@@ -71,7 +71,7 @@ def arrays(header, namespace):
     """{name: [values]} of the integer arrays of one namespace (`constexpr int name[n] = {a, b};`)."""
     found = {}
     body = _own_text(_namespace_body(_text(header), namespace, header))
-    for name, values in re.findall(r"constexpr\s+int\s+(\w+)\s*\[\s*\d*\s*\]\s*=\s*\{([^}]*)\}\s*;", body):
+    for name, values in re.findall(r"constexpr\s+int\s+(\w+)\s*\[[^\]]*\]\s*=\s*\{([^}]*)\}\s*;", body):
         found[name] = [int(v) for v in values.split(",") if v.strip()]
     return found
 
