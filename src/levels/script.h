@@ -31,9 +31,9 @@ TileTranslucency tileTranslucency(int level);
 // (levels/), and at a restart by the shell's game tick (shell/game_tick.cpp), which clears the two boss
 // wait flags.
 struct ScriptFlags {
-  int spawnSuppression;   // spawn records and delayed copies place nothing
-  int bossWait;           // a boss is being waited for: most opcodes are skipped
-  int bossPhase;          // the level's boss has appeared (the Chain emitter and its marker stop)
+  int spawnSuppression;   // spawn records and delayed spawn copies place nothing
+  int bossWait;           // a boss holds the stage (boss halt, a boss run's start): some opcodes are skipped
+  int bossPhase;          // the final boss is defeated: the Chain emitter and its marker stop
   int layerTranslucency;  // the raw operand of opcode 40: read through tileTranslucency
 };
 extern ScriptFlags scriptFlags;
