@@ -72,7 +72,8 @@ struct LayerOrderEntry {
   int layer;
 };
 
-// The layers, written by this folder (loading, scrolling, the layer opcodes); render/ only reads them.
+// The layers, written by this folder (loading, scrolling, the layer opcodes); render/, things/ and player/
+// only read them.
 extern Layer layers[kMaxLayers];
 
 // Every layer by near depth, rebuilt by scrollLayers each tick; read by render/ and things/terrain.cpp.
