@@ -28,8 +28,8 @@ enum class TileTranslucency : int {
 TileTranslucency tileTranslucency(int level);
 
 // The flags the script's opcodes set: written by the opcodes, the boss-rush gate and the script's reset
-// (levels/), and at a restart by the shell's game tick (shell/game_tick.cpp), which clears the two boss
-// wait flags.
+// (levels/), and for a new game by the shell (shell/game_tick.cpp), which clears the boss wait and the
+// spawn suppression.
 struct ScriptFlags {
   int spawnSuppression;   // spawn records and delayed spawn copies place nothing
   int bossWait;           // a boss holds the stage (boss halt, a boss run's start): some opcodes are skipped
