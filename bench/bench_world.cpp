@@ -106,8 +106,8 @@ void holdKey(int code, bool down) { const_cast<char*>(key)[code] = down ? 1 : 0;
 
 void leaveAnyRun() {
   input::endDemo();
-  input::demoPlaybackFlag = 0;
-  input::demoRecordingState = input::recording::none;
+  input::demo.playing = 0;
+  input::demo.recording = input::Recording::none;
   frontend::goTo(frontend::Screen::none);
 }
 
@@ -115,7 +115,7 @@ void leaveAnyRun() {
 void startLevelARun() {
   leaveAnyRun();
   worldChanged();
-  input::demoPlaybackRequested = false;
+  input::demo.playbackRequested = false;
   shell::scoreAttackFlag = 1;
   shell::bossRushFlag = 0;
   shell::coursePosition = kLevelA;
@@ -254,10 +254,10 @@ void saveSnapshot() {
   s.scanLimit = things::tableScan.thingLimit;
   s.particleScanLimit = things::tableScan.particleLimit;
   s.bossThing = things::bossThing;
-  s.levelTickCounter = levels::levelTickCounter;
+  s.levelTickCounter = levels::progress.tickCounter;
   s.shipX = player::ship.x;
   s.shipY = player::ship.y;
-  s.scrollSpeed = levels::scrollSpeed;
+  s.scrollSpeed = levels::scroll.speed;
   s.logicTickCounter = shell::logicTickCounter;
 }
 
@@ -307,7 +307,7 @@ long long busiestWeaveTick() {
   if (busiest >= 0) return busiest;
   replayWeaveTo(0);
   int most = -1;
-  for (long long tick = 0; input::demoPlaybackFlag && !frontend::leaving(); ++tick) {
+  for (long long tick = 0; input::demo.playing && !frontend::leaving(); ++tick) {
     const int live = liveThings();
     if (live > most) most = live, busiest = tick;
     replayTick();
@@ -352,10 +352,10 @@ void restoreWorstCase() {
   things::tableScan.particleLiveBound = things::kMaxParticles - 1;
   things::tableScan.particleLimit = s.particleScanLimit;
   things::bossThing = s.bossThing;
-  levels::levelTickCounter = s.levelTickCounter;
+  levels::progress.tickCounter = s.levelTickCounter;
   player::ship.x = s.shipX;
   player::ship.y = s.shipY;
-  levels::scrollSpeed = s.scrollSpeed;
+  levels::scroll.speed = s.scrollSpeed;
   shell::logicTickCounter = s.logicTickCounter;
   shell::drawOrderDirty = 1;
 }

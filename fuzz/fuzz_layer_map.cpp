@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!resources::tiles.images[0]) makeTiles();
   // With no archive open, the map entry is read from the temp file as it stands.
   fuzzsupport::writeFile(resources::tempFileName(), data, size);
-  levels::scrollSpeed = kScrollSpeed;
+  levels::scroll.speed = kScrollSpeed;
   levels::deactivateAllLayers();
   fuzzsupport::guarded(loadScrollAndDraw);
   levels::releaseLayerMaps();

@@ -115,9 +115,9 @@ void writeDemo(const uint8_t* data, size_t size) {
 }
 
 void play(bool invulnerable) {
-  input::demoRecordingState = input::recording::none;
-  input::demoPlaybackRequested = true;
-  std::snprintf(input::demoPlayName, sizeof input::demoPlayName, "%s", kDemoName);
+  input::demo.recording = input::Recording::none;
+  input::demo.playbackRequested = true;
+  std::snprintf(input::demo.playName, sizeof input::demo.playName, "%s", kDemoName);
   frontend::progress.extraStagePlayedFlag = 0;
   frontend::goTo(frontend::Screen::none);
   shell::newGameReset();
@@ -127,7 +127,7 @@ void play(bool invulnerable) {
     if (player::life.state == player::LifeState::gameOver) break;
     shell::pendingTicks = 1;
     shell::processLogicTick();
-    if (!input::demoPlaybackFlag || frontend::leaving()) break;
+    if (!input::demo.playing || frontend::leaving()) break;
     if (tick % kDrawEvery != 0) continue;
     if (shell::drawOrderDirty) {
       things::rebuildDrawOrder();

@@ -27,7 +27,7 @@ void registerDumbOnce() {
   std::atexit(dumb_exit);
 }
 
-bool musicRequestsIgnored() { return musicDisabled || scores::settings.musicVolume == 0; }
+bool musicRequestsIgnored() { return soundDevice.musicDisabled || scores::settings.musicVolume == 0; }
 
 }  // namespace
 

@@ -14,7 +14,8 @@ constexpr int kVolumeJitter = 16;       // the random part of the volume, 0..15
 constexpr int kVolumeJitterCentre = 8;
 constexpr int kReplayCooldown = 2;  // ticks: the same slot starts at most every second tick
 
-// Ticks until each slot may play again; 0 = playable.
+// Ticks until each slot may play again; 0 = playable. One table, written here and by the menu loop
+// (frontend/menu.cpp), which frees the two menu sounds for every step.
 extern int sampleCooldowns[resources::kMaxSamples];
 
 // Plays the slot once at pan 0..255 (128 = centre) with the sound volume

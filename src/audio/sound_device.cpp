@@ -7,10 +7,9 @@
 
 namespace audio {
 
-int musicDisabled = 0;
+SoundDevice soundDevice = {false, 0};
 
 namespace {
-bool installed = false;
 
 bool installDigitalDriver() {
   // Without a running system driver Allegro has nothing to install sound on.
@@ -24,17 +23,17 @@ bool installDigitalDriver() {
 
 void startSound() {
   if (platform::headless()) {
-    musicDisabled = 1;
+    soundDevice.musicDisabled = 1;
     return;
   }
   if (!installDigitalDriver()) {
     platform::messageBox(kSoundFailedMessage);
-    musicDisabled = 1;
+    soundDevice.musicDisabled = 1;
     return;
   }
-  installed = true;
+  soundDevice.installed = true;
 }
 
-bool soundInstalled() { return installed; }
+bool soundInstalled() { return soundDevice.installed; }
 
 }  // namespace audio

@@ -9,8 +9,12 @@ constexpr int kDigitalVolume = 255;
 constexpr char kSoundFailedMessage[] =
     "Unable to initialize sound.  You can still play with sound disabled.\n\n";
 
-// 1 when no digital driver could be installed: music requests are ignored.
-extern int musicDisabled;
+// The outcome of startSound, written there only.
+struct SoundDevice {
+  bool installed;     // a digital driver is installed
+  int musicDisabled;  // 1 when none could be: music requests are ignored
+};
+extern SoundDevice soundDevice;
 
 // Reserves the voices, sets the volumes and installs the autodetected digital
 // driver (no MIDI). On failure shows the sound message and sets the music

@@ -78,11 +78,11 @@ bool isOnItem(int item) { return (item - extrasItem::simulateLagOn) % 2 == 0; }
 // A demo name was given; false after an abandoned entry (back to the extras
 // screen with the menu music).
 bool askRecordingName() {
-  input::demoRecordingState = input::recording::named;
+  input::demo.recording = input::Recording::named;
   const char* name = fileNameEntry("Type in name of the demo to record", NameKind::save);
-  std::snprintf(input::demoRecordName, sizeof input::demoRecordName, "%s", name);
+  std::snprintf(input::demo.recordName, sizeof input::demo.recordName, "%s", name);
   if (static_cast<int>(std::strlen(name)) >= kMinimumDemoName) return true;
-  input::demoRecordingState = input::recording::none;
+  input::demo.recording = input::Recording::none;
   startMenuMusic();
   goTo(Screen::extras);
   return false;
@@ -111,9 +111,9 @@ void showFileNotFound(const char* name) {
 }
 
 void playDemo() {
-  input::demoPlaybackRequested = true;
+  input::demo.playbackRequested = true;
   const char* name = fileNameEntry("Type in name of the demo to play", NameKind::load);
-  std::snprintf(input::demoPlayName, sizeof input::demoPlayName, "%s", name);
+  std::snprintf(input::demo.playName, sizeof input::demo.playName, "%s", name);
   if (name[0] != '\0') {
     if (FILE* f = std::fopen(name, "rb")) {
       std::fclose(f);
@@ -123,7 +123,7 @@ void playDemo() {
       return;
     }
   }
-  input::demoPlaybackRequested = false;
+  input::demo.playbackRequested = false;
   if (name[0] != '\0') showFileNotFound(name);
   startMenuMusic();
   goTo(Screen::extras);

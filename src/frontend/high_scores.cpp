@@ -76,7 +76,7 @@ void prepareHighScores() {
   h.board = scores::onlineBoard(scores::kCurrentGameMode);
   h.view = scores::OnlineView::kOffered;
   h.placed = scores::kNoPlace;
-  levels::screenShakeAmplitude = 0.0f;
+  levels::screenShake.amplitude = 0.0f;
   if (!h.entryMode) scores::sortScoreTable(scores::kShownPlaces);
   for (int i = 0; i < kRowOffsets; ++i) h.rowOffsets[i] = kFirstRowOffset + kRowOffsetStep * i;
 }

@@ -171,7 +171,7 @@ bool nameEntryControls() {
 }
 
 const char* fileNameEntry(const char* prompt, NameKind kind) {
-  levels::screenShakeAmplitude = 0.0f;
+  levels::screenShake.amplitude = 0.0f;
   clear_keybuf();
   nameEntry.name[0] = '\0';
   nameEntry.slot = 1;
@@ -203,9 +203,9 @@ const char* fileNameEntry(const char* prompt, NameKind kind) {
 
 void offerDemoSave() {
   scores::dropGameDemo();
-  if (input::demoRecordingState != input::recording::temporary) return;
+  if (input::demo.recording != input::Recording::temporary) return;
   input::endDemo();
-  input::demoRecordingState = input::recording::none;
+  input::demo.recording = input::Recording::none;
   // The finished game's demo goes with its online submission, whatever becomes of the file.
   scores::keepGameDemo(input::kTemporaryDemoName);
   keepRecordingAs(fileNameEntry("Save this demo?  Enter file name", NameKind::save));

@@ -48,8 +48,8 @@ void resetPreviewPlayState() {
   things::freeAllParticles();
   player::freeAttachedEffects();
   shell::logicTickCounter = 0;
-  levels::scrollSpeed = 0.0f;
-  levels::targetScrollSpeed = 0.0f;
+  levels::scroll.speed = 0.0f;
+  levels::scroll.target = 0.0f;
   levels::deactivateAllLayers();
   placeShip();
   player::ship.state = player::ShipState::level;

@@ -21,7 +21,7 @@ namespace frontend {
 
 Screen frontEndDestination() {
   const bool outOfLives = player::gameOverEnded();
-  if (!outOfLives || input::demoPlaybackFlag) return Screen::title;
+  if (!outOfLives || input::demo.playing) return Screen::title;
   if (shell::scoreAttackFlag == 0 && shell::bossRushFlag == 0) return Screen::highScoresEntry;
   return Screen::levelSelectResult;
 }
@@ -29,7 +29,7 @@ Screen frontEndDestination() {
 void returnToFrontEnd() {
   shell::setCourseOrder();
   scores::saveScoreTables();
-  levels::screenShakeAmplitude = 0.0f;
+  levels::screenShake.amplitude = 0.0f;
   if (render::displayState.exclusive == 1) render::applyGamePalette();
   color_map = &render::colourTables.trans128;
   render::installSidebarPicture(kMenuSidebarPath);

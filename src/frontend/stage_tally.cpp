@@ -124,7 +124,7 @@ void enterTally() {
 
 // The demo ends with the run; a played-back demo goes back to the title.
 void leaveRun(AfterTally kind) {
-  const bool playback = input::demoPlaybackFlag != 0;
+  const bool playback = input::demo.playing != 0;
   input::endDemo();
   if (kind == AfterTally::levelSelect && !playback) {
     goTo(Screen::levelSelectResult);

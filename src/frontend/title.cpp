@@ -168,9 +168,9 @@ void drawCourseSelector(BITMAP* field) {
 }  // namespace
 
 void prepareTitle() {
-  input::demoRecordingState = input::recording::none;
-  input::demoPlaybackFlag = 0;
-  input::demoPlaybackRequested = false;
+  input::demo.recording = input::Recording::none;
+  input::demo.playing = 0;
+  input::demo.playbackRequested = false;
   shell::bossRushFlag = 0;
   shell::logicTickCounter = 0;
   titleState.attractTimer = 0;

@@ -19,7 +19,9 @@ constexpr int switchWeapons = 6;
 constexpr int focus = 7;
 }  // namespace control
 
-// Eight controls, 0 = released; only zero against non-zero matters.
+// Eight controls, 0 = released; only zero against non-zero matters. Filled here (devices, demo playback);
+// besides, the weapon carousel (frontend/weapon_carousel.cpp) flies its demo ship with it and the ship's
+// automatic reflect shield (player/ship.cpp) holds one control.
 extern int controlState[kControlCount];
 
 // Reinstalls the joystick driver with autodetection; returns the control

@@ -11,11 +11,7 @@
 
 namespace input {
 
-int demoRecordingState = recording::none;
-int demoPlaybackFlag = 0;
-char demoRecordName[kDemoNameSize] = "";
-char demoPlayName[kDemoNameSize] = "";
-bool demoPlaybackRequested = false;
+Demo demo = {Recording::none, 0, "", "", false};
 
 namespace {
 
@@ -119,18 +115,18 @@ void startDemoPlayback(const char* fileName) {
   }
   applyHeader(h);
   player::loadout.current = player::loadout.first;
-  demoPlaybackFlag = 1;
+  demo.playing = 1;
   playbackActive = true;
 }
 
 void startDemoForNewGame() {
-  if (demoRecordingState == recording::named) {
-    startDemoRecording(demoRecordName);
-  } else if (demoPlaybackRequested) {
-    demoPlaybackRequested = false;
-    startDemoPlayback(demoPlayName);
-  } else if (demoRecordingState == recording::none) {
-    demoRecordingState = recording::temporary;
+  if (demo.recording == Recording::named) {
+    startDemoRecording(demo.recordName);
+  } else if (demo.playbackRequested) {
+    demo.playbackRequested = false;
+    startDemoPlayback(demo.playName);
+  } else if (demo.recording == Recording::none) {
+    demo.recording = Recording::temporary;
     startDemoRecording(kTemporaryDemoName);
   }
 }
@@ -144,7 +140,7 @@ void recordControls() {
 bool playBackControls() {
   int byte = demoFile ? std::fgetc(demoFile) : EOF;
   if (byte == EOF) {
-    demoPlaybackFlag = 0;
+    demo.playing = 0;
     endDemo();
     return false;
   }
@@ -153,7 +149,7 @@ bool playBackControls() {
 }
 
 void endDemo() {
-  if (demoRecordingState == recording::named || demoRecordingState == recording::temporary) closeDemoFile();
+  if (demo.recording == Recording::named || demo.recording == Recording::temporary) closeDemoFile();
   if (!playbackActive) return;
   playbackActive = false;
   closeDemoFile();
@@ -162,8 +158,8 @@ void endDemo() {
 }
 
 void discardTemporaryRecording() {
-  if (demoRecordingState != recording::temporary) return;
-  demoRecordingState = recording::none;
+  if (demo.recording != Recording::temporary) return;
+  demo.recording = Recording::none;
   closeDemoFile();
   std::remove(kTemporaryDemoName);
 }

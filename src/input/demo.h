@@ -12,18 +12,24 @@ constexpr int kDemoNameSize = 256;
 constexpr int kDescriptionSize = 64;
 constexpr int kPositionCharacterBase = 33;
 
-namespace recording {
-constexpr int none = 0;
-constexpr int named = 1;
-constexpr int temporary = 2;
-}  // namespace recording
+// What the next or the running game records.
+enum class Recording : int {
+  none = 0,
+  named = 1,      // to demo.recordName, chosen in the extras screen
+  temporary = 2,  // every other game records itself to temp.dmo
+};
 
-extern int demoRecordingState;
-extern int demoPlaybackFlag;
-// Set by the front end: the file to record to (state 1) and to play.
-extern char demoRecordName[kDemoNameSize];
-extern char demoPlayName[kDemoNameSize];
-extern bool demoPlaybackRequested;
+// The demo being recorded or played. Written by this folder and by the front end's screens that choose
+// what the next game records or plays (frontend/extras.cpp with the demo menu, title.cpp, name_entry.cpp),
+// and by kivreplay, which asks for a playback the same way.
+struct Demo {
+  Recording recording;
+  int playing;                     // 1 while a demo plays back
+  char recordName[kDemoNameSize];  // the file a named recording writes
+  char playName[kDemoNameSize];    // the file the next game plays
+  bool playbackRequested;          // the next new game plays playName
+};
+extern Demo demo;
 
 // The new-game step: record to the named file, record to temp.dmo, or play.
 void startDemoForNewGame();

@@ -3,10 +3,8 @@
 
 namespace levels {
 
-int currentLevel = 0;
+LevelInPlay current = {0, "", 1.0f};
 int courseOrder[kCourseOrderLength];
-char levelTitle[kLevelTitleSize];
-float shotSpreadAngle = 1.0f;
 
 namespace {
 

@@ -11,12 +11,17 @@ constexpr int kSetLength = 4;
 constexpr int kFolderNameSize = 8;  // "levelA" .. "levelZ" and the terminator
 constexpr int kLevelTitleSize = 48;
 
-// The level being played; the course, course position and the kind of run are the shell's game state.
-extern int currentLevel;
-extern int courseOrder[kCourseOrderLength];
+// The level being played, set by the level loader (levels/level_loader.cpp) only; the course, course
+// position and the kind of run are the shell's session.
+struct LevelInPlay {
+  int index;
+  char title[kLevelTitleSize];  // the description entry up to its "["
+  float shotSpreadAngle;
+};
+extern LevelInPlay current;
 
-extern char levelTitle[kLevelTitleSize];
-extern float shotSpreadAngle;
+// The stages of the course in play, by position; written by resetCourseOrder and setCourseOrder only.
+extern int courseOrder[kCourseOrderLength];
 
 // "level" followed by "A" + index.
 void levelFolderName(int index, char out[kFolderNameSize]);

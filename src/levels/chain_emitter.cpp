@@ -14,9 +14,7 @@
 
 namespace levels {
 
-float emitterAngle = 0.0f;
-int emitterDirection = 1;
-int emitterPhaseCounter = 0;
+ChainEmitter chainEmitter = {0.0f, 1, 0};
 
 namespace {
 
@@ -33,18 +31,18 @@ struct EmitterRule {
   float copyTurn;
 };
 
-constexpr int kRuleCount = 10;
+constexpr int kRuleCount = kEmitterLevels;
 const EmitterRule kRules[kRuleCount] = {
-    {1, 62, 5, 4.0f, false, 111, 0.1f, 0.6f, Volley::eightWays, 0, 0.0f},
-    {1, 30, 3, 8.0f, false, 158, 0.1f, 1.0f, Volley::swingingCopy, 0, 0.0f},
-    {1, 38, 3, 6.0f, false, 16, 0.1f, 1.0f, Volley::mirroredCopies, 0, 0.0f},
-    {1, 40, 3, 24.0f, false, 4, 0.1f, 1.0f, Volley::turnedCopies, 8, 1.0f},
-    {1, 54, 3, 24.0f, false, 57, 0.125f, 0.4f, Volley::turnedCopies, 8, 14.0f},
-    {2, 14, 1, 8.0f, true, 68, 0.16666667f, 0.5f, Volley::turnedCopies, 4, 64.0f},
-    {2, 24, 1, 12.0f, true, 57, 0.125f, 0.3f, Volley::turnedCopies, 6, 42.667f},
-    {1, 32, 1, 12.0f, false, 57, 0.125f, 0.5f, Volley::turnedCopies, 8, 28.0f},
-    {2, 32, 1, 5.0f, false, 4, 0.1f, 0.8f, Volley::eightWays, 0, 0.0f},
-    {2, 32, 1, 5.0f, false, 4, 0.1f, 0.8f, Volley::eightWays, 0, 0.0f},
+    {1, 62, 5, 4.0f, false, kEmitterTypes[0], 0.1f, 0.6f, Volley::eightWays, 0, 0.0f},
+    {1, 30, 3, 8.0f, false, kEmitterTypes[1], 0.1f, 1.0f, Volley::swingingCopy, 0, 0.0f},
+    {1, 38, 3, 6.0f, false, kEmitterTypes[2], 0.1f, 1.0f, Volley::mirroredCopies, 0, 0.0f},
+    {1, 40, 3, 24.0f, false, kEmitterTypes[3], 0.1f, 1.0f, Volley::turnedCopies, 8, 1.0f},
+    {1, 54, 3, 24.0f, false, kEmitterTypes[4], 0.125f, 0.4f, Volley::turnedCopies, 8, 14.0f},
+    {2, 14, 1, 8.0f, true, kEmitterTypes[5], 0.16666667f, 0.5f, Volley::turnedCopies, 4, 64.0f},
+    {2, 24, 1, 12.0f, true, kEmitterTypes[6], 0.125f, 0.3f, Volley::turnedCopies, 6, 42.667f},
+    {1, 32, 1, 12.0f, false, kEmitterTypes[7], 0.125f, 0.5f, Volley::turnedCopies, 8, 28.0f},
+    {2, 32, 1, 5.0f, false, kEmitterTypes[8], 0.1f, 0.8f, Volley::eightWays, 0, 0.0f},
+    {2, 32, 1, 5.0f, false, kEmitterTypes[9], 0.1f, 0.8f, Volley::eightWays, 0, 0.0f},
 };
 
 constexpr int kReversingLevel = 5;
@@ -66,7 +64,7 @@ int emit(int type, float vx, float vy) {
   things::Thing& t = things::things[slot];
   t.x = kEmitterX;
   t.y = kEmitterY;
-  things::rotateVector(vx, vy, emitterAngle);
+  things::rotateVector(vx, vy, chainEmitter.angle);
   t.vx = things::rotationResult.x;
   t.vy = things::rotationResult.y;
   t.lifeTimer = (2 * currentSkill() + 1) * shell::kLogicRate;
@@ -128,22 +126,22 @@ void turnedCopies(const EmitterRule& rule, float v) {
 
 void advancePhase(int level) {
   if (level < kReversingLevel) return;
-  ++emitterPhaseCounter;
+  ++chainEmitter.phaseCounter;
   if (level == kReversingLevel) {
-    if (emitterPhaseCounter != kReversingPeriod) return;
-    emitterPhaseCounter = 0;
-    emitterDirection = emitterDirection == 1 ? -1 : 1;
-  } else if (emitterPhaseCounter == kPhasePeriod) {
+    if (chainEmitter.phaseCounter != kReversingPeriod) return;
+    chainEmitter.phaseCounter = 0;
+    chainEmitter.direction = chainEmitter.direction == 1 ? -1 : 1;
+  } else if (chainEmitter.phaseCounter == kPhasePeriod) {
     if (level == kHoldingLevel) {
-      emitterPhaseCounter = 0;
-      emitterDirection = emitterDirection == 1 ? 0 : 1;
+      chainEmitter.phaseCounter = 0;
+      chainEmitter.direction = chainEmitter.direction == 1 ? 0 : 1;
     } else if (level == kRestingLevel) {
-      bool firing = emitterDirection == 1;
-      emitterDirection = firing ? 0 : 1;
-      emitterPhaseCounter = firing ? kRestStart : 0;
+      bool firing = chainEmitter.direction == 1;
+      chainEmitter.direction = firing ? 0 : 1;
+      chainEmitter.phaseCounter = firing ? kRestStart : 0;
     } else {
-      emitterPhaseCounter = 0;
-      emitterAngle = -emitterAngle;
+      chainEmitter.phaseCounter = 0;
+      chainEmitter.angle = -chainEmitter.angle;
     }
   }
 }
@@ -155,7 +153,7 @@ int volleyPeriod(const EmitterRule& rule, int skill) {
 }
 
 void fireVolley(int level, const EmitterRule& rule, float v) {
-  if (level == kRestingLevel && emitterDirection != 1) return;
+  if (level == kRestingLevel && chainEmitter.direction != 1) return;
   switch (rule.volley) {
     case Volley::eightWays:
       eightWays(rule, v);
@@ -175,19 +173,19 @@ void fireVolley(int level, const EmitterRule& rule, float v) {
 }  // namespace
 
 void resetChainEmitter() {
-  emitterAngle = 0.0f;
-  emitterDirection = 1;
-  emitterPhaseCounter = 0;
+  chainEmitter.angle = 0.0f;
+  chainEmitter.direction = 1;
+  chainEmitter.phaseCounter = 0;
 }
 
 void runChainEmitter(int t) {
-  int level = currentLevel;
+  int level = current.index;
   if (level < 0 || level >= kRuleCount) return;
   const EmitterRule& rule = kRules[level];
   advancePhase(level);
   int skill = currentSkill();
   if (t % volleyPeriod(rule, skill) != 0 || things::fireControl.ceaseFireTicks != 0) return;
-  emitterAngle += rule.stepTurnsWithDirection ? rule.angleStep * emitterDirection : rule.angleStep;
+  chainEmitter.angle += rule.stepTurnsWithDirection ? rule.angleStep * chainEmitter.direction : rule.angleStep;
   fireVolley(level, rule, skill * rule.speedPerSkill + rule.speedBase);
 }
 

@@ -18,11 +18,8 @@
 
 namespace levels {
 
-int levelTickCounter = 0;
-int levelBannerCountdown = kBannerStart;
-int bannerBlinkCounter = 0;
-int levelEndState = levelEnd::playing;
-float screenShakeAmplitude = 0.0f;
+LevelProgress progress = {0, kBannerStart, 0, LevelEnd::playing};
+ScreenShake screenShake = {0.0f};
 
 namespace {
 
@@ -32,7 +29,7 @@ constexpr int kEmptyParticleScanLimit = 16;
 
 bool emitterMayRun() {
   return currentMode() == gameMode::chain && player::ship.state != player::ShipState::absent &&
-         levelBannerCountdown <= kBannerEnd && bossPhaseFlag == 0;
+         progress.bannerCountdown <= kBannerEnd && scriptFlags.bossPhase == 0;
 }
 
 // The checked build proves the live bounds: no slot above them is in use.
@@ -73,25 +70,25 @@ void updateScanLimits() {
 
 // The banner and the level-end fly-out; true when the tally took over.
 bool runBanner() {
-  if (levelBannerCountdown <= kBannerEnd) return false;
-  if (levelEndState == levelEnd::cleared) {
+  if (progress.bannerCountdown <= kBannerEnd) return false;
+  if (progress.endState == LevelEnd::cleared) {
     player::ship.y -= kFlyOutStep;
     player::ship.tilt = kFlyOutTilt;
   }
-  bannerBlinkCounter += kBlinkStep;
-  if (bannerBlinkCounter == kBlinkCycle) bannerBlinkCounter = 0;
-  levelBannerCountdown -= kBannerStep;
-  if (levelBannerCountdown > kBannerEnd) return false;
-  if (levelEndState == levelEnd::cleared) {
+  progress.bannerBlink += kBlinkStep;
+  if (progress.bannerBlink == kBlinkCycle) progress.bannerBlink = 0;
+  progress.bannerCountdown -= kBannerStep;
+  if (progress.bannerCountdown > kBannerEnd) return false;
+  if (progress.endState == LevelEnd::cleared) {
     frontend::stageTally();
     return true;
   }
-  if (levelEndState == levelEnd::windDown) levelEndState = levelEnd::playing;
+  if (progress.endState == LevelEnd::windDown) progress.endState = LevelEnd::playing;
   return false;
 }
 
 void decayShake() {
-  float& shake = screenShakeAmplitude;
+  float& shake = screenShake.amplitude;
   if (shake <= 0) return;
   shake -= kShakeDecay;
   if (!(shake > 0)) shake = 0.0f;
@@ -116,7 +113,7 @@ int slowdownRate(int liveThings) {
 }
 
 void levelHousekeeping() {
-  int t = ++levelTickCounter;
+  int t = ++progress.tickCounter;
   if (emitterMayRun()) runChainEmitter(t);
   updateScanLimits();
   if (runBanner()) return;

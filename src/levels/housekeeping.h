@@ -18,21 +18,30 @@ constexpr int kSlowdownStart = 120;  // ticks before the slowdown check first ru
 constexpr int kSlowdownPeriod = 20;
 constexpr int kThingsPerSlowerTick = 35;
 
-// Values of levelEndState.
-namespace levelEnd {
-constexpr int playing = 0;
-constexpr int cleared = 1;   // the ship flies out, then the tally
-constexpr int windDown = 2;  // after a mid-level boss: the warning banner
-}  // namespace levelEnd
+// How the level stands: set by the level script's level-end opcodes, back to playing when a banner ends.
+enum class LevelEnd : int {
+  playing = 0,
+  cleared = 1,   // the ship flies out, then the tally
+  windDown = 2,  // after a mid-level boss: the warning banner
+};
 
-extern int levelTickCounter;
-extern int levelBannerCountdown;
-extern int bannerBlinkCounter;
-extern int levelEndState;
-// Play-field pixels of screen shake: game state, raised by the level script
-// and by explosion pieces, decayed here, reset at every level load; the
-// presentation only reads it.
-extern float screenShakeAmplitude;
+// The level's clock, banner and end: advanced here every tick, started by the level loader, and the
+// banner restarted by the level-end opcodes (levels/opcodes.cpp).
+struct LevelProgress {
+  int tickCounter;
+  int bannerCountdown;  // from kBannerStart down; the banner runs while it is above kBannerEnd
+  int bannerBlink;
+  LevelEnd endState;
+};
+extern LevelProgress progress;
+
+// Play-field pixels of screen shake: game state, raised by the level script and by explosion pieces
+// (things/explosions.cpp), decayed here, reset at every level load and by the front end's screens that
+// leave the game (frontend/); the presentation only reads it.
+struct ScreenShake {
+  float amplitude;
+};
+extern ScreenShake screenShake;
 
 // The fourth step of every unpaused tick.
 void levelHousekeeping();

@@ -13,8 +13,7 @@
 namespace levels {
 
 Layer layers[kMaxLayers];
-LayerOrderEntry layerOrder[kMaxLayers];
-int layerOrderCount = 0;
+LayerOrder layerOrder = {};
 
 namespace {
 
@@ -23,7 +22,6 @@ constexpr int kRowsStart = 37;  // the first row's first byte
 constexpr int kHighestScriptByte = 255;
 constexpr float kHeaderTenths = 0.1f;
 constexpr int kDepthBase = 256;
-constexpr int kCheckerSteps = 9;
 
 [[maybe_unused]] const bool layersInactive = (deactivateAllLayers(), true);
 
@@ -124,7 +122,7 @@ void scrollLayer(Layer& layer) {
   } else if (layer.horizontalShift < -layer.wrapWidth) {
     layer.horizontalShift += layer.wrapWidth;
   }
-  float step = scrollSpeed * kDepthBase / (kDepthBase - layer.nearDepth) + layer.scrollRate;
+  float step = scroll.speed * kDepthBase / (kDepthBase - layer.nearDepth) + layer.scrollRate;
   layer.rowFraction += step;
   if (step > 0) {
     // Bounded by the rows the layer holds, so no step can cross rows without end.
@@ -146,32 +144,69 @@ void scrollLayer(Layer& layer) {
   }
 }
 
+void animateDissolve(int* v) {
+  v[0] += v[1];
+  if (v[0] < 0) v[0] = 0;
+}
+
+void animateCheckerboard(int* v) {
+  if (v[3] == 0) {
+    v[2] += 1;
+    if (v[2] == kCheckerSteps * v[1]) v[3] = 1;
+  } else if (v[3] == 1) {
+    v[2] -= 1;
+    if (v[2] == kCheckerSteps * v[0]) v[3] = 0;
+  }
+}
+
 void animateEffect(LayerEffect& e) {
-  int* v = e.values;
-  if (e.type == layerEffect::dissolve) {
-    v[0] += v[1];
-    if (v[0] < 0) v[0] = 0;
-  } else if (e.type == layerEffect::checkerboard) {
-    if (v[3] == 0) {
-      v[2] += 1;
-      if (v[2] == kCheckerSteps * v[1]) v[3] = 1;
-    } else if (v[3] == 1) {
-      v[2] -= 1;
-      if (v[2] == kCheckerSteps * v[0]) v[3] = 0;
-    }
+  switch (layerEffectKind(e.type)) {
+    case LayerEffectKind::dissolve:
+      animateDissolve(e.values);
+      break;
+    case LayerEffectKind::checkerboard:
+      animateCheckerboard(e.values);
+      break;
+    case LayerEffectKind::none:
+    case LayerEffectKind::wave:  // the wave's values are read, not advanced
+    case LayerEffectKind::inert:
+      break;
   }
 }
 
 void sortLayerOrder() {
-  for (int i = 1; i < layerOrderCount; ++i) {
-    LayerOrderEntry e = layerOrder[i];
+  for (int i = 1; i < layerOrder.count; ++i) {
+    LayerOrderEntry e = layerOrder.entries[i];
     int j = i - 1;
-    for (; j >= 0 && layerOrder[j].nearDepth > e.nearDepth; --j) layerOrder[j + 1] = layerOrder[j];
-    layerOrder[j + 1] = e;
+    for (; j >= 0 && layerOrder.entries[j].nearDepth > e.nearDepth; --j)
+      layerOrder.entries[j + 1] = layerOrder.entries[j];
+    layerOrder.entries[j + 1] = e;
   }
 }
 
 }  // namespace
+
+LayerEffectKind layerEffectKind(int type) {
+  switch (type) {
+    case static_cast<int>(LayerEffectKind::none):
+    case static_cast<int>(LayerEffectKind::wave):
+    case static_cast<int>(LayerEffectKind::dissolve):
+    case static_cast<int>(LayerEffectKind::checkerboard):
+      return static_cast<LayerEffectKind>(type);
+    default:
+      return LayerEffectKind::inert;
+  }
+}
+
+EffectBlending effectBlending(int value) {
+  switch (value) {
+    case static_cast<int>(EffectBlending::translucent):
+    case static_cast<int>(EffectBlending::direct):
+      return static_cast<EffectBlending>(value);
+    default:
+      return EffectBlending::masked;
+  }
+}
 
 int scriptByteAt(const Layer& layer, int row) {
   if (row < 0 || row >= layer.allocatedRows || !layer.scriptBytes) return 0;
@@ -214,12 +249,12 @@ void loadLayer(int k, const char* path) {
 }
 
 void scrollLayers() {
-  layerOrderCount = 0;
+  layerOrder.count = 0;
   for (int k = 0; k < kMaxLayers; ++k) {
     Layer& layer = layers[k];
     if (layer.active != kInactiveLayer) scrollLayer(layer);
     for (LayerEffect& e : layer.effects) animateEffect(e);
-    layerOrder[layerOrderCount++] = {layer.nearDepth, k};
+    layerOrder.entries[layerOrder.count++] = {layer.nearDepth, k};
   }
   sortLayerOrder();
 }

@@ -12,17 +12,37 @@ constexpr int kWrapWidth = 400;
 constexpr int kFieldHeight = 300;
 constexpr int kTileCodeBase = 33;  // tile number = map character - 33
 
-// Values of LayerEffect::type that animate.
-namespace layerEffect {
-constexpr int wave = 1;
-constexpr int dissolve = 3;
-constexpr int checkerboard = 5;
-}  // namespace layerEffect
+// What a layer effect does, classified from its type: the script's raw number (opcode 21), which may be
+// any number. 0 is no effect; the named numbers animate; every other number still sends the layer down the
+// effect path (the work bitmap and its blending) but draws nothing.
+enum class LayerEffectKind : int {
+  none = 0,
+  wave = 1,          // bands of three rows swing sideways
+  dissolve = 3,      // 2x2 blocks turn into the fill colour
+  checkerboard = 5,  // a translucent checkerboard whose colour swings
+  inert = -1,        // stands for every number the others do not name
+};
+
+// The effect path's blending is the eighth value of the layer's first effect slot, again any number of the
+// script: effectBlending classifies it (numbers not named here blend masked, as 0 does).
+constexpr int kBlendingValue = 7;
+enum class EffectBlending : int {
+  masked = 0,
+  translucent = 1,  // through trans 128
+  direct = 2,       // drawn onto the play-field, effects applied there
+};
+EffectBlending effectBlending(int value);
+
+// A checkerboard's colour value moves between its first two values times this, one step a tick; the
+// colour index drawn is the value divided by it.
+constexpr int kCheckerSteps = 9;
 
 struct LayerEffect {
   int values[kLayerEffectValues];
-  int type;
+  int type;  // as the script gave it: read through layerEffectKind
 };
+
+LayerEffectKind layerEffectKind(int type);
 
 struct Layer {
   float scrollRate;
@@ -52,9 +72,16 @@ struct LayerOrderEntry {
   int layer;
 };
 
+// The layers, written by this folder (loading, scrolling, the layer opcodes); render/, things/ and player/
+// only read them.
 extern Layer layers[kMaxLayers];
-extern LayerOrderEntry layerOrder[kMaxLayers];
-extern int layerOrderCount;
+
+// Every layer by near depth, rebuilt by scrollLayers each tick; read by render/ and things/terrain.cpp.
+struct LayerOrder {
+  LayerOrderEntry entries[kMaxLayers];
+  int count;
+};
+extern LayerOrder layerOrder;
 
 // Loads layer k from a map entry and runs its first row's script.
 void loadLayer(int k, const char* path);

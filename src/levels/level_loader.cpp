@@ -57,7 +57,7 @@ void levelPath(char* out, const char* pattern, const char* folder) {
 void clearScreens(int index) {
   render::clearPlayArea();
   if (render::bitmaps.playField) clear_to_color(render::bitmaps.playField, 0);
-  currentLevel = index;
+  current.index = index;
 }
 
 // The level's sidebar picture; one that does not decode is archive error 200 here.
@@ -82,14 +82,14 @@ void freeLevelTables() {
 void resetLevelState(int index) {
   things::tableScan.thingLimit = things::kInitialScanLimit;
   things::tableScan.particleLimit = things::kInitialParticleScanLimit;
-  levelBannerCountdown = kBannerStart;
-  bannerBlinkCounter = 0;
+  progress.bannerCountdown = kBannerStart;
+  progress.bannerBlink = 0;
   shell::pausedFlag = 0;
   shell::logicTickCounter = 0;
-  levelEndState = levelEnd::playing;
+  progress.endState = LevelEnd::playing;
   resetScriptState();
-  screenShakeAmplitude = 0.0f;
-  shotSpreadAngle = shotSpreadAngleFor(index);
+  screenShake.amplitude = 0.0f;
+  current.shotSpreadAngle = shotSpreadAngleFor(index);
   things::bossThing = things::kNoSlot;
   things::fireControl.ceaseFireTicks = 0;
   things::branchArmed = 0;
@@ -115,7 +115,7 @@ void resetPlayer(int index) {
   player::scoring.powerGauge = powerGaugeAtStart(index);
   player::resetLevelStartState();
   resetChainEmitter();
-  levelTickCounter = 0;
+  progress.tickCounter = 0;
 }
 
 // Level sprites: slots from the global count on, every brightened copy and
@@ -184,11 +184,11 @@ void startLevel(const char* folder) {
   }
   render::loadGamePalette();
   if (shell::bossRushFlag) {
-    bossWaitFlag = 1;
-    spawnSuppressionFlag = 1;
-    scrollSpeed = targetScrollSpeed = kBossRushScrollSpeed;
+    scriptFlags.bossWait = 1;
+    scriptFlags.spawnSuppression = 1;
+    scroll.speed = scroll.target = kBossRushScrollSpeed;
   } else {
-    bossWaitFlag = 0;
+    scriptFlags.bossWait = 0;
   }
   if (currentMode() == gameMode::massacre) player::applyMassacreWeaponFactors();
   shell::installTickInterrupt(shell::kLogicRate);
@@ -198,13 +198,13 @@ void startLevel(const char* folder) {
 
 void readLevelTitle(const char* path) {
   FILE* file = resources::openTextEntry(path, "r");
-  std::memset(levelTitle, 0, sizeof levelTitle);
+  std::memset(current.title, 0, sizeof current.title);
   if (!file) return;
   int length = 0;
   int c;
   while ((c = std::fgetc(file)) != EOF && c != kTitleEnd) {
     // The title holds 47 characters; longer descriptions are cut, not written past it.
-    if (length < kLevelTitleSize - 1) levelTitle[length++] = static_cast<char>(c);
+    if (length < kLevelTitleSize - 1) current.title[length++] = static_cast<char>(c);
   }
   if (c == kTitleEnd) {
     for (int i = 0; i < kTitleTrailer; ++i) std::fgetc(file);

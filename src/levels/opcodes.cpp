@@ -59,7 +59,7 @@ constexpr int kScriptColumns = resources::kDefColumns;
 bool live(const Thing& t) { return t.state != things::ThingState::free; }
 
 float levelSpeedFactor() {
-  switch (currentLevel) {
+  switch (current.index) {
     case 1:
       return 1.1f;
     case 2:
@@ -75,9 +75,9 @@ float levelSpeedFactor() {
 void setScrollSpeed(const int32_t* r) {
   if (r[scr::c2] == 0) {
     float v = speedCode(r[scr::c1]) * levelSpeedFactor();
-    scrollSpeed = targetScrollSpeed = v;
+    scroll.speed = scroll.target = v;
   } else if (r[scr::c2] == 1) {
-    targetScrollSpeed = speedCode(r[scr::c1]);
+    scroll.target = speedCode(r[scr::c1]);
   }
 }
 
@@ -93,7 +93,7 @@ void queueCopies(int n, const int32_t* r) {
 }
 
 bool spawn(int n, const int32_t* r) {
-  if (!spawnSuppressionFlag) {
+  if (!scriptFlags.spawnSuppression) {
     if (r[scr::spawn::copySpacing] != 0) {
       queueCopies(n, r);
     } else {
@@ -102,7 +102,7 @@ bool spawn(int n, const int32_t* r) {
       if (twin > 0 && things[twin].shootable == 0) things::removeThing(twin);
     }
   }
-  return !bossWaitFlag;
+  return !scriptFlags.bossWait;
 }
 
 void levelMusic(const int32_t* r) {
@@ -129,12 +129,12 @@ void nameBoss(int group) {
 }
 
 void repeatScript(const int32_t* r) {
-  if (spawnSuppressionFlag || r[scr::c1] < 0) return;
+  if (scriptFlags.spawnSuppression || r[scr::c1] < 0) return;
   for (int i = 0; i <= r[scr::c1]; ++i) addTimedEvent(r[scr::c2] * i, r[scr::c3], 0);
 }
 
 void shake(const int32_t* r) {
-  float& amplitude = screenShakeAmplitude;
+  float& amplitude = screenShake.amplitude;
   if (r[scr::c2] == 0) {
     amplitude += r[scr::c1];
   } else {
@@ -195,8 +195,8 @@ void endLevel() {
   if (player::life.lives == 0) return;
   audio::startMusic("mod/endlevel.xm");
   player::removeLingeringWeaponThings();
-  levelEndState = levelEnd::cleared;
-  levelBannerCountdown = kBannerStart;
+  progress.endState = LevelEnd::cleared;
+  progress.bannerCountdown = kBannerStart;
 }
 
 void bossDefeated(const int32_t* r) {
@@ -214,8 +214,8 @@ void bossDefeated(const int32_t* r) {
   music[scr::opcode] = op::bossMusic;
   music[scr::c1] = r[scr::c1];
   addTimedEvent(queuedDelay::bossMusic, record::bossMusic, 0);
-  levelEndState = levelEnd::windDown;
-  levelBannerCountdown = kBannerStart;
+  progress.endState = LevelEnd::windDown;
+  progress.bannerCountdown = kBannerStart;
 }
 
 // A bullet turned into a pickup of the first pickup type by the cash-in.
@@ -294,14 +294,14 @@ void groupSpawn(const int32_t* r) {
 
 void bossHalt(const int32_t* r) {
   if (shell::bossRushFlag) return;
-  if (bossWaitFlag) {
-    bossWaitFlag = 0;
-    spawnSuppressionFlag = 0;
+  if (scriptFlags.bossWait) {
+    scriptFlags.bossWait = 0;
+    scriptFlags.spawnSuppression = 0;
   } else if (r[scr::c2] == 0) {
-    bossWaitFlag = 1;
-    spawnSuppressionFlag = 1;
+    scriptFlags.bossWait = 1;
+    scriptFlags.spawnSuppression = 1;
   }
-  scrollSpeed = targetScrollSpeed = speedCode(r[scr::c1]);
+  scroll.speed = scroll.target = speedCode(r[scr::c1]);
 }
 
 void destroyTile(int tile) {
@@ -351,7 +351,7 @@ void clearColumns(int32_t* r) {
 
 void finalBossDefeated() {
   audio::stopMusic();
-  bossPhaseFlag = 1;
+  scriptFlags.bossPhase = 1;
   int32_t* last = levelScriptTable[record::finalCashIn];
   last[scr::opcode] = op::cashIn;
   runScript(record::finalCashIn);
@@ -429,10 +429,10 @@ bool executeOpcode(int n) {
     case op::spawn:
       return spawn(n, r);
     case op::scrollSpeed:
-      if (!bossWaitFlag) setScrollSpeed(r);
+      if (!scriptFlags.bossWait) setScrollSpeed(r);
       break;
     case op::levelMusic:
-      if (!bossWaitFlag && player::life.state != player::LifeState::gameOver) levelMusic(r);
+      if (!scriptFlags.bossWait && player::life.state != player::LifeState::gameOver) levelMusic(r);
       break;
     case op::repeatScript:
       repeatScript(r);
@@ -441,7 +441,7 @@ bool executeOpcode(int n) {
       shake(r);
       break;
     case op::shrapnelBurst:
-      if (!bossWaitFlag) shrapnelBurst(r);
+      if (!scriptFlags.bossWait) shrapnelBurst(r);
       break;
     case op::call:
       runScript(r[scr::c1]);
@@ -450,11 +450,11 @@ bool executeOpcode(int n) {
       callMany(r);
       break;
     case op::delayedCall:
-      if (shell::bossRushFlag && bossWaitFlag) return false;
+      if (shell::bossRushFlag && scriptFlags.bossWait) return false;
       delayedCall(r);
       break;
     case op::sound:
-      if (!bossWaitFlag) audio::playSound(r[scr::c1], r[scr::c2]);
+      if (!scriptFlags.bossWait) audio::playSound(r[scr::c1], r[scr::c2]);
       break;
     case op::levelEnd:
       endLevel();
@@ -466,7 +466,7 @@ bool executeOpcode(int n) {
       bossMusic(r[scr::c1]);
       break;
     case op::toggleSuppression:
-      spawnSuppressionFlag = spawnSuppressionFlag ? 0 : 1;
+      scriptFlags.spawnSuppression = scriptFlags.spawnSuppression ? 0 : 1;
       break;
     case op::bossHalt:
       bossHalt(r);
@@ -475,13 +475,13 @@ bool executeOpcode(int n) {
       destroyTile(r[scr::c1]);
       break;
     case op::explosionChain:
-      if (!bossWaitFlag) explosionChain(r);
+      if (!scriptFlags.bossWait) explosionChain(r);
       break;
     case op::stopMusic:
       audio::stopMusic();
       break;
     case op::layerTranslucency:
-      layerTranslucencyLevel = r[scr::c1];
+      scriptFlags.layerTranslucency = r[scr::c1];
       break;
     case op::clearColumns:
       clearColumns(r);

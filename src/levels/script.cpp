@@ -1,8 +1,6 @@
 // run script: the boss-rush gate, opcode dispatch and chaining; the speed code.
 #include "levels/script.h"
 
-#include <initializer_list>
-
 #include "levels/catalogue.h"
 #include "levels/layers.h"
 #include "levels/opcodes.h"
@@ -14,12 +12,8 @@
 namespace levels {
 
 resources::DefRecord levelScriptTable[kScriptRecords];
-int spawnSuppressionFlag = 0;
-int bossWaitFlag = 0;
-int bossPhaseFlag = 0;
-int layerTranslucencyLevel = 0;
-float scrollSpeed = 0.0f;
-float targetScrollSpeed = 0.0f;
+ScriptFlags scriptFlags = {};
+Scroll scroll = {0.0f, 0.0f};
 
 namespace {
 
@@ -37,38 +31,39 @@ void disable(int record) { levelScriptTable[record][scr::opcode] = 0; }
 
 // The extra records and speeds each level's boss rush starts with.
 void startBossOfLevel() {
-  switch (currentLevel) {
+  switch (current.index) {
     case 4:
-      runScript(71);
-      disable(71);
-      scrollSpeed = 9.0f;
+      runScript(record::bossRun::levelE);
+      disable(record::bossRun::levelE);
+      scroll.speed = 9.0f;
       break;
     case 6:
       layers[0].nearDepth = 64;
       layers[1].nearDepth = -64;
       shell::drawOrderDirty = 1;
-      runScript(50);
-      runScript(76);
-      disable(50);
-      scrollSpeed = 5.0f;
+      runScript(record::bossRun::levelGDepths);
+      runScript(record::bossRun::levelGMusic);
+      disable(record::bossRun::levelGDepths);
+      scroll.speed = 5.0f;
       break;
     case 7:
       freeTimedEvents();
       layers[0].scrollRate = 0.0f;
       layers[0].rowFraction = 0.0f;
-      scrollSpeed = 5.0f;
-      runScript(174);
-      for (int record : {174, 1, 43, 150, 167, 168}) disable(record);
+      scroll.speed = 5.0f;
+      runScript(record::bossRun::levelH);
+      disable(record::bossRun::levelH);
+      for (int skipped : record::bossRun::levelHSkipped) disable(skipped);
       break;
     case 8:
-      runScript(96);
-      disable(96);
-      scrollSpeed = 0.0f;
+      runScript(record::bossRun::levelI);
+      disable(record::bossRun::levelI);
+      scroll.speed = 0.0f;
       break;
     case 9:
-      runScript(46);
-      disable(46);
-      scrollSpeed = 0.6f;
+      runScript(record::bossRun::levelJ);
+      disable(record::bossRun::levelJ);
+      scroll.speed = 0.6f;
       break;
     default:
       break;
@@ -77,13 +72,13 @@ void startBossOfLevel() {
 
 // The boss-rush gate: true when record n may run now.
 bool passesBossRushGate(int n) {
-  if (!shell::bossRushFlag || !bossWaitFlag) return true;
+  if (!shell::bossRushFlag || !scriptFlags.bossWait) return true;
   if (n == record::bossRushStart) {
-    bossWaitFlag = 0;
-    spawnSuppressionFlag = 0;
-    scrollSpeed = kBossStartSpeed;
+    scriptFlags.bossWait = 0;
+    scriptFlags.spawnSuppression = 0;
+    scroll.speed = kBossStartSpeed;
     startBossOfLevel();
-    targetScrollSpeed = scrollSpeed;
+    scroll.target = scroll.speed;
     return true;
   }
   return runsWhileWaiting(levelScriptTable[n][scr::opcode]);
@@ -101,6 +96,17 @@ void run(int n) {
 
 }  // namespace
 
+TileTranslucency tileTranslucency(int level) {
+  switch (level) {
+    case static_cast<int>(TileTranslucency::trans90):
+    case static_cast<int>(TileTranslucency::trans64):
+    case static_cast<int>(TileTranslucency::trans192):
+      return static_cast<TileTranslucency>(level);
+    default:
+      return TileTranslucency::trans128;
+  }
+}
+
 float speedCode(int v) {
   if (v <= 0) return 0.0f;
   if (v < kSpeedHundredths) return v * 0.1f;
@@ -117,11 +123,11 @@ void runScript(int n) {
 }
 
 void resetScriptState() {
-  spawnSuppressionFlag = 0;
-  bossPhaseFlag = 0;
-  layerTranslucencyLevel = 0;
-  scrollSpeed = 0.0f;
-  targetScrollSpeed = 0.0f;
+  scriptFlags.spawnSuppression = 0;
+  scriptFlags.bossPhase = 0;
+  scriptFlags.layerTranslucency = 0;
+  scroll.speed = 0.0f;
+  scroll.target = 0.0f;
 }
 
 }  // namespace levels

@@ -46,7 +46,9 @@ constexpr int stepZ = 30;
 }  // namespace spawn
 }  // namespace scr
 
-// Opcodes (column 0).
+// Opcodes (column 0). Named ints, not an enum class: column 0 holds whatever number the script file gives,
+// executeOpcode dispatches it with a default for the numbers without an operation, and the content builder
+// reads these names as numbers (content/kivcontent/tables/headers.py).
 namespace op {
 constexpr int spawn = 1;
 constexpr int scrollSpeed = 2;
@@ -97,6 +99,19 @@ constexpr int bossRushStart = 250;
 constexpr int finalCashIn = 255;
 constexpr int bossMusic = 254;
 constexpr int bossSounds[4] = {252, 251, 250, 249};
+
+// The records a boss run runs, by level folder, when it passes the gate at bossRushStart: each level's own
+// start of its boss fight; those of levelE, levelH, levelI and levelJ (and levelG's depths) are then
+// disabled, on levelH with the waves a boss run skips.
+namespace bossRun {
+constexpr int levelE = 71;
+constexpr int levelGDepths = 50;
+constexpr int levelGMusic = 76;
+constexpr int levelH = 174;
+constexpr int levelHSkipped[5] = {1, 43, 150, 167, 168};
+constexpr int levelI = 96;
+constexpr int levelJ = 46;
+}  // namespace bossRun
 }  // namespace record
 
 // Delays, in ticks, of the timed events the engine queues by itself (the content builder reads them).

@@ -54,7 +54,7 @@ bool runEvent(TimedEvent& e) {
     runScript(v);
     return true;
   }
-  if (spawnSuppressionFlag) return false;
+  if (scriptFlags.spawnSuppression) return false;
   if (v >= kFirstRunnableRecord && v < kScriptRecords) spawnCopy(v);
   e.marker = 0;
   return true;

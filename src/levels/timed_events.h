@@ -16,6 +16,7 @@ struct TimedEvent {
   int marker;
 };
 
+// Written by this file and the opcodes that queue events (levels/); a table of records as it stands.
 extern TimedEvent timedEvents[kMaxTimedEvents];
 
 // Takes the first free slot: countdown = delay (1 when not positive), the

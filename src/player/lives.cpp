@@ -138,13 +138,13 @@ void drawCountdown() {
 void startGameOver() {
   shell::pausedFlag = 0;
   setLifeState(LifeState::gameOver);
-  if (!input::demoPlaybackFlag) scores::saveScoreTables();
+  if (!input::demo.playing) scores::saveScoreTables();
   audio::startMusic(kGameOverMusic);
 }
 
 void endOfGameWait() {
   life.continueSubCount -= input::controlState[input::control::fire] != 0 ? kFastCountdown : 1;
-  if (input::demoPlaybackFlag || input::demoRecordingState != input::recording::none) {
+  if (input::demo.playing || input::demo.recording != input::Recording::none) {
     input::endDemo();
     life.continueDigit = -1;
   }
@@ -190,7 +190,7 @@ bool solidTile(int n) {
 }
 
 bool tilesHurt() {
-  const int level = levels::currentLevel;
+  const int level = levels::current.index;
   return shell::bossRushFlag == 0 && level != kFirstCalmLevel && level != kSecondCalmLevel;
 }
 

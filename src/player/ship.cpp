@@ -192,8 +192,8 @@ void followWithView() {
 }
 
 void easeScrollAndFlames() {
-  float& speed = levels::scrollSpeed;
-  const float target = levels::targetScrollSpeed;
+  float& speed = levels::scroll.speed;
+  const float target = levels::scroll.target;
   if (speed > target) speed -= kScrollEasing * target;
   if (speed < target) speed += kScrollEasing * target;
   int flame = static_cast<int>(speed * kFlameSixths + ship.tilt);

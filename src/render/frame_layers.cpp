@@ -32,34 +32,27 @@ constexpr int kViewMiddle = 60;
 constexpr int kViewMax = 120;
 constexpr int kInvisibleTile = 92;
 
-// The effect path. Its blending mode is the eighth value of the layer's first effect slot.
-constexpr int kBlendingModeValue = 7;
-namespace blending {
-constexpr int masked = 0;
-constexpr int translucent = 1;
-constexpr int direct = 2;  // drawn onto the play-field, effects applied there
-}  // namespace blending
 constexpr int kWaveBand = 3;
 constexpr float kWaveFrictionScale = 0.01f;
 constexpr int kDissolveBlock = 2;
 constexpr int kDissolveRange = 250;
 constexpr int kCheckerSquare = 32;
-constexpr int kCheckerColourScale = 9;
 
 constexpr int kShadowColour = 16;
 constexpr int kLargestShadow = 255;
 
 const COLOR_MAP* translucentTileTable() {
-  switch (levels::layerTranslucencyLevel) {
-    case 1:
+  switch (levels::tileTranslucency(levels::scriptFlags.layerTranslucency)) {
+    case levels::TileTranslucency::trans90:
       return &colourTables.trans90;
-    case 2:
+    case levels::TileTranslucency::trans64:
       return &colourTables.trans64;
-    case 3:
+    case levels::TileTranslucency::trans192:
       return &colourTables.trans192;
-    default:
-      return &colourTables.trans128;
+    case levels::TileTranslucency::trans128:
+      break;
   }
+  return &colourTables.trans128;
 }
 
 int layerView(const Layer& layer) {
@@ -147,7 +140,7 @@ void applyDissolve(BITMAP* target, const LayerEffect& effect) {
 
 // Kind 5: a translucent checkerboard whose colour swings with the third value.
 void applyCheckerboard(BITMAP* target, const LayerEffect& effect) {
-  const int colour = effect.values[2] / kCheckerColourScale;
+  const int colour = effect.values[2] / levels::kCheckerSteps;
   for (int row = 0; row * kCheckerSquare < kPlayFieldHeight; ++row) {
     for (int column = 0; column * kCheckerSquare < kPlayFieldWidth; ++column) {
       if ((row + column) % 2 != 0) continue;
@@ -159,31 +152,35 @@ void applyCheckerboard(BITMAP* target, const LayerEffect& effect) {
 }
 
 void applyEffect(BITMAP* target, const LayerEffect& effect) {
-  switch (effect.type) {
-    case levels::layerEffect::wave:
+  switch (levels::layerEffectKind(effect.type)) {
+    case levels::LayerEffectKind::wave:
       applyWave(target, effect);
       break;
-    case levels::layerEffect::dissolve:
+    case levels::LayerEffectKind::dissolve:
       applyDissolve(target, effect);
       break;
-    case levels::layerEffect::checkerboard:
+    case levels::LayerEffectKind::checkerboard:
       applyCheckerboard(target, effect);
       break;
-    default:
+    case levels::LayerEffectKind::none:
+    case levels::LayerEffectKind::inert:
       break;
   }
 }
 
-bool usesEffectPath(const Layer& layer) { return layer.effects[0].type != 0 || layer.effects[1].type != 0; }
+bool usesEffectPath(const Layer& layer) {
+  return levels::layerEffectKind(layer.effects[0].type) != levels::LayerEffectKind::none ||
+         levels::layerEffectKind(layer.effects[1].type) != levels::LayerEffectKind::none;
+}
 
 void drawThroughEffects(const Layer& layer) {
-  const int mode = layer.effects[0].values[kBlendingModeValue];
-  BITMAP* target = mode == blending::direct ? bitmaps.playField : bitmaps.work;
+  const levels::EffectBlending mode = levels::effectBlending(layer.effects[0].values[levels::kBlendingValue]);
+  BITMAP* target = mode == levels::EffectBlending::direct ? bitmaps.playField : bitmaps.work;
   if (target != bitmaps.playField) clear_to_color(target, colour::transparent);
   drawTiles(layer, target);
   for (const LayerEffect& effect : layer.effects) applyEffect(target, effect);
-  if (mode == blending::direct) return;
-  if (mode == blending::translucent) {
+  if (mode == levels::EffectBlending::direct) return;
+  if (mode == levels::EffectBlending::translucent) {
     translucentCopy(bitmaps.playField, bitmaps.work, 0, 0, &colourTables.trans128);
   } else {
     maskedCopy(bitmaps.playField, bitmaps.work, 0, 0);

@@ -79,18 +79,18 @@ void dissolvingEdge(int b) {
 void levelStartBanner(int b) {
   fillRect(bitmaps.playField, 0, -2, kPlayFieldWidth, b, colour::outline);
   dissolvingEdge(b);
-  if (levels::bannerBlinkCounter <= kBlinkShownUpTo)
+  if (levels::progress.bannerBlink <= kBlinkShownUpTo)
     drawPicture(resources::systemImages.begin, kBannerPictureX, kBannerPictureY);
-  const int length = static_cast<int>(std::strlen(levels::levelTitle));
+  const int length = static_cast<int>(std::strlen(levels::current.title));
   const int x = (kTitleColumns - length) * 4;
-  boxedText(levels::levelTitle, x, length * 4 + 140);
+  boxedText(levels::current.title, x, length * 4 + 140);
   toggleEngineFlameJitter();
   drawShip();
 }
 
 void levelClearedBanner(int b) {
   fillRect(bitmaps.playField, 0, b, kPlayFieldWidth, kPlayFieldHeight + 2, colour::outline);
-  if (levels::bannerBlinkCounter <= kBlinkShownUpTo)
+  if (levels::progress.bannerBlink <= kBlinkShownUpTo)
     drawPicture(resources::systemImages.complete, kBannerPictureX, kBannerPictureY);
 }
 
@@ -126,19 +126,17 @@ void drawContinuePrompt() {
 }
 
 void drawBanners() {
-  const int b = levels::levelBannerCountdown;
+  const int b = levels::progress.bannerCountdown;
   if (b < kBannerShownFrom) return;
-  switch (levels::levelEndState) {
-    case levels::levelEnd::playing:
+  switch (levels::progress.endState) {
+    case levels::LevelEnd::playing:
       levelStartBanner(b);
       break;
-    case levels::levelEnd::cleared:
+    case levels::LevelEnd::cleared:
       levelClearedBanner(b);
       break;
-    case levels::levelEnd::windDown:
+    case levels::LevelEnd::windDown:
       windDownBanner();
-      break;
-    default:
       break;
   }
 }
@@ -155,9 +153,9 @@ void drawPause() {
 }
 
 void drawDebugTexts() {
-  if (input::demoPlaybackFlag) drawText(bitmaps.playField, "demo playing", kDemoPlayingX, kDebugTextY, 0);
+  if (input::demo.playing) drawText(bitmaps.playField, "demo playing", kDemoPlayingX, kDebugTextY, 0);
   // Only a recording to a named file shows: every other game records itself to temp.dmo unseen.
-  if (input::demoRecordingState == input::recording::named)
+  if (input::demo.recording == input::Recording::named)
     drawText(bitmaps.playField, "demo rec", kDemoRecX, kDebugTextY, 0);
   if (key[KEY_F]) {
     char text[16];

@@ -87,8 +87,8 @@ BITMAP* shipBitmap() {
 }
 
 void drawEmitterMarker() {
-  if (currentMode() != gameMode::chain || levels::levelBannerCountdown >= kBannerShownFrom) return;
-  if (levels::bossPhaseFlag != 0) return;
+  if (currentMode() != gameMode::chain || levels::progress.bannerCountdown >= kBannerShownFrom) return;
+  if (levels::scriptFlags.bossPhase != 0) return;
   const int radius = kEmitterRadius + std::rand() % 2;
   const int x = kEmitterX - viewOffset();
   fillCircle(bitmaps.playField, x, kEmitterY, radius, kGlowColour);

@@ -87,7 +87,7 @@ void presentDoubled(int shake) {
 void presentUnscaled(int shake) {
   const int x = displayState.fieldOffsetX;
   const int y = displayState.fieldOffsetY;
-  if (levels::screenShakeAmplitude >= 1.0f) {
+  if (levels::screenShake.amplitude >= 1.0f) {
     rectfill(screen, x, y + shake - kShakeClearAbove, x + kPlayFieldWidth - 1, y + shake + kShakeClearBelow,
              colour::fill);
   }
@@ -236,10 +236,10 @@ void presentRotated(int mode, int shake) {
 }  // namespace
 
 int screenShakeOffset(int mode) {
-  if (!(levels::screenShakeAmplitude >= 1.0f)) return 0;
+  if (!(levels::screenShake.amplitude >= 1.0f)) return 0;
   // A level script can add to the shake without end: past this the offset
   // arithmetic below would overflow.
-  const int e = static_cast<int>(std::min(levels::screenShakeAmplitude, kLargestShake));
+  const int e = static_cast<int>(std::min(levels::screenShake.amplitude, kLargestShake));
   // Drawing has a cursor of its own, so replays never depend on frames drawn.
   const int r = shell::nextRandomValue(shell::kPresentationCursor);
   const int offset = (r % e) * 2 - e;

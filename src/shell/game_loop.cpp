@@ -70,24 +70,24 @@ void leaveToMainMenu() {
   frontend::goTo(frontend::Screen::returnToFrontEnd);
 }
 
-bool demoInvolved() { return input::demoPlaybackFlag || input::demoRecordingState != input::recording::none; }
+bool demoInvolved() { return input::demo.playing || input::demo.recording != input::Recording::none; }
 
 // Step 3 and 4 of system keys; false when a playback ended.
 bool replaceOrRecordControls() {
-  if (input::demoPlaybackFlag && !input::playBackControls()) {
+  if (input::demo.playing && !input::playBackControls()) {
     audio::stopAllSamples();
     frontend::goTo(frontend::Screen::returnToFrontEnd);
     return false;
   }
-  if (input::demoRecordingState == input::recording::named ||
-      input::demoRecordingState == input::recording::temporary)
+  if (input::demo.recording == input::Recording::named ||
+      input::demo.recording == input::Recording::temporary)
     input::recordControls();
   return true;
 }
 
 void escapeKey() {
   waitForKeyRelease(KEY_ESC);
-  if (input::demoPlaybackFlag || input::demoRecordingState == input::recording::named) {
+  if (input::demo.playing || input::demo.recording == input::Recording::named) {
     input::endDemo();
     audio::stopAllSamples();
     setLives(0);

@@ -40,7 +40,7 @@ void runPlayerState() { player::runPlayerStep(); }
 
 player::LifeState playerLifeState() { return player::life.state; }
 bool shipPresent() { return player::ship.present != 0 && player::ship.state != player::ShipState::absent; }
-int levelEndState() { return levels::levelEndState; }
+int levelEndState() { return static_cast<int>(levels::progress.endState); }
 void setLives(int lives) { player::life.lives = lives; }
 
 void setCourseOrder() {
@@ -52,8 +52,8 @@ void setCourseOrder() {
 }
 
 void resetPlayerForNewGame() {
-  levels::bossWaitFlag = 0;
-  levels::spawnSuppressionFlag = 0;
+  levels::scriptFlags.bossWait = 0;
+  levels::scriptFlags.spawnSuppression = 0;
   player::resetPlayerForNewGame();
   things::setShrapnelAmount();
 }

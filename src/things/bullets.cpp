@@ -100,7 +100,7 @@ void aimPoint(Bullet& b, const Thing& t, const int32_t* s) {
   int cy = s[shotdef::aimY];
   if (directMode(s)) {
     b.ax = cx * 0.1f;
-    b.ay = cy == shotcode::directScrollSpeed ? levels::scrollSpeed : cy * 0.1f;
+    b.ay = cy == shotcode::directScrollSpeed ? levels::scroll.speed : cy * 0.1f;
   } else {
     b.ax = cx - b.bw;
     b.ay = cy - b.bh;

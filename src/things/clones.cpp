@@ -348,7 +348,7 @@ void makeModeClones(const Volley& v, int bullet) {
     }
   }
   if (mode == gameMode::death && plainFirer) {
-    float spread = levels::shotSpreadAngle;
+    float spread = levels::current.shotSpreadAngle;
     turnedClone(v, bullet, spread, true, turnsHeading(v));
     turnedClone(v, bullet, -spread, true, turnsHeading(v));
   }

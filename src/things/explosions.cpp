@@ -206,7 +206,7 @@ void settlePickup(int slot, int index) {
 void finishPiece(int slot, const int32_t* a, const Piece& p, int parent, int& pickups) {
   Thing& t = things[slot];
   t.ay = a[xdef::ay] * 0.001f;
-  if (a[xdef::inheritMotion] == kAddScrollSpeed) t.vy += levels::scrollSpeed;
+  if (a[xdef::inheritMotion] == kAddScrollSpeed) t.vy += levels::scroll.speed;
   if (a[xdef::inheritMotion] == kAddParentVelocity && parent != kNoParent) {
     const Thing& q = things[parent];
     rotateVector(q.vx, q.vy, q.angle);
@@ -221,7 +221,7 @@ void finishPiece(int slot, const int32_t* a, const Piece& p, int parent, int& pi
   if (move < 0) things[slot].flip = 1;
   int ring = a[xdef::circleOrShake];
   if (ring > 0) attachCircles(ring, slot);
-  if (ring < 0) levels::screenShakeAmplitude = static_cast<float>(-ring);
+  if (ring < 0) levels::screenShake.amplitude = static_cast<float>(-ring);
   Thing& u = things[slot];
   int frames = a[xdef::frameSpread];
   if (frames > 0 && u.frameDuration != kForever) u.frameDuration += draw() % frames;

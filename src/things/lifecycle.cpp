@@ -184,7 +184,7 @@ void enterDeath(int slot) {
   setLiveState(slot, ThingState::dying);
   t.fireDelay = kForever;
   t.moveDelay = kForever;
-  if (t.def[tdef::fallOnDeath] == 1) t.vy = levels::scrollSpeed;
+  if (t.def[tdef::fallOnDeath] == 1) t.vy = levels::scroll.speed;
   if (t.def[tdef::trackLayerWhenDying] == 0) t.layer = kLayerUntracked;
   setFrame(slot, deathFrame);
   int dyingMove = things[slot].acts[tact::dyingMove];

@@ -32,7 +32,7 @@ void copyMotion(Thing& s, const Thing& l) {
   s.ay = l.ay;
   s.az = l.az;
   s.rotateVelocity = l.rotateVelocity;
-  if (l.def[tdef::scrollDrift] == 1 && s.def[tdef::scrollDrift] != 1) s.y += levels::scrollSpeed;
+  if (l.def[tdef::scrollDrift] == 1 && s.def[tdef::scrollDrift] != 1) s.y += levels::scroll.speed;
 }
 
 void followDisplacement(Thing& s, const Thing& l) {

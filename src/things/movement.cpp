@@ -277,7 +277,7 @@ void applyFiring(int slot, int fire) {
 
 void applyTargets(int slot, const int32_t* m) {
   Thing& t = things[slot];
-  if (m[mdef::waitRowOrScroll] == 1) t.vy += levels::scrollSpeed;
+  if (m[mdef::waitRowOrScroll] == 1) t.vy += levels::scroll.speed;
   int sound = m[mdef::mode];
   if (sound >= 1 && sound <= kHighestSound) audio::playSound(sound, panAt(slot));
   if (sound < 0) levels::runScript(-sound);

@@ -91,7 +91,7 @@ Motion drawMotion(const int32_t* s, const Owner& o) {
     m.vx = rotationResult.x;
     m.vy = rotationResult.y;
   }
-  if (s[sdef::addScrollSpeed] == 1) m.vy += levels::scrollSpeed;
+  if (s[sdef::addScrollSpeed] == 1) m.vy += levels::scroll.speed;
   if (s[sdef::addOwnerVelocity] == 1) {
     m.vx += o.vx;
     m.vy += o.vy;

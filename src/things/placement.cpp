@@ -91,7 +91,7 @@ bool sweepsRight(int level) {
 
 int sweepX(int g) {
   int& n = placement.sweep;
-  int level = levels::currentLevel;
+  int level = levels::current.index;
   if (sweepsRight(level)) {
     int x = n + g - g / 2;
     n += kSweepStep;
@@ -105,7 +105,7 @@ int sweepX(int g) {
 
 // Columns 40 apart, skipping those within 48 pixels of the ship.
 int columnAvoidingShip() {
-  int limit = levels::currentLevel == kShortLevel ? kShortLimit : kFieldWidth;
+  int limit = levels::current.index == kShortLevel ? kShortLimit : kFieldWidth;
   int x;
   do {
     x = stepUp(placement.column, kColumnStep, limit);

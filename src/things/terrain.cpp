@@ -106,18 +106,18 @@ void strike(int slot, const levels::Layer& L, int index) {
     player::scoring.chainBoost += kChainTerrainBoost;
   killThing(slot);
   Thing& u = things[slot];
-  if (isLive(slot) && u.rotateVelocity == 0 && u.def[tdef::scrollDrift] == 0) u.vy += levels::scrollSpeed;
+  if (isLive(slot) && u.rotateVelocity == 0 && u.def[tdef::scrollDrift] == 0) u.vy += levels::scroll.speed;
 }
 
 bool collidesWithTerrain(const Thing& t) {
-  int level = levels::currentLevel;
+  int level = levels::current.index;
   return t.hp > 0 && t.state != ThingState::dying && t.terrainExplosion != 0 && level != kFirstCalmLevel &&
          level != kSecondCalmLevel;
 }
 
 void terrainCollision(int slot) {
-  for (int i = 0; i < levels::layerOrderCount; ++i) {
-    const levels::Layer& L = levels::layers[levels::layerOrder[i].layer];
+  for (int i = 0; i < levels::layerOrder.count; ++i) {
+    const levels::Layer& L = levels::layers[levels::layerOrder.entries[i].layer];
     const Thing& t = things[slot];
     if (L.active == levels::kInactiveLayer || !overlapsDepth(L, t)) continue;
     int index = projectedIndex(L, t, t.z);
@@ -130,8 +130,8 @@ void terrainCollision(int slot) {
 void trackLayer(int slot) {
   Thing& t = things[slot];
   t.layer = kNoLayerFound;
-  for (int i = 0; i < levels::layerOrderCount; ++i) {
-    int k = levels::layerOrder[i].layer;
+  for (int i = 0; i < levels::layerOrder.count; ++i) {
+    int k = levels::layerOrder.entries[i].layer;
     const levels::Layer& L = levels::layers[k];
     if (L.active == levels::kInactiveLayer || L.thingTestFlag == kUntestedLayer || L.nearDepth > t.z)
       continue;

@@ -187,7 +187,7 @@ void moveThing(int slot) {
     t.vx = clampSpeed(t.vx, t.maxSpeed);
     t.vy = clampSpeed(t.vy, t.maxSpeed);
   }
-  if (t.def[tdef::scrollDrift] == 1) t.y += levels::scrollSpeed;
+  if (t.def[tdef::scrollDrift] == 1) t.y += levels::scroll.speed;
   if (t.angle > kAngleWrap) t.angle -= kAngleWrap;
 }
 

@@ -71,13 +71,13 @@ TEST_F(ModuleFile, MusicRequestsAreIgnoredWhenDisabledOrAtVolumeZero) {
   audio::startMusic("mod/tune.xm");
   EXPECT_FALSE(audio::musicPlaying());
   scores::settings.musicVolume = 200;
-  audio::musicDisabled = 1;
+  audio::soundDevice.musicDisabled = 1;
   audio::startMusic("mod/tune.xm");
   EXPECT_FALSE(audio::musicPlaying());
   audio::stopMusic();
   audio::pollMusic();
   audio::setMusicVolume(100);
-  audio::musicDisabled = 0;
+  audio::soundDevice.musicDisabled = 0;
 }
 
 class TrackTitleTest : public ::testing::Test {

@@ -81,7 +81,7 @@ class XDisplay {
   if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) fail("Allegro did not start");
   audio::startSound();
   if (!testenv::messages().empty()) fail("message box: " + testenv::messages()[0]);
-  if (!audio::soundInstalled() || audio::musicDisabled) fail("sound was not installed");
+  if (!audio::soundInstalled() || audio::soundDevice.musicDisabled) fail("sound was not installed");
   resources::openArchive(resources::archives.main, kArchivePath.c_str(), true);
   resources::loadSoundCatalogue(resources::kGlobalSampleTag);
   resources::readTrackList("data/tracks.dat");

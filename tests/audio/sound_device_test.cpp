@@ -12,7 +12,7 @@ class SoundDevice : public ::testing::Test {
  protected:
   void TearDown() override {
     platform::setHeadless(true);
-    audio::musicDisabled = 0;
+    audio::soundDevice.musicDisabled = 0;
   }
   testenv::WorkDir dir;
 };
@@ -25,14 +25,14 @@ TEST_F(SoundDevice, NoDriverShowsTheMessageOnceAndDisablesMusic) {
   ASSERT_EQ(testenv::messages().size(), 1u);
   EXPECT_EQ(testenv::messages()[0],
             "Unable to initialize sound.  You can still play with sound disabled.\n\n");
-  EXPECT_EQ(audio::musicDisabled, 1);
+  EXPECT_EQ(audio::soundDevice.musicDisabled, 1);
   EXPECT_FALSE(audio::soundInstalled());
 }
 
 TEST_F(SoundDevice, HeadlessRunsHaveNoSoundAndSayNothing) {
   audio::startSound();
   EXPECT_TRUE(testenv::messages().empty());
-  EXPECT_EQ(audio::musicDisabled, 1);
+  EXPECT_EQ(audio::soundDevice.musicDisabled, 1);
   EXPECT_FALSE(audio::soundInstalled());
 }
 

@@ -149,8 +149,8 @@ class LevelA : public ::testing::Test {
 
 TEST_F(LevelA, LoadsThroughTheEngineReaders) {
   load();
-  EXPECT_STREQ(levels::levelTitle, "Kestrel Orbital Yard");
-  EXPECT_FLOAT_EQ(levels::scrollSpeed, kStageSpeed) << "the station's row 0 sets the stage speed at load";
+  EXPECT_STREQ(levels::current.title, "Kestrel Orbital Yard");
+  EXPECT_FLOAT_EQ(levels::scroll.speed, kStageSpeed) << "the station's row 0 sets the stage speed at load";
   std::set<int> depths;
   for (int k = 0; k < levels::kMaxLayers; ++k) {
     const levels::Layer& layer = levels::layers[k];
@@ -207,13 +207,13 @@ TEST_F(LevelA, ItsFirstWavesComeInWhileEveryLayerScrolls) {
 
 TEST_F(LevelA, TheMidBossHoldsTheStationUntilItDies) {
   load();
-  levels::scrollSpeed = levels::targetScrollSpeed = kFastForward;
+  levels::scroll.speed = levels::scroll.target = kFastForward;
   ASSERT_TRUE(runUntil(kMaxTicksToABoss, bossNamed)) << testenv::lastMessage();
   const int crawler = things::things[things::bossThing].type;
   EXPECT_GE(things::things[things::bossThing].maxHp, 100.0f);
-  ASSERT_TRUE(runUntil(200, [] { return levels::bossWaitFlag == 1; }));
-  EXPECT_EQ(levels::spawnSuppressionFlag, 1);
-  EXPECT_FLOAT_EQ(levels::scrollSpeed, 0.0f);
+  ASSERT_TRUE(runUntil(200, [] { return levels::scriptFlags.bossWait == 1; }));
+  EXPECT_EQ(levels::scriptFlags.spawnSuppression, 1);
+  EXPECT_FLOAT_EQ(levels::scroll.speed, 0.0f);
   const int stationRow = levels::layers[kStationLayer].currentRow;
   const float starsAt = scrolledPixels(levels::layers[0]);
   runUntil(kHoldTicks, [] { return false; });
@@ -223,13 +223,13 @@ TEST_F(LevelA, TheMidBossHoldsTheStationUntilItDies) {
 
   const int before = liveThings();
   EXPECT_EQ(killTheBoss(), crawler);
-  EXPECT_EQ(levels::bossWaitFlag, 0);
-  EXPECT_EQ(levels::spawnSuppressionFlag, 0);
-  EXPECT_FLOAT_EQ(levels::scrollSpeed, kStageSpeed);
-  EXPECT_EQ(levels::levelEndState, levels::levelEnd::windDown) << "the Get Ready banner";
+  EXPECT_EQ(levels::scriptFlags.bossWait, 0);
+  EXPECT_EQ(levels::scriptFlags.spawnSuppression, 0);
+  EXPECT_FLOAT_EQ(levels::scroll.speed, kStageSpeed);
+  EXPECT_EQ(levels::progress.endState, levels::LevelEnd::windDown) << "the Get Ready banner";
   EXPECT_GT(liveThings(), before) << "the wreck burns with explosion pieces and pickups";
   EXPECT_EQ(levels::levelScriptTable[record::bossMusic][scr::opcode], op::bossMusic);
-  ASSERT_TRUE(runUntil(200, [] { return levels::levelBannerCountdown <= levels::kBannerEnd; }));
+  ASSERT_TRUE(runUntil(200, [] { return levels::progress.bannerCountdown <= levels::kBannerEnd; }));
   EXPECT_GT(levels::layers[kStationLayer].currentRow, stationRow) << "the station scrolls on";
 }
 
@@ -237,7 +237,7 @@ TEST_F(LevelA, ABossRunFightsTheCrawlerAndTheWardenAndEndsInTheTally) {
   shell::bossRushFlag = 1;
   load();
   ASSERT_TRUE(runUntil(kMaxTicksToABoss, [] {
-    EXPECT_TRUE(levels::bossWaitFlag == 0 || liveScriptThings() == 0)
+    EXPECT_TRUE(levels::scriptFlags.bossWait == 0 || liveScriptThings() == 0)
         << "nothing spawns before the boss-run row";
     return bossNamed();
   })) << testenv::lastMessage();
@@ -248,11 +248,11 @@ TEST_F(LevelA, ABossRunFightsTheCrawlerAndTheWardenAndEndsInTheTally) {
   })) << testenv::lastMessage();
   const int warden = killTheBoss();
   EXPECT_NE(warden, crawler);
-  EXPECT_EQ(levels::bossPhaseFlag, 1) << "the final boss is down";
+  EXPECT_EQ(levels::scriptFlags.bossPhase, 1) << "the final boss is down";
   ASSERT_TRUE(runUntil(kMaxTicksToTheTally, [] {
     return frontend::requestedScreen() == frontend::Screen::stageTally;
   })) << "the level ends and the ship flies out to the tally";
-  EXPECT_EQ(levels::levelEndState, levels::levelEnd::cleared);
+  EXPECT_EQ(levels::progress.endState, levels::LevelEnd::cleared);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ void pressNextKeys() {
   }
   holdKeys(0);
   input::endDemo();
-  input::demoRecordingState = input::recording::none;
+  input::demo.recording = input::Recording::none;
   frontend::goTo(frontend::Screen::returnToFrontEnd);
 }
 
@@ -170,8 +170,8 @@ void record(const Arguments& a) {
   controls = readFile(a.controls);
   if (controls.size() <= static_cast<size_t>(kDemoHeaderSize)) usage();
   const frontend::Run run = setUpFromHeader();
-  input::demoRecordingState = input::recording::named;
-  std::snprintf(input::demoRecordName, sizeof input::demoRecordName, "%s", a.record.c_str());
+  input::demo.recording = input::Recording::named;
+  std::snprintf(input::demo.recordName, sizeof input::demo.recordName, "%s", a.record.c_str());
   frontend::chooseRun(run, shell::coursePosition);
   levels::loadLevel(frontend::beginChosenRun());
   holdKeys(static_cast<unsigned char>(controls[nextControl++]));
@@ -184,15 +184,15 @@ bool beforeTheTitle(frontend::Screen next) { return next != frontend::Screen::ti
 // A demo watched before, as a player watches one after another: played, then the way back to the front end
 // up to the title screen, in the same process; untraced.
 void watchBefore(const std::string& demo) {
-  input::demoPlaybackRequested = true;
-  std::snprintf(input::demoPlayName, sizeof input::demoPlayName, "%s", demo.c_str());
+  input::demo.playbackRequested = true;
+  std::snprintf(input::demo.playName, sizeof input::demo.playName, "%s", demo.c_str());
   const frontend::Screen after = frontend::runScreens(frontend::Screen::playDemo, inTheRun);
   frontend::runScreens(after, beforeTheTitle);
 }
 
 void play(const Arguments& a) {
-  input::demoPlaybackRequested = true;
-  std::snprintf(input::demoPlayName, sizeof input::demoPlayName, "%s", a.play.c_str());
+  input::demo.playbackRequested = true;
+  std::snprintf(input::demo.playName, sizeof input::demo.playName, "%s", a.play.c_str());
   kivreplay::startTrace(a.trace, kivreplay::kTraceEvery);
   frontend::runScreens(frontend::Screen::playDemo, inTheRun);
 }

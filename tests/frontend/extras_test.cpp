@@ -105,8 +105,8 @@ TEST_F(Extras, FireOnASlotRecordsToItThroughTheSetUp) {
   hold(KEY_Z);  // held on into the name entry: the selected slot
   frontend::stepExtras();
   EXPECT_EQ(scene.next(), Screen::gameSetUp);
-  EXPECT_STREQ(input::demoRecordName, "demo1.dmo");
-  EXPECT_EQ(input::demoRecordingState, input::recording::named);
+  EXPECT_STREQ(input::demo.recordName, "demo1.dmo");
+  EXPECT_EQ(input::demo.recording, input::Recording::named);
   EXPECT_EQ(shell::scoreAttackFlag, 0);
 }
 
@@ -124,8 +124,8 @@ TEST_F(Extras, PlayingAStoredSlotStartsThePlayback) {
   hold(KEY_Z);
   frontend::stepExtras();
   EXPECT_EQ(scene.next(), Screen::playDemo);
-  EXPECT_STREQ(input::demoPlayName, "demo1.dmo");
-  EXPECT_TRUE(input::demoPlaybackRequested);
+  EXPECT_STREQ(input::demo.playName, "demo1.dmo");
+  EXPECT_TRUE(input::demo.playbackRequested);
 }
 
 }  // namespace

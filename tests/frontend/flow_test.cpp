@@ -28,11 +28,11 @@ TEST(ReturnToFrontEnd, EachEndingLeadsToItsScreen) {
     player::setLifeState(c.state, c.ticks);
     shell::scoreAttackFlag = c.scoreAttack;
     shell::bossRushFlag = c.bossRush;
-    input::demoPlaybackFlag = c.playback;
+    input::demo.playing = c.playback;
     EXPECT_EQ(frontend::frontEndDestination(), c.screen)
         << player::lifeStateNumber() << c.scoreAttack << c.bossRush;
   }
-  input::demoPlaybackFlag = 0;
+  input::demo.playing = 0;
   player::life.state = player::LifeState::alive;
 }
 

@@ -140,7 +140,7 @@ class LevelRuns : public LevelSelect {
   // New game reset started recording to temp.dmo.
   void TearDown() override {
     input::endDemo();
-    input::demoRecordingState = input::recording::none;
+    input::demo.recording = input::Recording::none;
   }
   static int startRow(int row) {
     frontend::activateLevelRow(row);

@@ -62,9 +62,9 @@ class MenuScene {
     shell::pendingTicks = 0;
     render::displayState.fieldOffsetX = render::displayState.fieldOffsetY = 0;
     input::clearControls();
-    input::demoRecordingState = input::recording::none;
-    input::demoPlaybackFlag = 0;
-    input::demoPlaybackRequested = false;
+    input::demo.recording = input::Recording::none;
+    input::demo.playing = 0;
+    input::demo.playbackRequested = false;
     for (int slot : {audio::slot::move, audio::slot::confirm})
       resources::samples.slots[slot] = create_sample(8, 0, 1000, 4);
     playedSounds().clear();

@@ -111,10 +111,10 @@ TEST_F(NameEntry, EnterDoesNotFireInTheEntry) {
 TEST_F(NameEntry, ARecordedRunIsKeptInTheChosenSlot) {
   testenv::writeText("temp.dmo", "7new");
   testenv::writeText("demo1.dmo", "7old");
-  input::demoRecordingState = input::recording::temporary;
+  input::demo.recording = input::Recording::temporary;
   hold(KEY_Z);
   frontend::offerDemoSave();
-  EXPECT_EQ(input::demoRecordingState, input::recording::none);
+  EXPECT_EQ(input::demo.recording, input::Recording::none);
   EXPECT_FALSE(testenv::fileExists("temp.dmo"));
   EXPECT_EQ(testenv::readText("demo1.dmo"), "7new");
 }
@@ -133,10 +133,10 @@ TEST_F(NameEntry, AnAnswerOfFourCharactersOrFewerDiscardsTheRecording) {
 
 TEST_F(NameEntry, NothingIsOfferedWithoutATemporaryRecording) {
   testenv::writeText("temp.dmo", "7");
-  input::demoRecordingState = input::recording::named;
+  input::demo.recording = input::Recording::named;
   frontend::offerDemoSave();
   EXPECT_TRUE(testenv::fileExists("temp.dmo"));
-  EXPECT_EQ(input::demoRecordingState, input::recording::named);
+  EXPECT_EQ(input::demo.recording, input::Recording::named);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ using namespace input;
 struct Demo : ::testing::Test {
   void TearDown() override {
     endDemo();
-    demoRecordingState = recording::none;
-    demoPlaybackFlag = 0;
+    demo.recording = Recording::none;
+    demo.playing = 0;
     shell::scoreAttackFlag = 0;
     shell::bossRushFlag = 0;
     shell::course = 0;
@@ -45,9 +45,9 @@ void setExampleGame() {
 TEST_F(Demo, RecordingWritesTheHeaderAndOneByteADecodedTick) {
   testenv::WorkDir dir;
   setExampleGame();
-  demoRecordingState = recording::none;
+  demo.recording = Recording::none;
   startDemoForNewGame();
-  EXPECT_EQ(demoRecordingState, recording::temporary);
+  EXPECT_EQ(demo.recording, Recording::temporary);
   clearControls();
   controlState[control::up] = 4;
   controlState[control::fire] = 1;
@@ -62,12 +62,12 @@ TEST_F(Demo, PlaybackReplacesSettingsAndControlsUntilTheEndThenRestores) {
   testenv::writeText("a.dmo", std::string("7130621") + "0511" + "\x11\x80");
   setExampleGame();
   player::loadout.current = 4;
-  std::snprintf(demoPlayName, sizeof demoPlayName, "a.dmo");
-  demoPlaybackRequested = true;
-  demoRecordingState = recording::none;
+  std::snprintf(demo.playName, sizeof demo.playName, "a.dmo");
+  demo.playbackRequested = true;
+  demo.recording = Recording::none;
   startDemoForNewGame();
-  EXPECT_EQ(demoRecordingState, recording::none);
-  EXPECT_EQ(demoPlaybackFlag, 1);
+  EXPECT_EQ(demo.recording, Recording::none);
+  EXPECT_EQ(demo.playing, 1);
   EXPECT_EQ(player::loadout.first, 1);
   EXPECT_EQ(player::loadout.current, 1);
   EXPECT_EQ(shell::coursePosition, 15);  // '0' - 33
@@ -81,7 +81,7 @@ TEST_F(Demo, PlaybackReplacesSettingsAndControlsUntilTheEndThenRestores) {
   EXPECT_EQ(controlState[control::focus], 1);
   EXPECT_EQ(controlState[control::up], 0);
   EXPECT_FALSE(playBackControls());
-  EXPECT_EQ(demoPlaybackFlag, 0);
+  EXPECT_EQ(demo.playing, 0);
   EXPECT_EQ(player::loadout.first, 2);
   EXPECT_EQ(player::loadout.current, 4);
   EXPECT_EQ(scores::settings.skill, 4);
@@ -91,19 +91,19 @@ TEST_F(Demo, PlaybackReplacesSettingsAndControlsUntilTheEndThenRestores) {
 TEST_F(Demo, PausingDiscardsTheTemporaryRecordingOnly) {
   testenv::WorkDir dir;
   setExampleGame();
-  demoRecordingState = recording::none;
+  demo.recording = Recording::none;
   startDemoForNewGame();
   discardTemporaryRecording();
-  EXPECT_EQ(demoRecordingState, recording::none);
+  EXPECT_EQ(demo.recording, Recording::none);
   EXPECT_FALSE(testenv::fileExists(kTemporaryDemoName));
-  demoRecordingState = recording::named;
-  std::snprintf(demoRecordName, sizeof demoRecordName, "mine.dmo");
+  demo.recording = Recording::named;
+  std::snprintf(demo.recordName, sizeof demo.recordName, "mine.dmo");
   startDemoForNewGame();
   discardTemporaryRecording();
-  EXPECT_EQ(demoRecordingState, recording::named);
+  EXPECT_EQ(demo.recording, Recording::named);
   endDemo();
   EXPECT_TRUE(testenv::fileExists("mine.dmo"));
-  demoRecordingState = recording::none;
+  demo.recording = Recording::none;
 }
 
 TEST_F(Demo, FileErrorsAreFatal) {

@@ -27,58 +27,58 @@ using things::things;
 
 TEST(Housekeeping, TheBannerRunsFor172TicksAndItsBlinkNeverHolds60) {
   fixture::resetWorld();
-  levels::levelBannerCountdown = levels::kBannerStart;
+  levels::progress.bannerCountdown = levels::kBannerStart;
   int ticks = 0;
   std::vector<int> blinks;
-  while (levels::levelBannerCountdown > levels::kBannerEnd) {
+  while (levels::progress.bannerCountdown > levels::kBannerEnd) {
     levels::levelHousekeeping();
-    blinks.push_back(levels::bannerBlinkCounter);
+    blinks.push_back(levels::progress.bannerBlink);
     ++ticks;
   }
   EXPECT_EQ(ticks, 172);
-  EXPECT_EQ(levels::levelTickCounter, 172);
+  EXPECT_EQ(levels::progress.tickCounter, 172);
   EXPECT_EQ(blinks[0], 2);
   EXPECT_EQ(blinks[28], 58);
   EXPECT_EQ(blinks[29], 0);
   for (int b : blinks) EXPECT_NE(b, 60);
   levels::levelHousekeeping();
-  EXPECT_EQ(levels::levelBannerCountdown, levels::kBannerEnd);
-  EXPECT_EQ(levels::levelTickCounter, 173) << "the tick counter runs in every mode";
+  EXPECT_EQ(levels::progress.bannerCountdown, levels::kBannerEnd);
+  EXPECT_EQ(levels::progress.tickCounter, 173) << "the tick counter runs in every mode";
 }
 
 TEST(Housekeeping, TheFlyOutRaisesTheShipAndTheLastTickSkipsTheLaterSteps) {
   fixture::resetWorld();
-  levels::levelEndState = levels::levelEnd::cleared;
-  levels::levelBannerCountdown = levels::kBannerStart;
-  levels::screenShakeAmplitude = 50.0f;
+  levels::progress.endState = levels::LevelEnd::cleared;
+  levels::progress.bannerCountdown = levels::kBannerStart;
+  levels::screenShake.amplitude = 50.0f;
   for (int t = 0; t < 171; ++t) levels::levelHousekeeping();
   EXPECT_FLOAT_EQ(player::ship.y, player::kStartY - 3.0f * 171);
   EXPECT_EQ(player::ship.tilt, 20);
   audio::setSampleCooldown(4, 2);
-  float shake = levels::screenShakeAmplitude;
+  float shake = levels::screenShake.amplitude;
   levels::levelHousekeeping();
-  EXPECT_EQ(levels::levelBannerCountdown, levels::kBannerEnd);
-  EXPECT_FLOAT_EQ(levels::screenShakeAmplitude, shake) << "the tally took over before the shake decayed";
+  EXPECT_EQ(levels::progress.bannerCountdown, levels::kBannerEnd);
+  EXPECT_FLOAT_EQ(levels::screenShake.amplitude, shake) << "the tally took over before the shake decayed";
   EXPECT_EQ(audio::sampleCooldowns[4], 2);
   audio::setSampleCooldown(4, 0);
 }
 
 TEST(Housekeeping, TheWindDownReturnsToPlayWhenTheBannerEnds) {
   fixture::resetWorld();
-  levels::levelEndState = levels::levelEnd::windDown;
-  levels::levelBannerCountdown = levels::kBannerStart;
+  levels::progress.endState = levels::LevelEnd::windDown;
+  levels::progress.bannerCountdown = levels::kBannerStart;
   for (int t = 0; t < 172; ++t) levels::levelHousekeeping();
-  EXPECT_EQ(levels::levelEndState, levels::levelEnd::playing);
+  EXPECT_EQ(levels::progress.endState, levels::LevelEnd::playing);
   EXPECT_FLOAT_EQ(player::ship.y, player::kStartY);
 }
 
 TEST(Housekeeping, ShakeDecaysToExactlyZero) {
   fixture::resetWorld();
-  levels::screenShakeAmplitude = 0.1f;
+  levels::screenShake.amplitude = 0.1f;
   levels::levelHousekeeping();
-  EXPECT_FLOAT_EQ(levels::screenShakeAmplitude, 0.1f - 0.06f);
+  EXPECT_FLOAT_EQ(levels::screenShake.amplitude, 0.1f - 0.06f);
   levels::levelHousekeeping();
-  EXPECT_EQ(levels::screenShakeAmplitude, 0.0f);
+  EXPECT_EQ(levels::screenShake.amplitude, 0.0f);
 }
 
 TEST(Housekeeping, ScanLimitsFollowTheHighestSlotInUse) {
@@ -152,7 +152,7 @@ TEST_F(ChainEmitter, PeriodsFollowLevelAndSkillAndNeverFallBelowTwo) {
   } cases[] = {{0, 3, 47}, {0, 6, 22}, {1, 6, 8}, {5, 3, 22}, {8, 6, 35}};
   for (const Case& c : cases) {
     SetUp();
-    levels::currentLevel = c.level;
+    levels::current.index = c.level;
     scores::settings.skill = c.skill;
     std::vector<int> ticks = volleyTicks(2 * c.period);
     EXPECT_EQ(ticks, (std::vector<int>{c.period, 2 * c.period}))
@@ -161,10 +161,10 @@ TEST_F(ChainEmitter, PeriodsFollowLevelAndSkillAndNeverFallBelowTwo) {
 }
 
 TEST_F(ChainEmitter, NoVolleysBeyondLevel9OrWhileABannerRunsOrTheShipIsGone) {
-  levels::currentLevel = 10;
+  levels::current.index = 10;
   EXPECT_TRUE(volleyTicks(200).empty());
   SetUp();
-  levels::levelBannerCountdown = levels::kBannerStart;
+  levels::progress.bannerCountdown = levels::kBannerStart;
   EXPECT_TRUE(volleyTicks(100).empty());
   SetUp();
   player::ship.state = player::ShipState::absent;
@@ -172,16 +172,16 @@ TEST_F(ChainEmitter, NoVolleysBeyondLevel9OrWhileABannerRunsOrTheShipIsGone) {
 }
 
 TEST_F(ChainEmitter, AVolleyDueDuringTheCeaseFireIsLost) {
-  levels::currentLevel = 1;  // period 15 at skill 5
+  levels::current.index = 1;  // period 15 at skill 5
   things::fireControl.ceaseFireTicks = 1;
   EXPECT_TRUE(volleyTicks(15).empty());
   things::fireControl.ceaseFireTicks = 0;
   EXPECT_EQ(volleyTicks(15), (std::vector<int>{15}));
-  EXPECT_FLOAT_EQ(levels::emitterAngle, 8.0f) << "the angle moved only for the volley that came";
+  EXPECT_FLOAT_EQ(levels::chainEmitter.angle, 8.0f) << "the angle moved only for the volley that came";
 }
 
 TEST_F(ChainEmitter, EightWaysFromTheCentrePoint) {
-  levels::currentLevel = 0;  // period 37 at skill 5, speed 1.1, step 4
+  levels::current.index = 0;  // period 37 at skill 5, speed 1.1, step 4
   volleyTicks(37);
   ASSERT_EQ(fixture::liveThings(), 8);
   float v = 5 * 0.1f + 0.6f;
@@ -200,7 +200,7 @@ TEST_F(ChainEmitter, EightWaysFromTheCentrePoint) {
 }
 
 TEST_F(ChainEmitter, TurnedCopiesStartWithACopyAlongTheFirstThing) {
-  levels::currentLevel = 4;  // one thing and eight copies turned k x 14
+  levels::current.index = 4;  // one thing and eight copies turned k x 14
   volleyTicks(39);
   ASSERT_EQ(fixture::liveThings(), 9);
   const things::Thing& first = things[1];
@@ -216,7 +216,7 @@ TEST_F(ChainEmitter, TurnedCopiesStartWithACopyAlongTheFirstThing) {
 }
 
 TEST_F(ChainEmitter, AVolleyStopsWhenNoQuietSlotIsLeft) {
-  levels::currentLevel = 0;
+  levels::current.index = 0;
   for (int s = 1; s < 4075; ++s) things[s].state = things::ThingState::normal;
   for (int s = 1; s < 4075; ++s) things::bindType(things[s], 0);
   volleyTicks(37);
@@ -224,24 +224,24 @@ TEST_F(ChainEmitter, AVolleyStopsWhenNoQuietSlotIsLeft) {
 }
 
 TEST_F(ChainEmitter, DirectionsAndPhasesOfTheLaterLevels) {
-  levels::currentLevel = 5;
+  levels::current.index = 5;
   volleyTicks(120);
-  EXPECT_EQ(levels::emitterDirection, -1);
-  EXPECT_EQ(levels::emitterPhaseCounter, 0);
+  EXPECT_EQ(levels::chainEmitter.direction, -1);
+  EXPECT_EQ(levels::chainEmitter.phaseCounter, 0);
   SetUp();
-  levels::currentLevel = 7;
+  levels::current.index = 7;
   volleyTicks(60);
-  EXPECT_EQ(levels::emitterDirection, 0);
-  EXPECT_EQ(levels::emitterPhaseCounter, 20);
+  EXPECT_EQ(levels::chainEmitter.direction, 0);
+  EXPECT_EQ(levels::chainEmitter.phaseCounter, 20);
   volleyTicks(40);
-  EXPECT_EQ(levels::emitterDirection, 1);
+  EXPECT_EQ(levels::chainEmitter.direction, 1);
   SetUp();
-  levels::currentLevel = 8;
-  levels::emitterAngle = 3.0f;
+  levels::current.index = 8;
+  levels::chainEmitter.angle = 3.0f;
   volleyTicks(59);
-  levels::emitterAngle = 3.0f;
+  levels::chainEmitter.angle = 3.0f;
   volleyTicks(1);
-  EXPECT_FLOAT_EQ(levels::emitterAngle, -3.0f);
+  EXPECT_FLOAT_EQ(levels::chainEmitter.angle, -3.0f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ void countingRecord(int n) {
   levels::levelScriptTable[n][scr::opcode] = op::screenShake;
   levels::levelScriptTable[n][scr::c1] = 1;
 }
-int runsCounted() { return static_cast<int>(levels::screenShakeAmplitude); }
+int runsCounted() { return static_cast<int>(levels::screenShake.amplitude); }
 
 void loadMap(const std::string& map) {
   testenv::writeArchive("kiv.dat", {{"levelAmap0.dat", map}});
@@ -108,7 +109,7 @@ TEST(LayerScroll, RowsCrossAtTheParallaxSpeedAndRunTheirScripts) {
     std::vector<MapRow> map = rows(8);
     for (int i = 0; i < 30; ++i) map.push_back({"!!", 9});
     loadMap(fixture::mapFile(0, 0, c.nearDepth, 0, 40, 2, 0, map));
-    levels::scrollSpeed = 2.0f;
+    levels::scroll.speed = 2.0f;
     for (int row = 1; row <= 3; ++row) {
       for (int t = 0; t < c.ticksPerRow - 1; ++t) levels::scrollLayers();
       EXPECT_EQ(layers[0].currentRow, row - 1) << "depth " << c.nearDepth;
@@ -128,7 +129,7 @@ TEST(LayerScroll, BackwardScrollingRunsNoScriptsAndEndsBelowRowZero) {
   for (int i = 0; i < 30; ++i) map.push_back({"!!", 9});
   loadMap(fixture::mapFile(0, 0, 0, 0, 40, 2, 0, map));
   layers[0].currentRow = 3;
-  levels::scrollSpeed = -20.0f;
+  levels::scroll.speed = -20.0f;
   levels::scrollLayers();
   levels::scrollLayers();
   EXPECT_EQ(layers[0].currentRow, 2);
@@ -150,7 +151,7 @@ TEST(LayerScroll, ALayerEndsWhenItsLastScreenfulWouldScrollIn) {
   std::vector<MapRow> map = rows(13);
   for (int i = 0; i < 7; ++i) map.push_back({"!!", 9});
   loadMap(fixture::mapFile(0, 0, 0, 0, 40, 2, 0, map));
-  levels::scrollSpeed = 40.0f;
+  levels::scroll.speed = 40.0f;
   for (int t = 0; t < 5; ++t) levels::scrollLayers();
   EXPECT_EQ(layers[0].active, levels::kActiveLayer);
   levels::scrollLayers();
@@ -179,9 +180,9 @@ TEST(LayerScroll, DriftMovesHalfAPixelATickAndWrapsAt400) {
 TEST(LayerScroll, EffectsAnimateOnEveryLayerActiveOrNot) {
   fixture::resetWorld();
   levels::LayerEffect& dissolve = layers[3].effects[0];
-  dissolve = {{10, -4}, levels::layerEffect::dissolve};
+  dissolve = {{10, -4}, static_cast<int>(levels::LayerEffectKind::dissolve)};
   levels::LayerEffect& checker = layers[5].effects[2];
-  checker = {{1, 2, 9, 0}, levels::layerEffect::checkerboard};
+  checker = {{1, 2, 9, 0}, static_cast<int>(levels::LayerEffectKind::checkerboard)};
   std::vector<int> swing;
   for (int t = 0; t < 12; ++t) {
     levels::scrollLayers();
@@ -192,17 +193,48 @@ TEST(LayerScroll, EffectsAnimateOnEveryLayerActiveOrNot) {
   EXPECT_EQ(checker.values[3], 1);
 }
 
+// The script may give any number: the ones without a name take the path 0 or the unnamed numbers always
+// took (an effect that draws nothing but still sends the layer down the effect path; masked blending;
+// tiles through trans 128).
+TEST(LayerNumbers, EveryScriptNumberClassifiesAsTheDrawingReadIt) {
+  using levels::EffectBlending;
+  using levels::LayerEffectKind;
+  using levels::TileTranslucency;
+  const struct {
+    int number;
+    LayerEffectKind kind;
+    EffectBlending blending;
+    TileTranslucency translucency;
+  } cases[] = {
+      {0, LayerEffectKind::none, EffectBlending::masked, TileTranslucency::trans128},
+      {1, LayerEffectKind::wave, EffectBlending::translucent, TileTranslucency::trans90},
+      {2, LayerEffectKind::inert, EffectBlending::direct, TileTranslucency::trans64},
+      {3, LayerEffectKind::dissolve, EffectBlending::masked, TileTranslucency::trans192},
+      {4, LayerEffectKind::inert, EffectBlending::masked, TileTranslucency::trans128},
+      {5, LayerEffectKind::checkerboard, EffectBlending::masked, TileTranslucency::trans128},
+      {6, LayerEffectKind::inert, EffectBlending::masked, TileTranslucency::trans128},
+      {-1, LayerEffectKind::inert, EffectBlending::masked, TileTranslucency::trans128},
+      {INT_MIN, LayerEffectKind::inert, EffectBlending::masked, TileTranslucency::trans128},
+      {INT_MAX, LayerEffectKind::inert, EffectBlending::masked, TileTranslucency::trans128},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(levels::layerEffectKind(c.number), c.kind) << c.number;
+    EXPECT_EQ(levels::effectBlending(c.number), c.blending) << c.number;
+    EXPECT_EQ(levels::tileTranslucency(c.number), c.translucency) << c.number;
+  }
+}
+
 TEST(LayerScroll, OrderListSortsEveryLayerByNearDepth) {
   fixture::resetWorld();
   const int depths[levels::kMaxLayers] = {30, -64, 128, 0, -64, 5, 200, -1};
   for (int k = 0; k < levels::kMaxLayers; ++k) layers[k].nearDepth = depths[k];
   levels::scrollLayers();
-  ASSERT_EQ(levels::layerOrderCount, levels::kMaxLayers);
+  ASSERT_EQ(levels::layerOrder.count, levels::kMaxLayers);
   for (int i = 1; i < levels::kMaxLayers; ++i) {
-    EXPECT_LE(levels::layerOrder[i - 1].nearDepth, levels::layerOrder[i].nearDepth);
+    EXPECT_LE(levels::layerOrder.entries[i - 1].nearDepth, levels::layerOrder.entries[i].nearDepth);
   }
   for (int i = 0; i < levels::kMaxLayers; ++i) {
-    const levels::LayerOrderEntry& e = levels::layerOrder[i];
+    const levels::LayerOrderEntry& e = levels::layerOrder.entries[i];
     EXPECT_EQ(depths[e.layer], e.nearDepth);
   }
 }

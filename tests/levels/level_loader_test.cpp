@@ -100,29 +100,29 @@ TEST_F(LevelLoader, LoadsTheLevelInTheStatedOrder) {
   shell::nextRandomValue(shell::kFirstCursor);
   shell::logicTickCounter = 99;
   levels::loadLevel(3);
-  EXPECT_EQ(levels::currentLevel, 3);
-  EXPECT_STREQ(levels::levelTitle, "Crystal Gate");
+  EXPECT_EQ(levels::current.index, 3);
+  EXPECT_STREQ(levels::current.title, "Crystal Gate");
   EXPECT_EQ(levels::levelScriptTable[37][9], 120) << "level 3's script fix-up";
   for (int k = 0; k < levels::kMaxLayers; ++k) {
     bool active = levels::layers[k].active == levels::kActiveLayer;
     EXPECT_EQ(active, k == 0 || k == 2) << "layer " << k;
   }
-  EXPECT_FLOAT_EQ(levels::scrollSpeed, 1.2f * 1.05f) << "row 0's script ran while the map loaded";
+  EXPECT_FLOAT_EQ(levels::scroll.speed, 1.2f * 1.05f) << "row 0's script ran while the map loaded";
   EXPECT_FALSE(things::isLive(7));
   EXPECT_EQ(things::particles[3].shape, things::kFreeParticle);
   EXPECT_EQ(levels::firstFreeTimedEvent(), 0);
   EXPECT_EQ(shell::randomCursors[shell::kFirstCursor], 0);
   EXPECT_EQ(shell::randomTable[1], 22);
   EXPECT_EQ(shell::logicTickCounter, 0u);
-  EXPECT_EQ(levels::levelBannerCountdown, levels::kBannerStart);
-  EXPECT_EQ(levels::levelTickCounter, 0);
+  EXPECT_EQ(levels::progress.bannerCountdown, levels::kBannerStart);
+  EXPECT_EQ(levels::progress.tickCounter, 0);
   EXPECT_EQ(things::tableScan.thingLimit, 4095);
   EXPECT_EQ(things::tableScan.particleLimit, 2047);
-  EXPECT_FLOAT_EQ(levels::shotSpreadAngle, 0.75f);
+  EXPECT_FLOAT_EQ(levels::current.shotSpreadAngle, 0.75f);
   EXPECT_FLOAT_EQ(player::ship.x, 188.0f);
   EXPECT_FLOAT_EQ(player::ship.y, 256.0f);
   EXPECT_EQ(player::scoring.powerGauge, 4 * 100 + 400);
-  EXPECT_EQ(levels::bossWaitFlag, 0);
+  EXPECT_EQ(levels::scriptFlags.bossWait, 0);
   EXPECT_EQ(shell::drawOrderDirty, 1);
   EXPECT_EQ(shell::installedTickRate, 60);
   for (int slot = 0; slot < resources::kMaxSprites; ++slot) EXPECT_EQ(resources::sprites.ids[slot], -1);
@@ -133,10 +133,10 @@ TEST_F(LevelLoader, ABossRushStartsScrollingAt64AndWaitsForItsBoss) {
   shell::bossRushFlag = 1;
   player::scoring.powerGauge = 77;
   levels::loadLevel(0);
-  EXPECT_FLOAT_EQ(levels::scrollSpeed, 64.0f);
-  EXPECT_FLOAT_EQ(levels::targetScrollSpeed, 64.0f);
-  EXPECT_EQ(levels::bossWaitFlag, 1);
-  EXPECT_EQ(levels::spawnSuppressionFlag, 1);
+  EXPECT_FLOAT_EQ(levels::scroll.speed, 64.0f);
+  EXPECT_FLOAT_EQ(levels::scroll.target, 64.0f);
+  EXPECT_EQ(levels::scriptFlags.bossWait, 1);
+  EXPECT_EQ(levels::scriptFlags.spawnSuppression, 1);
   EXPECT_EQ(player::scoring.powerGauge, 4 * 200);
   shell::bossRushFlag = 0;
 }
@@ -167,7 +167,7 @@ TEST_F(LevelLoader, TitlesEndAtABracketAndHoldAtMost47Characters) {
   for (const auto& [text, title] : cases) {
     openArchiveWith({{"levelAdesc.dat", text}});
     levels::readLevelTitle("level/levelA/levelAdesc.dat");
-    EXPECT_EQ(std::string(levels::levelTitle), title);
+    EXPECT_EQ(std::string(levels::current.title), title);
   }
 }
 

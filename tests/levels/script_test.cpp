@@ -36,7 +36,7 @@ void set(int n, std::vector<std::pair<int, int>> cells) {
 void counting(int n, int next = 0) {
   set(n, {{scr::opcode, op::screenShake}, {scr::c1, 1}, {scr::next, next}});
 }
-int runs() { return static_cast<int>(levels::screenShakeAmplitude); }
+int runs() { return static_cast<int>(levels::screenShake.amplitude); }
 
 constexpr int kType = 3;
 
@@ -72,13 +72,13 @@ TEST(ScriptOpcodes, ScrollSpeedTakesTheLevelFactorOnlyWhenSetAtOnce) {
   };
   for (const Case& c : cases) {
     fixture::resetWorld();
-    levels::currentLevel = c.level;
-    levels::bossWaitFlag = c.waiting ? 1 : 0;
-    levels::scrollSpeed = levels::targetScrollSpeed = 0.5f;
+    levels::current.index = c.level;
+    levels::scriptFlags.bossWait = c.waiting ? 1 : 0;
+    levels::scroll.speed = levels::scroll.target = 0.5f;
     set(1, {{scr::opcode, op::scrollSpeed}, {scr::c1, c.c1}, {scr::c2, c.c2}});
     levels::runScript(1);
-    EXPECT_FLOAT_EQ(levels::scrollSpeed, c.speed) << "level " << c.level << " c1 " << c.c1;
-    EXPECT_FLOAT_EQ(levels::targetScrollSpeed, c.target) << "level " << c.level << " c1 " << c.c1;
+    EXPECT_FLOAT_EQ(levels::scroll.speed, c.speed) << "level " << c.level << " c1 " << c.c1;
+    EXPECT_FLOAT_EQ(levels::scroll.target, c.target) << "level " << c.level << " c1 " << c.c1;
   }
 }
 
@@ -180,12 +180,12 @@ TEST(ScriptOpcodes, SpawnIsSuppressedAndDoesNotChainWhileTheBossWaits) {
   spawnRecord(10, 0, 0);
   levelScriptTable[10][scr::next] = 11;
   counting(11);
-  levels::spawnSuppressionFlag = 1;
+  levels::scriptFlags.spawnSuppression = 1;
   levels::runScript(10);
   EXPECT_EQ(fixture::liveThings(), 0);
   EXPECT_EQ(runs(), 1);
-  levels::spawnSuppressionFlag = 0;
-  levels::bossWaitFlag = 1;
+  levels::scriptFlags.spawnSuppression = 0;
+  levels::scriptFlags.bossWait = 1;
   levels::runScript(10);
   EXPECT_EQ(fixture::liveThings(), 1);
   EXPECT_EQ(runs(), 1) << "opcode 1 ends the chain while the boss waits";
@@ -305,15 +305,15 @@ TEST(ScriptOpcodes, BossDefeatRewritesTheSoundAndMusicRecordsAndQueuesThem) {
   EXPECT_EQ(levelScriptTable[254][scr::opcode], op::bossMusic);
   EXPECT_EQ(levelScriptTable[254][scr::c1], 2);
   EXPECT_EQ(levels::timedEvents[4].countdown, 360);
-  EXPECT_EQ(levels::levelEndState, levels::levelEnd::windDown);
-  EXPECT_EQ(levels::levelBannerCountdown, levels::kBannerStart);
+  EXPECT_EQ(levels::progress.endState, levels::LevelEnd::windDown);
+  EXPECT_EQ(levels::progress.bannerCountdown, levels::kBannerStart);
 }
 
 TEST(ScriptOpcodes, FinalBossCashesInAtOnceAndEndsTheLevel480TicksLater) {
   fixture::resetWorld();
   set(10, {{scr::opcode, op::finalBossDefeated}});
   levels::runScript(10);
-  EXPECT_EQ(levels::bossPhaseFlag, 1);
+  EXPECT_EQ(levels::scriptFlags.bossPhase, 1);
   EXPECT_EQ(things::fireControl.ceaseFireTicks, 180);
   EXPECT_EQ(levelScriptTable[255][scr::opcode], op::levelEnd);
   EXPECT_EQ(levels::timedEvents[0].value, 255);
@@ -326,8 +326,8 @@ TEST(ScriptOpcodes, LevelEndNeedsLivesLeft) {
     player::life.lives = lives;
     set(10, {{scr::opcode, op::levelEnd}});
     levels::runScript(10);
-    EXPECT_EQ(levels::levelEndState, lives ? levels::levelEnd::cleared : levels::levelEnd::playing);
-    EXPECT_EQ(levels::levelBannerCountdown, lives ? levels::kBannerStart : levels::kBannerEnd);
+    EXPECT_EQ(levels::progress.endState, lives ? levels::LevelEnd::cleared : levels::LevelEnd::playing);
+    EXPECT_EQ(levels::progress.bannerCountdown, lives ? levels::kBannerStart : levels::kBannerEnd);
   }
 }
 
@@ -388,9 +388,9 @@ TEST(ScriptOpcodes, LayerOpcodesReshapeTheirLayer) {
 TEST(BossRush, OnlyLayerRecordsRunUntilRecord250OpensTheGate) {
   fixture::resetWorld();
   shell::bossRushFlag = 1;
-  levels::bossWaitFlag = 1;
-  levels::spawnSuppressionFlag = 1;
-  levels::currentLevel = 8;
+  levels::scriptFlags.bossWait = 1;
+  levels::scriptFlags.spawnSuppression = 1;
+  levels::current.index = 8;
   counting(5);
   set(6, {{scr::opcode, op::layerRowFraction}, {scr::c1, 12}, {scr::c2, 1}, {scr::next, 5}});
   counting(96);
@@ -399,12 +399,12 @@ TEST(BossRush, OnlyLayerRecordsRunUntilRecord250OpensTheGate) {
   EXPECT_EQ(runs(), 0) << "a layer record runs, its chain to a screen-shake record does not";
   EXPECT_FLOAT_EQ(levels::layers[1].rowFraction, 12.0f);
   levels::runScript(250);
-  EXPECT_EQ(levels::bossWaitFlag, 0);
-  EXPECT_EQ(levels::spawnSuppressionFlag, 0);
+  EXPECT_EQ(levels::scriptFlags.bossWait, 0);
+  EXPECT_EQ(levels::scriptFlags.spawnSuppression, 0);
   EXPECT_EQ(runs(), 1) << "level 8 starts its boss with record 96";
   EXPECT_EQ(levelScriptTable[96][scr::opcode], 0);
-  EXPECT_FLOAT_EQ(levels::scrollSpeed, 0.0f);
-  EXPECT_FLOAT_EQ(levels::targetScrollSpeed, 0.0f);
+  EXPECT_FLOAT_EQ(levels::scroll.speed, 0.0f);
+  EXPECT_FLOAT_EQ(levels::scroll.target, 0.0f);
   levels::runScript(5);
   EXPECT_EQ(runs(), 2);
 }
@@ -412,12 +412,12 @@ TEST(BossRush, OnlyLayerRecordsRunUntilRecord250OpensTheGate) {
 TEST(BossRush, Record250SetsTheStartSpeedOnLevelsWithoutExtraRecords) {
   fixture::resetWorld();
   shell::bossRushFlag = 1;
-  levels::bossWaitFlag = 1;
-  levels::currentLevel = 0;
-  levels::scrollSpeed = 64.0f;
+  levels::scriptFlags.bossWait = 1;
+  levels::current.index = 0;
+  levels::scroll.speed = 64.0f;
   levels::runScript(250);
-  EXPECT_FLOAT_EQ(levels::scrollSpeed, 0.8f);
-  EXPECT_FLOAT_EQ(levels::targetScrollSpeed, 0.8f);
+  EXPECT_FLOAT_EQ(levels::scroll.speed, 0.8f);
+  EXPECT_FLOAT_EQ(levels::scroll.target, 0.8f);
 }
 
 TEST(TimedEvents, AFullQueueDropsNewEvents) {
@@ -435,11 +435,11 @@ TEST(TimedEvents, ASuppressedCopyHoldsTheQueueAndComesDueOnceMore) {
   counting(50);
   levels::addTimedEvent(1, 10, levels::kSpawnCopyMarker);
   levels::addTimedEvent(1, 50, 0);
-  levels::spawnSuppressionFlag = 1;
+  levels::scriptFlags.spawnSuppression = 1;
   levels::runTimedEvents();
   EXPECT_EQ(runs(), 0) << "the queue stops at the held copy";
   EXPECT_EQ(levels::timedEvents[0].countdown, 0);
-  levels::spawnSuppressionFlag = 0;
+  levels::scriptFlags.spawnSuppression = 0;
   levels::runTimedEvents();
   EXPECT_EQ(fixture::liveThings(), 1);
   EXPECT_EQ(runs(), 1);

@@ -85,7 +85,7 @@ struct GameOver : ::testing::Test {
 
 TEST_F(GameOver, TheThirdDestructionEndsTheGameAfterTheCountdowns) {
   newGame();
-  input::demoRecordingState = input::recording::none;
+  input::demo.recording = input::Recording::none;
   ASSERT_EQ(player::life.lives, 3);
   for (int life = 0; life < 2; ++life) {
     destroy();
@@ -157,7 +157,7 @@ TEST_F(SolidTiles, SpareTheShipWhenInvulnerableOnCalmLevelsInBossRunsAndOnFlagTw
   for (const auto& c : cases) {
     SetUp();
     player::ship.invulnerabilityTimer = c.invulnerable;
-    levels::currentLevel = c.level;
+    levels::current.index = c.level;
     shell::bossRushFlag = c.bossRush;
     resources::tiles.records[resources::kSolidTileImage].tileFlag = c.flag;
     levels::layers[0].nearDepth = levels::layers[0].farDepth = c.depth;
@@ -165,7 +165,7 @@ TEST_F(SolidTiles, SpareTheShipWhenInvulnerableOnCalmLevelsInBossRunsAndOnFlagTw
     EXPECT_EQ(player::ship.hullPoints, player::kHullPoints) << c.what;
     resources::tiles.records[resources::kSolidTileImage].tileFlag = 0;
     shell::bossRushFlag = 0;
-    levels::currentLevel = 0;
+    levels::current.index = 0;
   }
 }
 

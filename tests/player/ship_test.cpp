@@ -174,7 +174,7 @@ TEST(ShipRings, RowsPlaceTheRingsUnlessTheyKeepThem) {
   player::setPlayerFrame(kBankedLeft);  // keeps the rings
   EXPECT_EQ(c[player::ringIndex(player::ShipRing::flameLeft)].ringX, 9);
   // The flames follow the scroll speed and the tilt.
-  levels::scrollSpeed = levels::targetScrollSpeed = 1.5f;
+  levels::scroll.speed = levels::scroll.target = 1.5f;
   player::ship.tilt = player::kTiltUp;
   player::easeScrollAndFlames();
   EXPECT_EQ(c[player::ringIndex(player::ShipRing::flameLeft)].radius, 19);

@@ -93,11 +93,11 @@ struct ComposedScene {
     front.nearDepth = 16;
     front.horizontalShift = -12.5f;
     front.currentRow = 5;
-    front.effects[0].type = levels::layerEffect::wave;
+    front.effects[0].type = static_cast<int>(levels::LayerEffectKind::wave);
     front.effects[0].values[0] = 2;
     front.effects[0].values[1] = 1;
     front.effects[0].values[2] = 40;
-    front.effects[1].type = levels::layerEffect::checkerboard;
+    front.effects[1].type = static_cast<int>(levels::LayerEffectKind::checkerboard);
     front.effects[1].values[2] = 9 * 120;
     front.effects[0].values[7] = 1;
 
@@ -180,10 +180,10 @@ struct ComposedScene {
     player::life.lives = 4;
     player::scoring.powerGauge = 321;
     inputs::score() = 98765;
-    std::strcpy(levels::levelTitle, "TEST RUN");
-    levels::levelEndState = levels::levelEnd::playing;
-    levels::levelBannerCountdown = 40;
-    levels::bannerBlinkCounter = 10;
+    std::strcpy(levels::current.title, "TEST RUN");
+    levels::progress.endState = levels::LevelEnd::playing;
+    levels::progress.bannerCountdown = 40;
+    levels::progress.bannerBlink = 10;
     things::rebuildDrawOrder();
   }
   uint32_t frameHash(int parity) {

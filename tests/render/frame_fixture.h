@@ -102,8 +102,8 @@ class Scene {
     for (int r = 0; r < things::kFirstThingRing; ++r) things::circleTable[r].life = things::kFreeRing;
     things::drawList.count = 0;
     shell::pausedFlag = 0;
-    input::demoPlaybackFlag = 0;
-    input::demoRecordingState = input::recording::none;
+    input::demo.playing = 0;
+    input::demo.recording = input::Recording::none;
     key[KEY_F] = 0;
     std::srand(1);
     clear_to_color(render::bitmaps.playField, kBackground);

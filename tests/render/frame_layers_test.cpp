@@ -92,7 +92,7 @@ TEST(LayerDrawing, ShiftedLayersWrapAroundTheWorld) {
   rows[15][19] = kSolidTile;  // world x 380
   rows[15][0] = kGlassTile;   // world x 0
   levels::Layer& layer = s.scene.layer(0, kTile, 20, rows);
-  levels::layerTranslucencyLevel = 0;
+  levels::scriptFlags.layerTranslucency = 0;
   const int glass = colourTables.trans128.data[kGlassColour][kBackground];
   struct Case {
     float shift;
@@ -125,7 +125,7 @@ TEST(LayerDrawing, TranslucentTilesUseTheScriptsTable) {
   const COLOR_MAP* tables[] = {&colourTables.trans128, &colourTables.trans90, &colourTables.trans64,
                                &colourTables.trans192};
   for (int level = 0; level < 4; ++level) {
-    levels::layerTranslucencyLevel = level;
+    levels::scriptFlags.layerTranslucency = level;
     s.draw();
     EXPECT_EQ(Scene::at(5, 5), tables[level]->data[kGlassColour][kBackground]) << level;
   }
@@ -154,7 +154,7 @@ TEST(LayerEffects, TheBlendingModePutsTheWorkBitmapOnTheField) {
   rows[15] = {kSolidTile};
   levels::Layer& layer = s.scene.layer(0, kTile, 14, rows);
   levels::LayerEffect& checker = layer.effects[0];
-  checker.type = levels::layerEffect::checkerboard;
+  checker.type = static_cast<int>(levels::LayerEffectKind::checkerboard);
   checker.values[2] = 9 * 33;  // colour 33
   const int overTile = colourTables.trans64.data[33][kSolidColour];
   struct Case {
@@ -182,10 +182,10 @@ TEST(LayerEffects, OnlyTheFirstTwoSlotsOpenTheEffectPath) {
   auto rows = emptyRows(20);
   rows[15] = {kSolidTile};
   levels::Layer& layer = s.scene.layer(0, kTile, 14, rows);
-  layer.effects[2].type = levels::layerEffect::dissolve;  // would turn everything to 16
+  layer.effects[2].type = static_cast<int>(levels::LayerEffectKind::dissolve);  // would turn everything to 16
   s.draw();
   EXPECT_EQ(Scene::at(40, 40), kBackground);
-  layer.effects[1].type = levels::layerEffect::wave;  // all zero: no movement
+  layer.effects[1].type = static_cast<int>(levels::LayerEffectKind::wave);  // all zero: no movement
   s.draw();
   EXPECT_EQ(Scene::at(40, 40), colour::fill);
   EXPECT_EQ(Scene::at(5, 5), colour::fill);
@@ -196,7 +196,7 @@ TEST(LayerEffects, DissolveKeepsBlocksByItsFirstValue) {
   auto rows = emptyRows(20);
   rows[15] = {kSolidTile};
   levels::Layer& layer = s.scene.layer(0, kTile, 14, rows);
-  layer.effects[0].type = levels::layerEffect::dissolve;
+  layer.effects[0].type = static_cast<int>(levels::LayerEffectKind::dissolve);
   layer.effects[0].values[0] = 250;  // a random number mod 250 never reaches it
   s.draw();
   EXPECT_EQ(Scene::at(5, 5), kSolidColour);
@@ -214,7 +214,7 @@ TEST(LayerEffects, TheWaveMovesBandsOfThreeRowsByItsSwing) {
   auto rows = emptyRows(20);
   rows[15] = {kSolidTile};
   levels::Layer& layer = s.scene.layer(0, kTile, 14, rows);
-  layer.effects[0].type = levels::layerEffect::wave;
+  layer.effects[0].type = static_cast<int>(levels::LayerEffectKind::wave);
   layer.effects[0].values[7] = 2;  // straight onto the field
   layer.effects[0].values[0] = 5;  // p = 5, q = 0, no friction: every band 5 pixels right
   s.draw();

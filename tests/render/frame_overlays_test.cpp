@@ -139,13 +139,13 @@ struct BannerScene {
     resources::systemImages.begin = scene.keep(frametest::solid(10, 10, 81));
     resources::systemImages.complete = scene.keep(frametest::solid(10, 10, 82));
     resources::systemImages.warning = scene.keep(frametest::solid(10, 10, 83));
-    std::strcpy(levels::levelTitle, "AB");
+    std::strcpy(levels::current.title, "AB");
     player::ship.state = player::ShipState::absent;
   }
-  void draw(int endState, int countdown, int blink = 0) {
-    levels::levelEndState = endState;
-    levels::levelBannerCountdown = countdown;
-    levels::bannerBlinkCounter = blink;
+  void draw(levels::LevelEnd endState, int countdown, int blink = 0) {
+    levels::progress.endState = endState;
+    levels::progress.bannerCountdown = countdown;
+    levels::progress.bannerBlink = blink;
     Scene::clearField();
     drawBanners();
   }
@@ -159,7 +159,7 @@ int whitePixelsInRow(int y) {
 
 TEST(Banners, TheLevelStartCurtainRisesWithADissolvingEdge) {
   BannerScene s;
-  s.draw(0, 150);
+  s.draw(levels::LevelEnd::playing, 150);
   EXPECT_EQ(whitePixelsInRow(0), kPlayFieldWidth);
   EXPECT_EQ(whitePixelsInRow(150), kPlayFieldWidth);  // distance 0: always
   EXPECT_GT(whitePixelsInRow(160), whitePixelsInRow(220));
@@ -173,16 +173,16 @@ TEST(Banners, TheLevelStartCurtainRisesWithADissolvingEdge) {
   EXPECT_EQ(Scene::at(148, 68), colour::fill);
   EXPECT_EQ(glyphAt(132, 60), glyphColour('A', 0));
   EXPECT_EQ(glyphAt(140, 60), glyphColour('B', 0));
-  s.draw(0, 150, 32);
+  s.draw(levels::LevelEnd::playing, 150, 32);
   EXPECT_EQ(Scene::at(5, 32), colour::outline);
 }
 
 TEST(Banners, ShowFromTheStartCountdownDownToMinus259) {
   BannerScene s;
-  s.draw(0, -259);
+  s.draw(levels::LevelEnd::playing, -259);
   EXPECT_EQ(Scene::at(130, 58), 25);
   EXPECT_EQ(whitePixelsInRow(0), 0);  // the curtain has left the field
-  s.draw(0, -260);
+  s.draw(levels::LevelEnd::playing, -260);
   EXPECT_EQ(Scene::changedPixels(), 0);
 }
 
@@ -194,7 +194,7 @@ TEST(Banners, TheLevelStartFlickersTheFlamesAndDrawsTheShipOverTheCurtain) {
   player::ship.y = 100.0f;
   things::circleTable[1].jitter = 1;
   things::circleTable[3].jitter = 2;
-  s.draw(0, 200);
+  s.draw(levels::LevelEnd::playing, 200);
   EXPECT_EQ(Scene::at(101, 101), 9);
   EXPECT_EQ(things::circleTable[1].jitter, 2);
   EXPECT_EQ(things::circleTable[3].jitter, 1);
@@ -202,18 +202,18 @@ TEST(Banners, TheLevelStartFlickersTheFlamesAndDrawsTheShipOverTheCurtain) {
 
 TEST(Banners, LevelClearedAndWindDownBanners) {
   BannerScene s;
-  s.draw(1, 100);
+  s.draw(levels::LevelEnd::cleared, 100);
   EXPECT_EQ(Scene::at(10, 99), kBackground);
   EXPECT_EQ(Scene::at(10, 100), colour::outline);
   EXPECT_EQ(Scene::at(279, 299), colour::outline);
   EXPECT_EQ(Scene::at(5, 32), 82);
-  s.draw(1, 20, 30);
+  s.draw(levels::LevelEnd::cleared, 20, 30);
   EXPECT_EQ(Scene::at(5, 32), 82);
-  s.draw(1, 20, 31);
+  s.draw(levels::LevelEnd::cleared, 20, 31);
   EXPECT_EQ(Scene::at(5, 32), colour::outline);  // the curtain without the picture
 
   shell::tickParity = 1;
-  s.draw(2, 100);
+  s.draw(levels::LevelEnd::windDown, 100);
   EXPECT_EQ(Scene::at(5, 32), 83);
   EXPECT_EQ(Scene::at(98, 58), 25);
   EXPECT_EQ(Scene::at(181, 69), 25);
@@ -221,27 +221,27 @@ TEST(Banners, LevelClearedAndWindDownBanners) {
   EXPECT_EQ(glyphAt(100, 60), glyphColour('G', 0));
   EXPECT_EQ(glyphAt(172, 60), glyphColour('!', 0));
   shell::tickParity = 0;
-  s.draw(2, 100);
+  s.draw(levels::LevelEnd::windDown, 100);
   EXPECT_EQ(Scene::at(5, 32), kBackground);
 }
 
 TEST(Overlays, DemoAndFrameRateTexts) {
   Scene scene;
-  input::demoPlaybackFlag = 1;
-  input::demoRecordingState = input::recording::named;
+  input::demo.playing = 1;
+  input::demo.recording = input::Recording::named;
   drawDebugTexts();
   EXPECT_EQ(glyphAt(183, 290), glyphColour('d', 0));
   EXPECT_EQ(glyphAt(215, 290), glyphColour('d', 0));
   EXPECT_EQ(glyphAt(215 + 56, 290), glyphColour('c', 0));
   EXPECT_EQ(glyphAt(0, 290), kBackground);
   // A normal game's own recording to temp.dmo shows nothing.
-  input::demoPlaybackFlag = 0;
-  input::demoRecordingState = input::recording::temporary;
+  input::demo.playing = 0;
+  input::demo.recording = input::Recording::temporary;
   Scene::clearField();
   drawDebugTexts();
   EXPECT_EQ(glyphAt(215, 290), kBackground);
-  input::demoPlaybackFlag = 0;
-  input::demoRecordingState = input::recording::none;
+  input::demo.playing = 0;
+  input::demo.recording = input::Recording::none;
   Scene::clearField();
   shell::frameRateShown = 57;
   key[KEY_F] = 1;

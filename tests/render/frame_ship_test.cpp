@@ -234,15 +234,15 @@ TEST(ShipDrawing, TheChainEmitterMarkerWaitsForTheBannerAndStopsWithTheBoss) {
     bool drawn;
   } cases[] = {{-260, 0, true}, {-259, 0, false}, {-260, 1, false}};
   for (const Case& c : cases) {
-    levels::levelBannerCountdown = c.countdown;
-    levels::bossPhaseFlag = c.bossPhase;
+    levels::progress.bannerCountdown = c.countdown;
+    levels::scriptFlags.bossPhase = c.bossPhase;
     s.draw();
     EXPECT_EQ(Scene::at(180, 150) == 15, c.drawn) << c.countdown << " " << c.bossPhase;
     EXPECT_EQ(Scene::at(180, 140) == 2 || Scene::at(180, 139) == 2, c.drawn);
   }
   scores::settings.gameMode = gameMode::death;
-  levels::bossPhaseFlag = 0;
-  levels::levelBannerCountdown = -260;
+  levels::scriptFlags.bossPhase = 0;
+  levels::progress.bannerCountdown = -260;
   s.draw();
   EXPECT_EQ(Scene::at(180, 150), kBackground);
 }

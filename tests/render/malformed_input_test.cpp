@@ -12,12 +12,12 @@ TEST(ScreenShakeInput, AnAmplitudeBeyondTheIntegersStaysDefined) {
   for (float amplitude : {3.0e9f, 1.0e30f}) {
     shell::randomTable[1] = -7;
     shell::resetRandomCursors();
-    levels::screenShakeAmplitude = amplitude;
+    levels::screenShake.amplitude = amplitude;
     const int offset = render::screenShakeOffset(0);
     EXPECT_LT(offset, 0);
     EXPECT_GE(offset, -4 * (1 << 28));
   }
-  levels::screenShakeAmplitude = 0.0f;
+  levels::screenShake.amplitude = 0.0f;
 }
 
 }  // namespace

@@ -32,16 +32,16 @@ TEST(ScreenShake, TruncatesTheAmplitudeAndDrawsFromThePresentationCursor) {
   } cases[] = {{3, {-3, -1, 1}}, {1, {-3, -1, 1}}, {2, {-6, -2, 2}}, {0, {-6, -2, 2}}, {4, {-6, -2, 2}}};
   for (const Case& c : cases) {
     nextRandomValuesAre({0, 1, 2});
-    levels::screenShakeAmplitude = 3.0f;
+    levels::screenShake.amplitude = 3.0f;
     for (int expected : c.expected) EXPECT_EQ(screenShakeOffset(c.mode), expected) << c.mode;
     EXPECT_EQ(shell::randomCursors[shell::kFirstCursor], 0);
     EXPECT_EQ(shell::randomCursors[shell::kPresentationCursor], 3);
   }
   nextRandomValuesAre({1});
-  levels::screenShakeAmplitude = 0.9f;
+  levels::screenShake.amplitude = 0.9f;
   EXPECT_EQ(screenShakeOffset(3), 0);
   EXPECT_EQ(shell::randomCursors[shell::kPresentationCursor], 0);
-  levels::screenShakeAmplitude = 0.0f;
+  levels::screenShake.amplitude = 0.0f;
 }
 
 void paintPlayField() {
@@ -61,7 +61,7 @@ TEST(PresentFrame, UnscaledModesCopyTheFieldAndClearAroundAShake) {
       ASSERT_EQ(getpixel(screen, 60 + x, y), getpixel(bitmaps.playField, x, y));
   }
   nextRandomValuesAre({2});
-  levels::screenShakeAmplitude = 3.0f;  // offset +1
+  levels::screenShake.amplitude = 3.0f;  // offset +1
   clear_to_color(screen, 9);
   presentFrame();
   EXPECT_EQ(getpixel(screen, 60, 0), 16);
@@ -200,7 +200,7 @@ TEST(PresentFrame, RotatedModesMatchTheLibrarysQuarterTurnPixelForPixel) {
         blit(screen, expected, 0, 0, 0, 0, screen->w, screen->h);
         libraryQuarterTurn(expected, mode, effect, shake.offset);
         nextRandomValuesAre({shake.tableValue});
-        levels::screenShakeAmplitude = shake.amplitude;
+        levels::screenShake.amplitude = shake.amplitude;
         sidebar.frameCounter = 0;  // neither sidebar is put on the screen this frame
         presentFrame();
         EXPECT_EQ(pixelsDiffering(screen, expected), 0)
@@ -208,7 +208,7 @@ TEST(PresentFrame, RotatedModesMatchTheLibrarysQuarterTurnPixelForPixel) {
       }
     }
     destroy_bitmap(expected);
-    levels::screenShakeAmplitude = 0.0f;
+    levels::screenShake.amplitude = 0.0f;
   }
 }
 
@@ -222,13 +222,13 @@ TEST(PresentFrame, AShakeFarPastTheScreenLeavesThePictureOff) {
   blit(screen, before, 0, 0, 0, 0, screen->w, screen->h);
   for (int tableValue : {0, 49152}) {
     nextRandomValuesAre({tableValue});
-    levels::screenShakeAmplitude = 65536.0f;  // offsets -131072 and +65536
+    levels::screenShake.amplitude = 65536.0f;  // offsets -131072 and +65536
     sidebar.frameCounter = 0;
     presentFrame();
     EXPECT_EQ(pixelsDiffering(screen, before), 0) << tableValue;
   }
   destroy_bitmap(before);
-  levels::screenShakeAmplitude = 0.0f;
+  levels::screenShake.amplitude = 0.0f;
 }
 
 // A 60x300 picture: colour 5 on the left half, 6 on the right, rows 0 and 1 in 7 and 8.

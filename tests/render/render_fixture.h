@@ -63,7 +63,7 @@ class FakeDisplay {
     render::createBitmaps();
     scores::defaultSettings();
     scores::defaultExtras();
-    levels::screenShakeAmplitude = 0.0f;
+    levels::screenShake.amplitude = 0.0f;
     render::sidebar = {0.0f, 300.0f, 24.0f, render::BorderDirection::rising, 0, 0};
     shell::resetRandomCursors();
   }

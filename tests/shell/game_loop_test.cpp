@@ -29,14 +29,14 @@ class SystemKeys : public ::testing::Test {
     shell::scoreAttackFlag = 0;
     shell::bossRushFlag = 0;
     player::life.state = player::LifeState::alive;
-    input::demoRecordingState = input::recording::none;
-    input::demoPlaybackFlag = 0;
+    input::demo.recording = input::Recording::none;
+    input::demo.playing = 0;
     frontend::goTo(Screen::none);
   }
   void TearDown() override {
     releaseAll();
     input::endDemo();
-    input::demoRecordingState = input::recording::none;
+    input::demo.recording = input::Recording::none;
     frontend::goTo(Screen::none);
   }
   static void releaseAll() { std::memset(const_cast<char*>(key), 0, KEY_MAX); }
@@ -68,14 +68,14 @@ TEST_F(SystemKeys, EscPausesAndDiscardsTheTemporaryRecording) {
   EXPECT_EQ(shell::pausedFlag, 1);
   EXPECT_FALSE(frontend::leaving());
   EXPECT_FALSE(testenv::fileExists(input::kTemporaryDemoName));
-  EXPECT_EQ(input::demoRecordingState, input::recording::none);
+  EXPECT_EQ(input::demo.recording, input::Recording::none);
   press(KEY_N);
   EXPECT_EQ(shell::pausedFlag, 0);
 }
 
 TEST_F(SystemKeys, EscDuringANamedRecordingLeavesWithoutPausing) {
-  input::demoRecordingState = input::recording::named;
-  std::snprintf(input::demoRecordName, sizeof input::demoRecordName, "mine.dmo");
+  input::demo.recording = input::Recording::named;
+  std::snprintf(input::demo.recordName, sizeof input::demo.recordName, "mine.dmo");
   input::startDemoForNewGame();
   player::life.lives = 2;
   press(KEY_ESC);
@@ -87,24 +87,25 @@ TEST_F(SystemKeys, EscDuringANamedRecordingLeavesWithoutPausing) {
 
 TEST_F(SystemKeys, RRestartsOnlyAPausedSingleLevelRunWithoutDemos) {
   struct Case {
-    int paused, scoreAttack, bossRush, recording;
+    int paused, scoreAttack, bossRush;
+    input::Recording recording;
     bool restarts;
   } const cases[] = {
-      {1, 1, 0, input::recording::none, true},
-      {0, 1, 0, input::recording::none, false},
-      {1, 0, 0, input::recording::none, false},
-      {1, 1, 1, input::recording::none, false},
-      {1, 1, 0, input::recording::temporary, false},
+      {1, 1, 0, input::Recording::none, true},
+      {0, 1, 0, input::Recording::none, false},
+      {1, 0, 0, input::Recording::none, false},
+      {1, 1, 1, input::Recording::none, false},
+      {1, 1, 0, input::Recording::temporary, false},
   };
   for (const Case& c : cases) {
     frontend::goTo(Screen::none);
     shell::pausedFlag = c.paused;
     shell::scoreAttackFlag = c.scoreAttack;
     shell::bossRushFlag = c.bossRush;
-    input::demoRecordingState = c.recording;
+    input::demo.recording = c.recording;
     press(KEY_R);
     EXPECT_EQ(frontend::requestedScreen() == Screen::restartLevel, c.restarts)
-        << c.paused << c.scoreAttack << c.bossRush << c.recording;
+        << c.paused << c.scoreAttack << c.bossRush << static_cast<int>(c.recording);
   }
 }
 
@@ -118,8 +119,8 @@ TEST_F(SystemKeys, YWhilePausedGoesBackToTheFrontEnd) {
 
 TEST_F(SystemKeys, PlaybackReplacesControlsAndItsEndLeaves) {
   testenv::writeText("p.dmo", std::string("70100100000") + "\x01");
-  std::snprintf(input::demoPlayName, sizeof input::demoPlayName, "p.dmo");
-  input::demoPlaybackRequested = true;
+  std::snprintf(input::demo.playName, sizeof input::demo.playName, "p.dmo");
+  input::demo.playbackRequested = true;
   input::startDemoForNewGame();
   const_cast<char*>(key)[KEY_DOWN] = 1;
   shell::systemKeys();
@@ -127,7 +128,7 @@ TEST_F(SystemKeys, PlaybackReplacesControlsAndItsEndLeaves) {
   EXPECT_EQ(input::controlState[input::control::down], 0);
   shell::systemKeys();
   EXPECT_EQ(frontend::requestedScreen(), Screen::returnToFrontEnd);
-  EXPECT_EQ(input::demoPlaybackFlag, 0);
+  EXPECT_EQ(input::demo.playing, 0);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ class NoAllocation : public ::testing::TestWithParam<int> {
       holdKey(code, false);
     player::life.neverDestroyed = false;
     input::discardTemporaryRecording();
-    input::demoRecordingState = input::recording::none;
+    input::demo.recording = input::Recording::none;
     shell::scoreAttackFlag = 0;
     frontend::goTo(frontend::Screen::none);
     things::freeAllThings();
@@ -145,8 +145,8 @@ class NoAllocation : public ::testing::TestWithParam<int> {
 
   // Level A as Select a level starts it, the ship firing and never destroyed.
   static void startLevelA() {
-    input::demoPlaybackRequested = false;
-    input::demoRecordingState = input::recording::none;
+    input::demo.playbackRequested = false;
+    input::demo.recording = input::Recording::none;
     shell::scoreAttackFlag = 1;
     shell::bossRushFlag = 0;
     shell::coursePosition = kLevelA;

@@ -176,7 +176,7 @@ TEST(ModeClones, SkillAndModeAddCopies) {
   for (const Case& c : cases) {
     int slot = world(0, c.type);
     setMode(c.skill, c.mode);
-    levels::shotSpreadAngle = 8.0f;
+    levels::current.shotSpreadAngle = 8.0f;
     resources::tables.thingTypes[c.type][tdef::bullet] = c.firerBullet;
     resources::tables.shots[kRow][shotdef::bulletLife] = c.column26;
     things::firePattern(slot, kRow);

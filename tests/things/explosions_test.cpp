@@ -91,7 +91,7 @@ TEST(SpawnExplosion, SpreadsTurnsAndPieceSettings) {
   EXPECT_FLOAT_EQ(a.maxHp, 0.25f);
   EXPECT_EQ(a.group, 3);
   EXPECT_FLOAT_EQ(a.angle, 3.0f);
-  EXPECT_FLOAT_EQ(levels::screenShakeAmplitude, 9.0f);
+  EXPECT_FLOAT_EQ(levels::screenShake.amplitude, 9.0f);
 }
 
 TEST(SpawnExplosion, ThinningKeepsOnePieceInFourAtMedium) {

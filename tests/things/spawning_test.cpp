@@ -162,7 +162,7 @@ TEST(SpawnFromScript, PlacementCodesOfXFollowTheirCountersAndToggles) {
   };
   for (const Case& c : cases) {
     world();
-    levels::currentLevel = c.level;
+    levels::current.index = c.level;
     EXPECT_EQ(placements(Record({{sp::x, c.code}}), static_cast<int>(c.xs.size())), c.xs)
         << "code " << c.code;
   }

@@ -50,8 +50,8 @@ levels::Layer& layer(int nearDepth = 0, int thingTestFlag = 0) {
   L.nearDepth = L.farDepth = nearDepth;
   L.thingTestFlag = thingTestFlag;
   L.active = levels::kActiveLayer;
-  levels::layerOrder[0] = {nearDepth, 0};
-  levels::layerOrderCount = 1;
+  levels::layerOrder.entries[0] = {nearDepth, 0};
+  levels::layerOrder.count = 1;
   return L;
 }
 
@@ -114,7 +114,7 @@ TEST(Terrain, AStrikeCostsSixteenHitPoints) {
   for (const Case& c : cases) {
     TerrainWorld w;
     levels::Layer& L = layer();
-    levels::currentLevel = c.level;
+    levels::current.index = c.level;
     resources::tables.thingActions[kType][tact::terrainExplosion] = c.terrainExplosion;
     int slot = fixture::spawn(kType, c.x, c.y, 40.0f);
     things[slot].z = c.z;
@@ -159,7 +159,7 @@ TEST(Terrain, CratersInSolidGroundAndDeathsOnTheTerrain) {
   scores::settings.gameMode = gameMode::chain;
   resources::tables.thingTypes[kType][tdef::projectile] = 1;
   resources::tables.thingActions[kType][tact::deathFrame] = kDeathFrame;
-  levels::scrollSpeed = 1.5f;
+  levels::scroll.speed = 1.5f;
   things::terrainTest(slot);
   EXPECT_EQ(things[slot].state, things::ThingState::dying);
   EXPECT_FLOAT_EQ(things[slot].vy, 1.5f) << "a dying thing falls with the scroll";

@@ -154,7 +154,7 @@ TEST(MoveThing, AccelerationStopsAtTheSpeedLimitAndSteeringOscillates) {
 TEST(MoveThing, RotatedVelocitySpinScrollDriftAndAngleWrap) {
   world();
   resources::tables.thingTypes[kType][tdef::scrollDrift] = 1;
-  levels::scrollSpeed = 0.5f;
+  levels::scroll.speed = 0.5f;
   int slot = fixture::spawn(kType, 50, 50);
   Thing& t = things[slot];
   t.rotateVelocity = 1;

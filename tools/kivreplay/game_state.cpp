@@ -294,29 +294,29 @@ void writeTimedEvents(StateWriter& w) {
 
 void writeLevel(StateWriter& w) {
   begin(w, "level", '{');
-  put(w, "level", levels::currentLevel);
+  put(w, "level", levels::current.index);
   put(w, "course", shell::course);
   put(w, "position", shell::coursePosition);
   put(w, "score_attack", shell::scoreAttackFlag);
   put(w, "boss_rush", shell::bossRushFlag);
   put(w, "logic_tick_counter", static_cast<int>(shell::logicTickCounter));
   put(w, "paused", shell::pausedFlag);
-  put(w, "level_tick_counter", levels::levelTickCounter);
-  put(w, "banner_countdown", levels::levelBannerCountdown);
-  put(w, "banner_blink", levels::bannerBlinkCounter);
-  put(w, "level_end_state", levels::levelEndState);
-  put(w, "target_scroll_speed", levels::targetScrollSpeed);
-  put(w, "spawn_suppression", levels::spawnSuppressionFlag);
-  put(w, "boss_wait", levels::bossWaitFlag);
-  put(w, "boss_phase", levels::bossPhaseFlag);
+  put(w, "level_tick_counter", levels::progress.tickCounter);
+  put(w, "banner_countdown", levels::progress.bannerCountdown);
+  put(w, "banner_blink", levels::progress.bannerBlink);
+  put(w, "level_end_state", static_cast<int>(levels::progress.endState));
+  put(w, "target_scroll_speed", levels::scroll.target);
+  put(w, "spawn_suppression", levels::scriptFlags.spawnSuppression);
+  put(w, "boss_wait", levels::scriptFlags.bossWait);
+  put(w, "boss_phase", levels::scriptFlags.bossPhase);
   put(w, "boss_thing", things::bossThing);
   put(w, "scan_limit", things::tableScan.thingLimit);
   show(w, "particle_scan_limit", things::tableScan.particleLimit);
   put(w, "spawned_target_count", things::placement.targetsSpawned);
-  put(w, "emitter_angle", levels::emitterAngle);
-  put(w, "emitter_direction", levels::emitterDirection);
-  put(w, "emitter_phase", levels::emitterPhaseCounter);
-  put(w, "screen_shake", levels::screenShakeAmplitude);
+  put(w, "emitter_angle", levels::chainEmitter.angle);
+  put(w, "emitter_direction", levels::chainEmitter.direction);
+  put(w, "emitter_phase", levels::chainEmitter.phaseCounter);
+  put(w, "screen_shake", levels::screenShake.amplitude);
   writeLayers(w);
   writeTimedEvents(w);
   end(w, '}');
@@ -325,7 +325,7 @@ void writeLevel(StateWriter& w) {
 void writeState(StateWriter& w) {
   begin(w, nullptr, '{');
   put(w, "score", player::scoring.score);
-  put(w, "scroll_speed", levels::scrollSpeed);
+  put(w, "scroll_speed", levels::scroll.speed);
   begin(w, "random_cursors", '[');
   for (int c = 0; c < kLogicCursors; ++c) put(w, nullptr, shell::randomCursors[c]);
   end(w, ']');

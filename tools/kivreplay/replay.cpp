@@ -65,9 +65,9 @@ void drawFrame(const ReplayOptions& options, long long tick) {
 }
 
 void startRun(const ReplayOptions& options) {
-  input::demoRecordingState = input::recording::none;
-  input::demoPlaybackRequested = true;
-  std::snprintf(input::demoPlayName, sizeof input::demoPlayName, "%s", options.demo.c_str());
+  input::demo.recording = input::Recording::none;
+  input::demo.playbackRequested = true;
+  std::snprintf(input::demo.playName, sizeof input::demo.playName, "%s", options.demo.c_str());
   frontend::progress.extraStagePlayedFlag = 0;
   openingDemo = true;
   shell::newGameReset();
@@ -151,7 +151,7 @@ ReplayResult replay(const ReplayOptions& options) {
     run = runSettings();
     shell::pendingTicks = 1;
     shell::processLogicTick();
-    if (!input::demoPlaybackFlag) return ended(ticks, RunEnd::demoEnd, run, peaks);
+    if (!input::demo.playing) return ended(ticks, RunEnd::demoEnd, run, peaks);
     ++ticks;
     if (options.peaks) notePeaks(peaks);
     if (!options.framesDir.empty()) drawFrame(options, ticks);

@@ -476,8 +476,6 @@ def check_slots():
     names = [row[4].rsplit("/", 1)[-1] for row in SLOTS]
     if len(set(names)) != len(names) or max(len(n) for n in names) > MAX_NAME:
         raise ValueError("WAV names must be unique bare names of at most %d characters" % MAX_NAME)
-    if SLOT["menu_move"] != 6 or SLOT["menu_confirm"] != 9:
-        raise ValueError("the engine plays slot 6 on every menu move and slot 9 on every confirm")
 
 
 def sound_dat():

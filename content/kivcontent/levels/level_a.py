@@ -20,7 +20,7 @@ import os
 
 from kivcontent import art, generators
 from kivcontent.levels import formats, level_a_tiles as pictures
-from kivcontent.levels.script import Script, spawn, step
+from kivcontent.levels.script import TRANSLUCENCY, Script, spawn, step
 # MARKER_ROW, loop_rows and layer_rates stay level A's names too: the kit grew from this module.
 from kivcontent.levels.stage_kit import (MARKER_ROW, Stage, clear_the_field, halt_for, layer_rates,  # noqa: F401
                                          loop_records, loop_rows, read_plan, release, waves_of)
@@ -226,7 +226,7 @@ def lancers(copies, spacing):
 def make_script():
     s = Script(FOLDER)
     s.sequence("setup", "row 0 of the station: stage speed 1.0, translucent girders through trans 128",
-               [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=0)])
+               [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=TRANSLUCENCY["trans128"])])
     loop_records(s, LOOP_LABELS)
     s.sequence("wave_drones_left", "six red drones from the top left: in, hold, out",
                [wave(types.DRONE, 40, -16, 2, rows.TRAIN_L_IN, copies=5, copySpacing=18)])

@@ -21,7 +21,7 @@ The canyon's autotiler here serves level C too.
 """
 from kivcontent import generators
 from kivcontent.levels import formats, level_b_tiles as pictures
-from kivcontent.levels.script import Script, spawn, step
+from kivcontent.levels.script import EFFECT, TRANSLUCENCY, Script, spawn, step
 from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, hunters_in_threes, loop_records, neighbours,
                                          release, scroll_speed, timed_sequences, waves_of)
 from kivcontent.tables import level_b as rows
@@ -49,8 +49,8 @@ LOOP_LABELS = {DUNES: "loop_dunes", SPORES: "loop_spores"}
 HALT_RATES = {DUNES: 3, SPORES: 8}  # tenths a tick: what keeps moving while a boss holds the canyon
 STAGE_SPEED = 10  # speed code: 1.0 pixel a tick
 RUN_SPEED = 16  # the canyon run between the walls
-TRANSLUCENT_TILES_64 = 2  # opcode 40: translucent tiles through trans 64
-WAVE = 1  # layer effect type
+TRANSLUCENT_TILES_64 = TRANSLUCENCY["trans64"]  # opcode 40: translucent tiles through trans 64
+WAVE = EFFECT["wave"]  # layer effect type
 HEAT_HAZE = dict(c4=0, c5=1, c6=20)  # start offset, speed, spring x 0.01: a swing of about 2.5 pixels
 CANYON_ROWS = 150
 WALL_ROWS = 180

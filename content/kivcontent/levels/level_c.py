@@ -18,7 +18,7 @@ the sentinel's death ends the level (opcode 250).
 from kivcontent import generators
 from kivcontent.levels import formats, level_c_tiles as pictures
 from kivcontent.levels.level_b import autotile
-from kivcontent.levels.script import Script, spawn, step
+from kivcontent.levels.script import EFFECT, TRANSLUCENCY, Script, spawn, step
 from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, hunters_in_threes, loop_records, release,
                                          scroll_speed, timed_sequences, waves_of)
 from kivcontent.tables import level_c as rows
@@ -47,8 +47,8 @@ STAGE_SPEED = 10
 CURRENT_SPEED = 14
 GLIDE_SPEED = 7
 CURRENT_DRIFT = 6  # tenths a tick: the light drifts with the current
-TRANSLUCENT_TILES_128 = 0
-WAVE = 1
+TRANSLUCENT_TILES_128 = TRANSLUCENCY["trans128"]
+WAVE = EFFECT["wave"]
 RIPPLE = dict(c4=0, c5=1, c6=10)  # start offset, speed, spring x 0.01: a swing of about 5 pixels
 REEF_ROWS = 150
 

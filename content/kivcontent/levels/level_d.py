@@ -26,9 +26,10 @@ import os
 from kivcontent import art, generators
 from kivcontent.levels import formats
 from kivcontent.levels import level_d_tiles as pictures
-from kivcontent.levels.script import BOSS_RUN_ENTRY, Script, spawn, step
+from kivcontent.levels.script import BLENDING, BOSS_RUN_ENTRY, EFFECT, TRANSLUCENCY, Script, spawn, step
 from kivcontent.levels.stage_kit import (Stage, clear_the_field, halt_for, loop_records, neighbours, read_plan,
                                          release, scroll_speed, waves_of)
+from kivcontent.tables import headers
 from kivcontent.tables import level_d as rows
 
 FOLDER = "levelD"
@@ -53,11 +54,13 @@ LOOP_LABELS = {MAGMA: "loop_magma", SMOKE: "loop_smoke"}
 HALT_RATES = {MAGMA: 5, SMOKE: 8}
 STAGE_SPEED = 10  # speed code: 1.0 pixel a tick (times the level's factor)
 RUSH_SPEED = 17
-MIDBOSS_RECORD = 37  # the engine forces its hit points to 120 on level 3
+# The record whose hit points the engine forces to 120 on this level.
+MIDBOSS_RECORD = headers.constants("levels/level_loader.h", "levels")["kScriptFixRecord"]
 MIDBOSS_HP = 120
 BOSS_HP = 260
 # The heat haze on the magma: a wave effect in slot 0 (start offset, speed, spring x 0.01), drawn masked.
-HAZE = dict(c2=0, c3=1, c4=0, c5=2, c6=30, c11=0)
+TILES_128 = TRANSLUCENCY["trans128"]  # opcode 40: translucent tiles through trans 128
+HAZE = dict(c2=0, c3=EFFECT["wave"], c4=0, c5=2, c6=30, c11=BLENDING["masked"])
 MOLTEN_TICKS = 14
 FURNACE_TICKS = 10
 CONVEYOR_TICKS = 6
@@ -270,7 +273,7 @@ def make_script():
     s.reserve(BOSS_RUN_ENTRY, "boss-run entry: the boss music (a boss run starts no level music)",
               "boss_run_entry", step("bossMusic", c1=BOSS_TUNE))
     s.sequence("setup", "row 0 of the floor: stage speed, heat haze on the magma, smoke through trans 128",
-               [scroll_speed(STAGE_SPEED, 0), step("layerEffect", c1=MAGMA, **HAZE), step("layerTranslucency", c1=0)])
+               [scroll_speed(STAGE_SPEED, 0), step("layerEffect", c1=MAGMA, **HAZE), step("layerTranslucency", c1=TILES_128)])
     loop_records(s, LOOP_LABELS)
     s.sequence("wave_drones_left", "six slag drones from the top left: in, hold and fire, out",
                [drones(40, rows.L_IN)])

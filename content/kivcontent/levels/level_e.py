@@ -24,7 +24,7 @@ from kivcontent import art, generators
 from kivcontent.levels import formats
 from kivcontent.levels import level_e_tiles as pictures
 from kivcontent.levels.level_d import PLAN_COMMENT, PlanTiles
-from kivcontent.levels.script import Script, step
+from kivcontent.levels.script import BLENDING, BOSS_RUN, EFFECT, TRANSLUCENCY, Script, step
 from kivcontent.levels.stage_kit import (SIREN_PAN, Stage, clear_the_field, halt_for, loop_records, read_plan, release,
                                          scroll_speed, waves_of)
 from kivcontent.tables import level_e as rows
@@ -54,10 +54,10 @@ HALT_RATES = {SKY: 4, CLOUDS: 8, RAIN: 14}
 FAR_LAYERS = (SKY, CLOUDS, RAIN)
 STAGE_SPEED = 10
 GUST_SPEED = 19
-BOSS_RUN_RECORD = 71  # run by the engine when a boss run reaches record 250 on level 4
+BOSS_RUN_RECORD = BOSS_RUN["levelE"]  # run by the engine when a boss run reaches record 250 on level 4
 # The rain's sway: a wave effect in slot 0 (start offset, speed, spring x 0.01), blended translucent.
-RAIN_SWAY = dict(c2=0, c3=1, c4=0, c5=3, c6=12, c11=1)
-CLOUDS_THIN, CLOUDS_NORMAL = 2, 0  # opcode 40: trans 64, trans 128
+RAIN_SWAY = dict(c2=0, c3=EFFECT["wave"], c4=0, c5=3, c6=12, c11=BLENDING["translucent"])
+CLOUDS_THIN, CLOUDS_NORMAL = TRANSLUCENCY["trans64"], TRANSLUCENCY["trans128"]  # opcode 40
 LIGHTNING_DARK_TICKS, LIGHTNING_LIT_TICKS = 150, 5
 MAST_TICKS = 24
 PAD_TICKS = 12

@@ -20,7 +20,7 @@ The grid mask (neighbours_mask) serves level G too.
 """
 from kivcontent import generators
 from kivcontent.levels import formats, level_f_tiles as pictures
-from kivcontent.levels.script import Script, spawn, step
+from kivcontent.levels.script import BLENDING, BLENDING_VALUE, EFFECT, TRANSLUCENCY, Script, spawn, step
 from kivcontent.levels.stage_kit import (SECOND_TUNE_LABEL, Stage, clear_the_field, defeat_then_second_tune,
                                          final_defeat, halt_for, loop_records, neighbours, scroll_speed,
                                          timed_sequences, waves_of)
@@ -51,9 +51,8 @@ HALT_RATES = {LAVA: 3, ASH: 8}  # while a boss holds the terraces still: each la
 STAGE_SPEED = 10  # speed code: 1.0 pixel a tick
 RAPIDS_SPEED = 17
 WAVE_AMPLITUDE = (0, 2, 40)  # lava shimmer: start offset, speed, spring x 0.01 (about 5 pixels either way)
-EFFECT_WAVE = 1
-BLEND_MASKED = 0
-BLENDING_VALUE = 7  # the eighth effect value chooses how the effect path is blended
+EFFECT_WAVE = EFFECT["wave"]
+BLEND_MASKED = BLENDING["masked"]  # BLENDING_VALUE, the eighth effect value, chooses the blending
 
 GARDEN_ROWS = 152
 # Crag stretches in garden rows (the crags scroll faster, so their own rows are scaled); no crag is in view
@@ -142,7 +141,7 @@ FIGHT_COMMENTS = ("the Cinder Bloom stirs: stragglers destroyed, a siren, the se
 def make_script():
     s = Script(FOLDER)
     s.sequence("setup", "row 0 of the terraces: stage speed 1.0, ash through trans 128, the lava shimmers",
-               [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=0),
+               [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=TRANSLUCENCY["trans128"]),
                 step("layerEffect", c1=LAVA, c2=0, c3=EFFECT_WAVE, c4=WAVE_AMPLITUDE[0], c5=WAVE_AMPLITUDE[1],
                      c6=WAVE_AMPLITUDE[2], **{"c%d" % (4 + BLENDING_VALUE): BLEND_MASKED})])
     loop_records(s, LOOP_LABELS)

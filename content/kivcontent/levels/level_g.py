@@ -19,7 +19,7 @@ sea and the rigs back at their depths, record 76 starts the boss tune.
 from kivcontent import generators
 from kivcontent.levels import formats, level_g_tiles as pictures
 from kivcontent.levels.level_f import FIGHT_LABELS, fight_records, neighbours_mask
-from kivcontent.levels.script import Script, step
+from kivcontent.levels.script import BLENDING, BLENDING_VALUE, BOSS_RUN, EFFECT, TRANSLUCENCY, Script, step
 from kivcontent.levels.stage_kit import Stage, loop_records, scroll_speed, timed_sequences, waves_of
 from kivcontent.tables import level_g as rows
 
@@ -44,11 +44,11 @@ LOOP_PATTERNS = {SEA: (24, 2), MIST: (20, 3)}
 LOOP_LABELS = {SEA: "loop_sea", MIST: "loop_mist"}
 HALT_RATES = {SEA: 4, MIST: 8}
 STAGE_SPEED, RUSH_SPEED = 10, 16
-MIST_TRANSLUCENCY = 1  # trans 90
+MIST_TRANSLUCENCY = TRANSLUCENCY["trans90"]
 SWELL = (0, 1, 20)  # the sea's wave effect: start offset, speed, spring x 0.01 (a slow roll of about 3 pixels)
-EFFECT_WAVE, BLEND_MASKED, BLENDING_VALUE = 1, 0, 7
+EFFECT_WAVE, BLEND_MASKED = EFFECT["wave"], BLENDING["masked"]
 # The engine's boss-run start records of this level.
-BOSS_RUN_DEPTHS_RECORD, BOSS_RUN_MUSIC_RECORD = 50, 76
+BOSS_RUN_DEPTHS_RECORD, BOSS_RUN_MUSIC_RECORD = BOSS_RUN["levelGDepths"], BOSS_RUN["levelGMusic"]
 GAP_FILLER = "unused: keeps the sequences clear of a pinned record"
 
 RIG_ROWS = 150

@@ -23,7 +23,7 @@ The autotiled slabs and the plume layer serve level K too.
 """
 from kivcontent import generators
 from kivcontent.levels import formats, level_h_tiles as pictures
-from kivcontent.levels.script import Script, spawn, step
+from kivcontent.levels.script import BLENDING, BOSS_RUN, BOSS_RUN_SKIPPED, EFFECT, TRANSLUCENCY, Script, spawn, step
 from kivcontent.levels.stage_kit import (SECOND_TUNE_LABEL, Stage, add_sequences, clear_the_field,
                                          defeat_then_second_tune, final_defeat, halt_for, layer_rates, loop_records,
                                          neighbours, scroll_speed, waves_of)
@@ -53,12 +53,12 @@ HALT_RATES = {VOID: 4, DRIFT: 7, PLUMES: 12}
 STAGE_SPEED = 10  # speed code: 1.0 pixel a tick
 RUSH_SPEED = 17
 # The heat shimmer on the drifting layer: opcode 21 wave (type 1) values p, q and spring, drawn masked.
-WAVE = 1
+WAVE = EFFECT["wave"]
 SHIMMER = (0, 2, 35)
-MASKED = 0
+MASKED = BLENDING["masked"]
 # The boss-run records this level's index makes the engine run and disable.
-BOSS_RUN_START = 174
-DISABLED_IN_BOSS_RUN = (1, 43, 150, 167, 168)
+BOSS_RUN_START = BOSS_RUN["levelH"]
+DISABLED_IN_BOSS_RUN = tuple(BOSS_RUN_SKIPPED["levelHSkipped"])
 LAST_DISABLED_WAVE = 43  # the first half's waves end at this record
 
 
@@ -128,7 +128,7 @@ WAVES_B = [
 def make_script():
     s = Script(FOLDER)
     s.sequence("setup", "row 0 of the islands: stage speed 1.0, translucent plumes, the heat shimmer",
-               [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=0),
+               [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=TRANSLUCENCY["trans128"]),
                 step("layerEffect", c1=DRIFT, c2=0, c3=WAVE, c4=SHIMMER[0], c5=SHIMMER[1], c6=SHIMMER[2],
                      c11=MASKED)])
     s.place(BOSS_RUN_START, "boss_run_start", "boss run: the stage speed (the engine set 5.0) and the void's drift",

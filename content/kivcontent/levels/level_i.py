@@ -24,7 +24,7 @@ the check that every scripted row of it runs.
 """
 from kivcontent import generators
 from kivcontent.levels import formats, level_i_tiles as pictures
-from kivcontent.levels.script import Ref, Script, spawn, step
+from kivcontent.levels.script import BLENDING, BOSS_RUN, EFFECT, TRANSLUCENCY, Ref, Script, spawn, step
 from kivcontent.levels.stage_kit import (MARKER_ROW, Stage, add_sequences, clear_the_field, defeat_with_tune, halt_for,
                                          hunters_in_threes, layer_rates, loop_records, neighbours, parts_watch,
                                          phase_two, scroll_speed, waves_of)
@@ -40,7 +40,7 @@ SIDEBAR = "png/system/sidebar_kivship.png"  # the engine's fixed choice for leve
 MUSIC = {"stage": "mod/levelI.xm", "mid-boss": "mod/levelI1.xm", "boss": "mod/boss09.xm"}
 SECOND_TUNE = 1  # mod/levelI1.xm
 BOSS_TUNE = 9  # mod/boss09.xm
-BOSS_RUN_START = 96  # the engine runs this record when a boss run opens the gate on level 8
+BOSS_RUN_START = BOSS_RUN["levelI"]  # the engine runs this record when a boss run opens the gate on level 8
 WIDTH = 10
 EMPTY = formats.EMPTY_TILE
 
@@ -56,8 +56,8 @@ LOOP_LABELS = {SKY: "loop_sky", SAILS: "loop_sails", SHAFTS: "loop_shafts"}
 HALT_RATES = {SKY: 4, SAILS: 7, SHAFTS: 12}  # tenths: the sky keeps moving while a boss holds the hull
 STAGE_SPEED = 10
 DASH_SPEED = 18
-TRANS_64 = 2  # opcode 40: translucent tiles through trans 64
-WAVE, MASKED = 1, 0  # layer effect type and blending of the effect path
+TRANS_64 = TRANSLUCENCY["trans64"]  # opcode 40: translucent tiles through trans 64
+WAVE, MASKED = EFFECT["wave"], BLENDING["masked"]  # layer effect type and blending of the effect path
 RIPPLE_ROWS = 4  # every fourth row of the sail pattern flips the ripple
 RIPPLES = [(0, 1, 20), (0, -1, 20)]  # start offset, speed, spring x 100 of the two ripple phases
 

@@ -21,7 +21,7 @@ starts the boss tune, and the relay's rows come in a few rows later.
 from kivcontent import generators
 from kivcontent.levels import formats, level_j_tiles as pictures
 from kivcontent.levels.level_i import EMPTY, PlanTiles, check_timeline, composite_pieces, plan_cells
-from kivcontent.levels.script import Ref, Script, spawn, step
+from kivcontent.levels.script import BLENDING, BOSS_RUN, CHECKER_STEPS, EFFECT, TRANSLUCENCY, Ref, Script, spawn, step
 from kivcontent.levels.stage_kit import (Stage, add_sequences, clear_the_field, defeat_with_tune, halt_for,
                                          hunters_in_threes, layer_rates, loop_records, parts_watch, phase_two,
                                          scroll_speed, waves_of)
@@ -36,7 +36,7 @@ SIDEBAR = "png/system/sidebar_tech7.png"  # the engine's fixed choice for level 
 MUSIC = {"stage": "mod/levelJ.xm", "mid-boss": "mod/levelJ1.xm", "boss": "mod/boss010.xm"}
 SECOND_TUNE = 1
 BOSS_TUNE = 10  # mod/boss010.xm
-BOSS_RUN_START = 46  # the engine runs this record when a boss run opens the gate on level 9
+BOSS_RUN_START = BOSS_RUN["levelJ"]  # the engine runs this record when a boss run opens the gate on level 9
 WIDTH = 10
 
 SKY, FLOES, STATION, PYLONS, SNOW = 0, 1, 2, 3, 4
@@ -52,10 +52,9 @@ LOOP_LABELS = {SKY: "loop_sky", FLOES: "loop_floes", PYLONS: "loop_pylons", SNOW
 HALT_RATES = {SKY: 4, FLOES: 6, SNOW: 14}  # the pylons stand still with the station
 FAR_LAYERS = (SKY, FLOES, PYLONS, SNOW)
 STAGE_SPEED, WHITEOUT_SPEED, APPROACH_SPEED = 10, 16, 7
-TRANS_128 = 0
-CHECKERBOARD, DISSOLVE, MASKED = 5, 3, 0
+TRANS_128 = TRANSLUCENCY["trans128"]
+CHECKERBOARD, DISSOLVE, MASKED = EFFECT["checkerboard"], EFFECT["dissolve"], BLENDING["masked"]
 SIGNAL_COLOURS = (104, 107)  # rose2..rose5, neighbouring indexes: the checkerboard's colour swings between them
-CHECKER_STEPS = 9  # the engine's colour value is nine steps per index
 SIGNAL_FADE = -2  # the dissolve's threshold falls by 2 of 250 a tick: the sky is gone in about two seconds
 DISSOLVE_NONE = 250
 

@@ -20,7 +20,7 @@ Script byte 250 marks where a boss run would begin.
 from kivcontent import generators
 from kivcontent.levels import formats, level_h_tiles as pictures
 from kivcontent.levels.level_h import autotile, plume_layer
-from kivcontent.levels.script import Script, spawn, step
+from kivcontent.levels.script import BLENDING, EFFECT, TRANSLUCENCY, Script, spawn, step
 from kivcontent.levels.stage_kit import (SECOND_TUNE_LABEL, Stage, add_sequences, clear_the_field,
                                          defeat_then_second_tune, final_defeat, halt_for, hunters_in_threes,
                                          loop_records, scroll_speed, waves_of)
@@ -49,10 +49,11 @@ HALT_RATES = {GALAXY: 5, HULKS: 8, VEILS: 14}
 STAGE_SPEED = 12
 RUSH_SPEED = 20
 # The galaxy layer's dissolve (opcode 21 type 3): the share of blocks shown grows by the rate every tick.
-DISSOLVE = 3
+DISSOLVE = EFFECT["dissolve"]
 SHOWN_ALL = 250
 FADE_IN, FADE_OUT, FADE_BACK = 2, -1, 3
-MASKED = 0
+MASKED = BLENDING["masked"]
+TILES_128 = TRANSLUCENCY["trans128"]  # opcode 40: translucent tiles through trans 128
 
 
 def dissolve(start, rate):
@@ -117,7 +118,7 @@ WAVES_B = [
 def make_script():
     s = Script(FOLDER)
     s.sequence("setup", "row 0 of the fortress: stage speed 1.2, translucent veils, the galaxy dissolving in",
-               [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=0), dissolve(0, FADE_IN)])
+               [step("scrollSpeed", c1=STAGE_SPEED, c2=0), step("layerTranslucency", c1=TILES_128), dissolve(0, FADE_IN)])
     loop_records(s, LOOP_LABELS)
     add_sequences(s, WAVES_A)
     s.sequence("midboss_warning", "the sentinel arrives: stragglers destroyed, a siren, the second tune",

@@ -20,7 +20,20 @@ NEXT_RECORD = SCR["nextRecord"]
 COLUMNS = ["opcode"] + ["c%d" % n for n in range(1, 31)] + ["next"]
 FIRST_RESERVED = 249  # 249..252 and 254 are rewritten by opcode 27, 250 is the boss-run entry, 255 the final cash-in
 BOSS_RUN_ENTRY = RECORD["bossRushStart"]
+# The records a boss run starts with on the levels that prepare their boss fight, and those it disables.
+BOSS_RUN = headers.constants(HEADER, "record.bossRun")
+BOSS_RUN_SKIPPED = headers.arrays(HEADER, "record.bossRun")
 RESERVED = {249, 250, 251, 252, 253, 254, 255}
+
+# The numbers the layer opcodes take, as the engine names them: layer effect kinds (opcode 21's c3), the
+# effect path's blending (the effect value BLENDING_VALUE), the checkerboard's steps per colour index, and the
+# tile translucency of opcode 40.
+LAYERS_HEADER = "levels/layers.h"
+EFFECT = headers.enumerators(LAYERS_HEADER, "levels.LayerEffectKind")
+BLENDING = headers.enumerators(LAYERS_HEADER, "levels.EffectBlending")
+BLENDING_VALUE = headers.constants(LAYERS_HEADER, "levels")["kBlendingValue"]
+CHECKER_STEPS = headers.constants(LAYERS_HEADER, "levels")["kCheckerSteps"]
+TRANSLUCENCY = headers.enumerators("levels/script.h", "levels.TileTranslucency")
 
 
 class Ref:

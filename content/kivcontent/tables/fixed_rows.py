@@ -29,7 +29,7 @@ values (the engine scales them by skill).
 """
 from kivcontent import fixed_sprites as fx
 from kivcontent.audio.effects import SLOT
-from kivcontent.tables import blocks, circles, explosions, frames, moves, shots, shrapnel, sound_slots
+from kivcontent.tables import blocks, circles, explosions, frames, headers, moves, shots, shrapnel, sound_slots
 from kivcontent.tables import thing_actions as actions
 from kivcontent.tables import thing_types as types
 from kivcontent.tables.common import NEXT_ROW, TableError
@@ -80,8 +80,22 @@ def explosion(number, comment, **cells):
 # --- engine numbers ------------------------------------------------------------------------------
 
 SPLITTER, SPLINTER, BONUS, BULWARK = 25, 251, 100, 114
-CHAIN_BULLETS = {158: "levelB", 16: "levelC", 57: "levelE, levelG and levelH", 68: "levelF"}
-CHAIN_TYPES = (111, 158, 16, 4, 57, 68)  # 111 is level A's, 4 the global round bullet
+# The types the Chain-mode emitter fires, by level: level A's is a row of its own (tables/level_a.py), 4 the
+# global round bullet (tables/thing_types.py); the others are defined here, each named by the levels it serves.
+CHAIN_BY_LEVEL = headers.arrays("levels/chain_emitter.h", "levels")["kEmitterTypes"]
+CHAIN_TYPES = tuple(dict.fromkeys(CHAIN_BY_LEVEL))
+
+
+def _chain_bullets():
+    served = {}
+    for index, number in enumerate(CHAIN_BY_LEVEL):
+        if number not in (CHAIN_BY_LEVEL[0], types.BULLET_ROUND):
+            served.setdefault(number, []).append("level" + chr(ord("A") + index))
+    return {number: ", ".join(names[:-1]) + " and " + names[-1] if len(names) > 1 else names[0]
+            for number, names in served.items()}
+
+
+CHAIN_BULLETS = _chain_bullets()
 CLONE_FRAME_960, CLONE_FRAME_963 = 572, 7  # 7 is the global needle (frames.BULLET_NEEDLE)
 ROW_279_FRAME, ROWS_638_FRAME, BONUS_FRAME = 457, 861, 913
 CANNON_FRAME = 453  # the ship's V.Cannon shot, written by tables/player.py

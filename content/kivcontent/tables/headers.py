@@ -4,7 +4,9 @@ A header holds `namespace X { constexpr int name = column; ... }`; columns it
 does not name are called "column<n>". A namespace nested in another is named
 by its path ("scr.spawn"); the constants of a namespace are its own, not
 those of the namespaces nested in it. One declaration may name several
-constants (`constexpr int c1 = 1, c2 = 2;`).
+constants (`constexpr int c1 = 1, c2 = 2;`); arrays are read apart. The engine's typed values are
+read the same way: `enum class Name : int { a = 0, b = 1, };` inside a
+namespace, every enumerator with its number written out.
 """
 import os
 import re
@@ -55,15 +57,46 @@ def _namespace_body(text, path, header):
 
 def constants(header, namespace):
     """{name: value} of the integer constants of one namespace of a header under src/."""
-    path = os.path.join(SOURCE_ROOT, "src", header)
-    with open(path, encoding="utf-8") as f:
-        text = re.sub(r"//[^\n]*", "", f.read())
+    text = _text(header)
     found = {}
     for declaration in DECLARATION.findall(_own_text(_namespace_body(text, namespace, header))):
         for part in declaration.split(","):
             match = DECLARATOR.match(part)
             if match:
                 found[match.group(1)] = int(match.group(2))
+    return found
+
+
+def arrays(header, namespace):
+    """{name: [values]} of the integer arrays of one namespace (`constexpr int name[n] = {a, b};`)."""
+    found = {}
+    body = _own_text(_namespace_body(_text(header), namespace, header))
+    for name, values in re.findall(r"constexpr\s+int\s+(\w+)\s*\[[^\]]*\]\s*=\s*\{([^}]*)\}\s*;", body):
+        found[name] = [int(v) for v in values.split(",") if v.strip()]
+    return found
+
+
+def _text(header):
+    with open(os.path.join(SOURCE_ROOT, "src", header), encoding="utf-8") as f:
+        return re.sub(r"//[^\n]*", "", f.read())
+
+
+def enumerators(header, path):
+    """{name: value} of an enum class of a header under src/, named by its namespace path and its own name
+    ("levels.LayerEffectKind"); each enumerator must give its number."""
+    namespace, _, name = path.rpartition(".")
+    text = _namespace_body(_text(header), namespace, header) if namespace else _text(header)
+    match = re.search(r"enum\s+class\s+%s\s*:\s*int\s*\{([^}]*)\}" % re.escape(name), text)
+    if not match:
+        raise HeaderError("%s has no enum class %s" % (header, path))
+    found = {}
+    for part in match.group(1).split(","):
+        if not part.strip():
+            continue
+        declarator = DECLARATOR.match(part)
+        if not declarator:
+            raise HeaderError("%s: enumerator %r of %s gives no number" % (header, part.strip(), path))
+        found[declarator.group(1)] = int(declarator.group(2))
     return found
 
 

@@ -12,7 +12,7 @@ Skill scaling happens in the engine: delays are written as the Expert values.
 """
 from kivcontent import sprites as spr
 from kivcontent.palette import index
-from kivcontent.tables import explosions, frames, sound_slots
+from kivcontent.tables import explosions, frames, headers, sound_slots
 from kivcontent.tables import thing_types as types
 from kivcontent.tables.codes import (AIM, AIM_SNAP, AT_SHIP, BRAKE, CENTRE, CLONE_FASTER, CLONE_PAIR_12, CLONE_PAIR_32,
                                      CLONE_STRETCH, FOLLOW, FOLLOWED_Z, GO_TO, IN_FRONT, KEEP, LIFE_COMMAND, LINK_FREE,
@@ -55,7 +55,7 @@ FR_FLAME = flicker(121, "vent fire", spr.A_FLAME)  # 121, 122
 # --- row numbers of the other tables -------------------------------------------------------------
 
 # Thing types.
-CHAIN_BULLET = 111  # the engine's Chain-mode emitter type on level A
+CHAIN_BULLET = headers.arrays("levels/chain_emitter.h", "levels")["kEmitterTypes"][0]  # the emitter's type on level A
 GUNSHIP, MINE, LANCER, TUG, TURRET = 140, 141, 142, 143, 144
 SNAKE_HEAD, SNAKE_SEGMENT, SNAKE_SPACER, SNAKE_ROOT = 145, 146, 147, 148
 CRAWLER, WARDEN, POD, PLASMA, BLAST, DEBRIS, FLAME = 149, 150, 151, 152, 153, 154, 160

@@ -1,5 +1,14 @@
 """Sample slots (rows of data/sound.dat) that the definition tables name, taken from the sound catalogue by role."""
 from kivcontent.audio.effects import SLOT
+from kivcontent.tables import headers
+
+# The slots the engine plays by number (src/audio/sample_slots.h) must hold the sounds it plays there.
+ENGINE_ROLES = {"move": "menu_move", "confirm": "menu_confirm", "extraLife": "extra_life",
+                "countdownBeep": "countdown_beep"}
+for _name, _slot in headers.constants("audio/sample_slots.h", "audio.slot").items():
+    if SLOT[ENGINE_ROLES[_name]] != _slot:
+        raise ValueError("the engine plays slot %d as its %s sound, the catalogue has %s there"
+                         % (_slot, _name, ENGINE_ROLES[_name]))
 
 MAIN_GUN = SLOT["main_gun"]
 SHIP_DESTROYED = SLOT["ship_destruction"]
