@@ -9,10 +9,11 @@ constexpr int kLogicRate = 60;
 constexpr int kMinimumTickRate = 35;
 constexpr int kHardwareTicksPerSecond = 1193181;
 
-// The tick clock. Written by the game loop and the menu loop (which count and spend the ticks), by the
-// screens that wait or discard ticks of their own (frontend's ending, stage tally, initials, the
-// menus' animations; render/text.cpp's wait for a key), by the level loader (the counter restarts with
-// a level) and by kivreplay and the benchmarks, which drive the clock themselves.
+// The tick clock. Written by the shared tick loop (shell/tick_loop.cpp, which spends the ticks and counts
+// them), by the screens that wait or discard ticks of their own or step the counter for their animations
+// (frontend's ending, stage tally, initials, title, intro, options, the menus' parity; render/text.cpp's
+// wait for a key), by the level loader (the counter restarts with a level) and by kivreplay and the
+// benchmarks, which drive the clock themselves.
 struct Clock {
   // Incremented by the tick interrupt on the library's timer thread (locked with LOCK_VARIABLE), spent
   // by the loops on the main thread.
