@@ -51,8 +51,8 @@ struct Extras {
 // - a played demo (input/demo.cpp): the skill, explosions, ship speed and game mode of its header, raw;
 // - kivreplay, the benchmarks, the fuzzers and the tests, which set up a run themselves.
 // The fields hold the raw numbers of the file or the demo (any value): they are classified where they
-// are used (levels::currentMode(), render's screen mode checks, ...), so damaged values take the same
-// path they always did.
+// are used (currentMode() in levels/game_mode.h, currentControlMethod() below, render's
+// currentScreenMode() and currentScalingEffect()), so damaged values take the same path they always did.
 extern Settings options;
 // The extras screen and the settings file; start-up raises simulateLag before the first screen.
 extern Extras extras;
