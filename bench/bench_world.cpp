@@ -28,7 +28,7 @@
 #include "replay.h"
 #include "resources/archive.h"
 #include "resources/tables.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/game_tick.h"
@@ -116,9 +116,9 @@ void startLevelARun() {
   leaveAnyRun();
   worldChanged();
   input::demo.playbackRequested = false;
-  shell::scoreAttackFlag = 1;
-  shell::bossRushFlag = 0;
-  shell::coursePosition = kLevelA;
+  shell::session.scoreAttackFlag = 1;
+  shell::session.bossRushFlag = 0;
+  shell::session.coursePosition = kLevelA;
   shell::newGameReset();
   player::life.neverDestroyed = true;
   shell::loadLevelAtCoursePosition();
@@ -249,7 +249,7 @@ void saveSnapshot() {
   copyArray(s.events, levels::timedEvents);
   copyArray(s.layers, levels::layers);
   copyArray(s.weapons, player::loadout.weapons);
-  copyArray(s.cursors, shell::randomCursors);
+  copyArray(s.cursors, shell::randomTable.cursors);
   s.placement = things::placement;
   s.scanLimit = things::tableScan.thingLimit;
   s.particleScanLimit = things::tableScan.particleLimit;
@@ -258,7 +258,7 @@ void saveSnapshot() {
   s.shipX = player::ship.x;
   s.shipY = player::ship.y;
   s.scrollSpeed = levels::scroll.speed;
-  s.logicTickCounter = shell::logicTickCounter;
+  s.logicTickCounter = shell::clock.logicTickCounter;
 }
 
 }  // namespace
@@ -282,8 +282,8 @@ void leaveWorld() {
 const char* weaveDemoPath() { return KIV_WEAVE_DEMO; }
 
 void openScreen(int mode, int look) {
-  scores::settings.scalingEffect = look;
-  render::setDisplayMode(render::fallbackPolicy::reportFailure, mode);
+  settings::options.scalingEffect = look;
+  render::setDisplayMode(render::FallbackPolicy::reportFailure, mode);
 }
 
 long long replayWeaveTo(long long tick) {
@@ -298,7 +298,7 @@ long long replayWeaveTo(long long tick) {
 }
 
 void replayTick() {
-  shell::pendingTicks = 1;
+  shell::clock.pendingTicks = 1;
   shell::processLogicTick();
 }
 
@@ -324,7 +324,7 @@ void buildWorstCase() {
   fireUntilFull();
   fillParticles(lcg);
   addCopiedLayers();
-  shell::drawOrderDirty = 1;
+  shell::loopFlags.drawOrderDirty = 1;
   saveSnapshot();
   worstCaseStanding = true;
 }
@@ -344,7 +344,7 @@ void restoreWorstCase() {
   copyArray(levels::timedEvents, s.events);
   copyArray(levels::layers, s.layers);
   copyArray(player::loadout.weapons, s.weapons);
-  copyArray(shell::randomCursors, s.cursors);
+  copyArray(shell::randomTable.cursors, s.cursors);
   things::placement = s.placement;
   things::tableScan.thingLimit = s.scanLimit;
   things::tableScan.thingLiveBound =
@@ -356,12 +356,12 @@ void restoreWorstCase() {
   player::ship.x = s.shipX;
   player::ship.y = s.shipY;
   levels::scroll.speed = s.scrollSpeed;
-  shell::logicTickCounter = s.logicTickCounter;
-  shell::drawOrderDirty = 1;
+  shell::clock.logicTickCounter = s.logicTickCounter;
+  shell::loopFlags.drawOrderDirty = 1;
 }
 
 void gameTick() {
-  shell::pendingTicks = 1;
+  shell::clock.pendingTicks = 1;
   shell::processLogicTick();
 }
 

@@ -66,9 +66,9 @@ void scaleByTwo(benchmark::State& state) {
 }
 BENCHMARK(scaleByTwo)
     ->Name("scale_by_two")
-    ->Arg(render::scalingEffect::horizontal)
-    ->Arg(render::scalingEffect::vertical)
-    ->Arg(render::scalingEffect::smooth)
+    ->Arg(render::effectNumber(render::ScalingEffect::horizontal))
+    ->Arg(render::effectNumber(render::ScalingEffect::vertical))
+    ->Arg(render::effectNumber(render::ScalingEffect::smooth))
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -49,10 +49,11 @@ void present(benchmark::State& state) {
 
 void presentCases(benchmark::internal::Benchmark* b) {
   using namespace render;
-  const int unscaled[] = {screenMode::full640, screenMode::window400};
-  const int doubled[] = {screenMode::full800, screenMode::window800, screenMode::monitorTurnedCcw,
-                         screenMode::monitorTurnedCw};
-  for (int mode : unscaled) b->Args({mode, scalingEffect::off});
+  const int unscaled[] = {screenModeNumber(ScreenMode::full640), screenModeNumber(ScreenMode::window400)};
+  const int doubled[] = {screenModeNumber(ScreenMode::full800), screenModeNumber(ScreenMode::window800),
+                         screenModeNumber(ScreenMode::monitorTurnedCcw),
+                         screenModeNumber(ScreenMode::monitorTurnedCw)};
+  for (int mode : unscaled) b->Args({mode, effectNumber(ScalingEffect::off)});
   for (int mode : doubled) {
     for (int look = 0; look < kScalingEffectCount; ++look) b->Args({mode, look});
   }

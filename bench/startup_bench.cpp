@@ -58,7 +58,8 @@ BENCHMARK(definitionTables)->Name("start_up/definition_tables")->Unit(benchmark:
 void toFirstFrame(benchmark::State& state) {
   worldChanged();
   for (auto _ : state) {
-    openScreen(render::screenMode::window800, render::scalingEffect::horizontal);
+    openScreen(render::screenModeNumber(render::ScreenMode::window800),
+               render::effectNumber(render::ScalingEffect::horizontal));
     resources::openMainArchive();
     resources::openPatchArchive();
     shell::initialiseGameData();

@@ -4,7 +4,7 @@
 #include "fuzz_support.h"
 #include "input/demo.h"
 #include "player/loadout.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -20,13 +20,13 @@ void describe() {
 
 // Playback replaces the header settings and puts them back at the end.
 void play() {
-  scores::defaultSettings();
-  int skill = scores::settings.skill;
-  int course = shell::course;
+  settings::defaultSettings();
+  int skill = settings::options.skill;
+  int course = shell::session.course;
   input::startDemoPlayback(kDemoName);
   while (input::playBackControls()) {
   }
-  if (scores::settings.skill != skill || shell::course != course) __builtin_trap();
+  if (settings::options.skill != skill || shell::session.course != course) __builtin_trap();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "fuzz_support.h"
 #include "scores/highscores.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -31,10 +31,11 @@ void useTables() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::start();
-  scores::defaultSettings();
-  shell::course = 0;
+  settings::defaultSettings();
+  shell::session.course = 0;
   char name[scores::kScoreFileNameSize];
-  scores::scoreFileName(name, sizeof name, scores::settings.skill, scores::settings.gameMode, shell::course);
+  scores::scoreFileName(name, sizeof name, settings::options.skill, settings::options.gameMode,
+                        shell::session.course);
   fuzzsupport::writeFile(name, data, size);
   fuzzsupport::guarded([] {
     scores::readScoreTables();

@@ -125,13 +125,13 @@ void play(bool invulnerable) {
   shell::loadLevelAtCoursePosition();
   for (int tick = 1; tick <= kMaxTicks; ++tick) {
     if (player::life.state == player::LifeState::gameOver) break;
-    shell::pendingTicks = 1;
+    shell::clock.pendingTicks = 1;
     shell::processLogicTick();
     if (!input::demo.playing || frontend::leaving()) break;
     if (tick % kDrawEvery != 0) continue;
-    if (shell::drawOrderDirty) {
+    if (shell::loopFlags.drawOrderDirty) {
       things::rebuildDrawOrder();
-      shell::drawOrderDirty = 0;
+      shell::loopFlags.drawOrderDirty = 0;
     }
     render::drawGameFrame();
   }

@@ -4,7 +4,7 @@
 #include "frontend/value_names.h"
 #include "fuzz_support.h"
 #include "input/controls.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "things/particles.h"
 
 namespace {
@@ -12,13 +12,14 @@ namespace {
 // What the game does with the values it read before a menu shows them: the
 // controls read through the bindings, the shrapnel amount, the value names.
 void useSettings() {
-  for (int method : {scores::controlMethod::keyboard, scores::controlMethod::joystick}) {
-    scores::settings.controlMethod = method;
+  for (settings::ControlMethod method :
+       {settings::ControlMethod::keyboard, settings::ControlMethod::joystick}) {
+    settings::setControlMethod(method);
     input::readControls();
     input::readControlsPlainly();
   }
   things::setShrapnelAmount();
-  const scores::Settings& s = scores::settings;
+  const settings::Settings& s = settings::options;
   const char* names[] = {frontend::controlMethodName(s.controlMethod), frontend::skillName(s.skill),
                          frontend::gameModeName(s.gameMode),           frontend::shipSpeedName(s.shipSpeed),
                          frontend::explosionsName(s.explosions),       frontend::screenModeName(s.screenMode),
@@ -32,16 +33,16 @@ void useSettings() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::start();
-  fuzzsupport::writeFile(scores::kSettingsFileName, data, size);
-  fuzzsupport::writeFile(scores::kExtrasFileName, data, size);
-  scores::defaultSettings();
-  scores::defaultExtras();
+  fuzzsupport::writeFile(settings::kSettingsFileName, data, size);
+  fuzzsupport::writeFile(settings::kExtrasFileName, data, size);
+  settings::defaultSettings();
+  settings::defaultExtras();
   fuzzsupport::guarded([] {
-    scores::loadSettings();
-    scores::loadExtras();
+    settings::loadSettings();
+    settings::loadExtras();
     useSettings();
-    scores::saveSettings();
-    scores::saveExtras();
+    settings::saveSettings();
+    settings::saveExtras();
   });
   fuzzsupport::takeLastMessage();
   return 0;

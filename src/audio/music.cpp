@@ -11,7 +11,7 @@
 #include "audio/sound_device.h"
 #include "audio/track_title.h"
 #include "resources/archive.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 
 namespace audio {
 namespace {
@@ -27,7 +27,7 @@ void registerDumbOnce() {
   std::atexit(dumb_exit);
 }
 
-bool musicRequestsIgnored() { return soundDevice.musicDisabled || scores::settings.musicVolume == 0; }
+bool musicRequestsIgnored() { return soundDevice.musicDisabled || settings::options.musicVolume == 0; }
 
 }  // namespace
 
@@ -48,8 +48,8 @@ void startMusic(const char* path) {
   al_duh_set_priority(started, kMusicVoicePriority);
   module = loaded;
   player = started;
-  setMusicVolume(scores::settings.musicVolume);
-  if (scores::extras.showMusicInfo) showTrackTitle(name);
+  setMusicVolume(settings::options.musicVolume);
+  if (settings::extras.showMusicInfo) showTrackTitle(name);
 }
 
 void stopMusic() {
@@ -74,9 +74,9 @@ void pollMusic() {
   if (player) al_poll_duh(player);
 }
 
-void halveMusicForPause() { setMusicVolume(scores::settings.musicVolume / 2); }
+void halveMusicForPause() { setMusicVolume(settings::options.musicVolume / 2); }
 
-void restoreMusicAfterPause() { setMusicVolume(scores::settings.musicVolume); }
+void restoreMusicAfterPause() { setMusicVolume(settings::options.musicVolume); }
 
 bool musicPlaying() { return player != nullptr; }
 

@@ -4,11 +4,10 @@
 #include <allegro.h>
 
 #include <algorithm>
-
 #include <cstdlib>
 
 #include "audio/sound_device.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 
 namespace audio {
 
@@ -29,9 +28,9 @@ bool validSlot(int slot) { return slot >= 0 && slot < resources::kMaxSamples; }
 int playWithReduction(int slot, int pan, int reduction) {
   if (!validSlot(slot) || sampleCooldowns[slot] != 0) return kNoVoice;
   SAMPLE* sample = resources::samples.slots[slot];
-  if (!sample || scores::settings.soundVolume == 0) return kNoVoice;
+  if (!sample || settings::options.soundVolume == 0) return kNoVoice;
   int jitter = std::rand() % kVolumeJitter;
-  int volume = scores::settings.soundVolume - jitter - reduction + kVolumeJitterCentre;
+  int volume = settings::options.soundVolume - jitter - reduction + kVolumeJitterCentre;
   int voice =
       samplePlayer(sample, std::clamp(volume, 0, kMaxSoundVolume), std::clamp(pan, 0, kMaxPan), kNormalFrequency, 0);
   sampleCooldowns[slot] = kReplayCooldown;

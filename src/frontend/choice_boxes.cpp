@@ -12,7 +12,7 @@
 #include "render/present.h"
 #include "render/text.h"
 #include "scores/online.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/timing.h"
 
 namespace frontend {
@@ -50,7 +50,7 @@ int wrapped(int value, int low, int high) {
   return value;
 }
 
-bool oddTick() { return shell::logicTickCounter % 2 != 0; }
+bool oddTick() { return shell::clock.logicTickCounter % 2 != 0; }
 
 void drawSpeeds(BITMAP* box, int speed) {
   for (int s = 0; s < kShipSpeeds; ++s)
@@ -60,10 +60,10 @@ void drawSpeeds(BITMAP* box, int speed) {
 void drawSkillMeter(BITMAP* box, int skill, bool confirmed) {
   render::drawOpaqueText(box, skillName(skill), kNameX, kValueY, normal);
   // Master fills the meter as Expert does; its blinking marks it instead.
-  const int filled = skill < scores::kMaxSkill ? skill : scores::kMaxSkill - 1;
+  const int filled = skill < settings::kMaxSkill ? skill : settings::kMaxSkill - 1;
   const int right = kMeterLeft + kMeterStep * filled;
   int colour = kMeterColour;
-  if (skill == scores::kMaxSkill) colour = confirmed || oddTick() ? render::colour::outline : kMeterColour;
+  if (skill == settings::kMaxSkill) colour = confirmed || oddTick() ? render::colour::outline : kMeterColour;
   rectfill(box, kMeterLeft, kValueY, right, kMeterBottom, colour);
   rect(box, kMeterLeft, kValueY, kMeterRight, kMeterBottom, render::colour::outline);
 }
@@ -81,7 +81,7 @@ int steppedChoice(Question question, int value, int direction) {
     case Question::shipSpeed:
       return wrapped(value + direction, 0, kShipSpeeds - 1);
     case Question::skill:
-      return wrapped(value + direction, scores::kMinSkill, scores::kMaxSkill);
+      return wrapped(value + direction, settings::kMinSkill, settings::kMaxSkill);
     case Question::gameMode:
       break;
   }
@@ -89,7 +89,7 @@ int steppedChoice(Question question, int value, int direction) {
 }
 
 int& choiceSetting(Question question) {
-  scores::Settings& s = scores::settings;
+  settings::Settings& s = settings::options;
   if (question == Question::shipSpeed) return s.shipSpeed;
   if (question == Question::skill) return s.skill;
   return s.gameMode;
@@ -122,7 +122,7 @@ void stepChoiceBox() {
     c.abandoned = true;
     finishMenuLoop();
   }
-  ++shell::logicTickCounter;
+  ++shell::clock.logicTickCounter;
 }
 
 void drawChoiceBox(bool confirmed) {

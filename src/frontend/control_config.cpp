@@ -15,7 +15,7 @@
 #include "render/bitmaps.h"
 #include "render/present.h"
 #include "render/text.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/timing.h"
 
 namespace frontend {
@@ -48,7 +48,7 @@ const char* const kStickFormats[kDirectionRows] = {"JOY UP %i", "JOY DOWN %i", "
 
 int rowY(int row) { return kFirstRowY + kRowStep * row; }
 
-bool joystickMethod() { return scores::settings.controlMethod == scores::controlMethod::joystick; }
+bool joystickMethod() { return settings::currentControlMethod() == settings::ControlMethod::joystick; }
 
 const char* rowLabel(int row) {
   if (row < controlRow::lastBinding) return kBindingLabels[row];
@@ -68,23 +68,23 @@ const char* rowLabel(int row) {
 
 void rebind(int row) {
   waitForRelease();
-  const int method = scores::settings.controlMethod;
-  if (method == scores::controlMethod::keyboard) {
+  const settings::ControlMethod method = settings::currentControlMethod();
+  if (method == settings::ControlMethod::keyboard) {
     render::drawText(render::bitmaps.playField, "PRESS KEY", kPressTextX, rowY(row), normal);
     render::presentFrame();
-    scores::settings.keyBindings[row] = readKeyPress();
-  } else if (method == scores::controlMethod::joystick) {
+    settings::options.keyBindings[row] = readKeyPress();
+  } else if (method == settings::ControlMethod::joystick) {
     render::drawText(render::bitmaps.playField, "PRESS BTN", kPressTextX, rowY(row), normal);
     render::presentFrame();
-    scores::settings.joystickBindings[row] = readJoystickPress();
+    settings::options.joystickBindings[row] = readJoystickPress();
   }
   waitForRelease();
   playMoveSound();
 }
 
 void swapFocus() {
-  int& keyBinding = scores::settings.keyBindings[controlRow::lastBinding];
-  int& joystickBinding = scores::settings.joystickBindings[controlRow::lastBinding];
+  int& keyBinding = settings::options.keyBindings[controlRow::lastBinding];
+  int& joystickBinding = settings::options.joystickBindings[controlRow::lastBinding];
   keyBinding = -keyBinding;
   joystickBinding = -joystickBinding;
 }
@@ -93,7 +93,7 @@ void act(int row) {
   if (row <= controlRow::lastBinding) {
     rebind(row);
   } else if (row == controlRow::setDefault) {
-    scores::defaultBindings();
+    settings::defaultBindings();
     playMoveSound();
   } else if (row == controlRow::swapFocus) {
     swapFocus();
@@ -142,13 +142,13 @@ void mouseStep() {
 }  // namespace
 
 bool eighthControlIsFocus() {
-  const scores::Settings& s = scores::settings;
+  const settings::Settings& s = settings::options;
   const int* bindings = joystickMethod() ? s.joystickBindings : s.keyBindings;
   return bindings[controlRow::lastBinding] < 0;
 }
 
 void bindingText(char* out, int size, int row) {
-  const scores::Settings& s = scores::settings;
+  const settings::Settings& s = settings::options;
   if (joystickMethod()) {
     const int b = s.joystickBindings[row];
     if (row < kDirectionRows && b < 0) {
@@ -168,14 +168,14 @@ void stepControlConfig() {
   keyboardStep();
   if (!leaving()) mouseStep();
   if (!leaving() && key[KEY_ESC]) act(controlRow::back);
-  ++shell::logicTickCounter;
+  ++shell::clock.logicTickCounter;
 }
 
 void drawControlConfig() {
   BITMAP* field = render::bitmaps.playField;
   drawMenuBackground();
   render::drawText(field, "Current Control", kLabelX, kCurrentControlY, normal);
-  render::drawText(field, controlMethodName(scores::settings.controlMethod), kValueX, kCurrentControlY,
+  render::drawText(field, controlMethodName(settings::options.controlMethod), kValueX, kCurrentControlY,
                    highlighted);
   char text[kBindingTextSize];
   for (int row = 0; row <= kLastRow; ++row) {

@@ -18,7 +18,7 @@
 #include "render/text.h"
 #include "resources/png.h"
 #include "resources/system_images.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "shell/timing.h"
 
@@ -48,7 +48,7 @@ const char* const kPilotNames[] = {"lame", "normal", "disturbed", "crazy"};
 BITMAP* pictures[kPictures] = {};
 
 void loadPictures() {
-  const int set = shell::course == shell::kSet2 ? 2 : 1;
+  const int set = shell::session.course == shell::kSet2 ? 2 : 1;
   for (int p = 0; p + 1 < kPictures; ++p) {
     char path[kPathSize];
     std::snprintf(path, sizeof path, "png/system/endgame%i_%02i.png", set, p + 1);
@@ -81,14 +81,14 @@ void turnPage() {
   e.riseTicks = 0;
   e.pageTick = kEndingPageGap;
   if (render::displayState.exclusive == 1) fadeOut(kEndingFadeSpeed);
-  shell::pendingTicks = 0;
+  shell::clock.pendingTicks = 0;
 }
 
 void fadeMusic() {
   EndingState& e = endingState;
   e.musicVolume -= e.musicStep;
   if (e.musicVolume < 0.0f) e.musicVolume = 0.0f;
-  if (shell::logicTickCounter % 2 == 0) audio::setMusicVolume(static_cast<int>(e.musicVolume));
+  if (shell::clock.logicTickCounter % 2 == 0) audio::setMusicVolume(static_cast<int>(e.musicVolume));
 }
 
 bool pilotDismissed() {
@@ -99,14 +99,14 @@ bool pilotDismissed() {
 }
 
 void drawPilot(BITMAP* picture) {
-  const int mode = scores::settings.screenMode;
-  const bool off = scores::settings.scalingEffect == render::scalingEffect::off;
+  const render::ScreenMode mode = render::currentScreenMode();
+  const bool off = render::currentScalingEffect() == render::ScalingEffect::off;
   const int y = render::displayState.fieldOffsetY;
-  if (mode == render::screenMode::full640 || mode == render::screenMode::window400) {
+  if (mode == render::ScreenMode::full640 || mode == render::ScreenMode::window400) {
     blit(picture, screen, 0, 0, 0, y, kPlainWidth, kPlainHeight);
   } else if (render::rotatedScreenMode()) {
     const fixed quarter = itofix(kQuarterTurn);
-    const fixed angle = mode == render::screenMode::monitorTurnedCcw ? quarter : -quarter;
+    const fixed angle = mode == render::ScreenMode::monitorTurnedCcw ? quarter : -quarter;
     pivot_scaled_sprite(screen, picture, kRotationPivotX, kRotationPivotY, picture->w / 2, picture->h / 2,
                         angle, itofix(off ? 2 : 1));
   } else if (off) {
@@ -122,9 +122,9 @@ void prepareEnding() {
   progress.endingSeenFlag = 1;
   EndingState& e = endingState;
   e = {};
-  e.musicVolume = static_cast<float>(scores::settings.musicVolume);
+  e.musicVolume = static_cast<float>(settings::options.musicVolume);
   e.musicStep = e.musicVolume / static_cast<float>(kEndingMusicFadeTicks);
-  shell::logicTickCounter = 0;
+  shell::clock.logicTickCounter = 0;
 }
 
 void stepEnding() {
@@ -134,18 +134,18 @@ void stepEnding() {
   ++e.pageTick;
   if (e.pageTick == -1 && render::displayState.exclusive == 1) {
     fadeIn(render::colourTables.palette, kEndingFadeSpeed);
-    shell::pendingTicks = 0;
+    shell::clock.pendingTicks = 0;
     e.riseTicks = 0;
   }
   if (e.pageTick >= kEndingPageTicks) turnPage();
   if (e.page == kFarewellPage) fadeMusic();
-  if (shell::logicTickCounter > kEndingLastTick || controlHeld(input::control::fire) || key[KEY_ESC]) {
+  if (shell::clock.logicTickCounter > kEndingLastTick || controlHeld(input::control::fire) || key[KEY_ESC]) {
     // Only an ending watched to its end shows the pilot.
-    e.showPilot = shell::logicTickCounter > kEndingLastTick - 1;
+    e.showPilot = shell::clock.logicTickCounter > kEndingLastTick - 1;
     finishMenuLoop();
     return;
   }
-  ++shell::logicTickCounter;
+  ++shell::clock.logicTickCounter;
 }
 
 void drawEnding() {
@@ -163,18 +163,19 @@ void drawEnding() {
 
 const char* pilotPicturePath(int skill, int effect, int screenMode) {
   static char path[kPathSize];
-  int k = skill - scores::kMinSkill;
+  int k = skill - settings::kMinSkill;
   if (k < 0) k = 0;
-  if (k > scores::kMaxSkill - scores::kMinSkill) k = scores::kMaxSkill - scores::kMinSkill;
-  const bool wholeOnScreen =
-      screenMode == render::screenMode::full640 || screenMode == render::screenMode::window400;
-  const bool scanlines = effect != render::scalingEffect::off && !wholeOnScreen;
+  if (k > settings::kMaxSkill - settings::kMinSkill) k = settings::kMaxSkill - settings::kMinSkill;
+  const render::ScreenMode mode = static_cast<render::ScreenMode>(screenMode);
+  const bool wholeOnScreen = mode == render::ScreenMode::full640 || mode == render::ScreenMode::window400;
+  const bool scanlines =
+      static_cast<render::ScalingEffect>(effect) != render::ScalingEffect::off && !wholeOnScreen;
   std::snprintf(path, sizeof path, "png/system/end_pilot_%s%s.png", kPilotNames[k], scanlines ? "_sl" : "");
   return path;
 }
 
 void showPilotPicture() {
-  const scores::Settings& s = scores::settings;
+  const settings::Settings& s = settings::options;
   BITMAP* picture = resources::loadRequiredImage(pilotPicturePath(s.skill, s.scalingEffect, s.screenMode));
   PALETTE own;
   for (int i = 0; i < render::kPaletteEntries; ++i) own[i] = resources::sharedPalette[i];
@@ -183,7 +184,7 @@ void showPilotPicture() {
   if (screen) drawPilot(picture);
   fadeIn(own, kPilotFadeSpeed);
   for (int poll = 0; poll < kPilotPolls && !platform::headless(); ++poll) {
-    if (pilotDismissed() || shell::quitRequested) break;
+    if (pilotDismissed() || shell::loopFlags.quitRequested) break;
     rest(kPilotPollMs);
   }
   fadeOut(kPilotFadeSpeed);
@@ -196,13 +197,13 @@ void showPilotPicture() {
 void endingSequence() {
   prepareEnding();
   loadPictures();
-  const bool wild = scores::settings.skill >= skillLevel::expert;
+  const bool wild = settings::options.skill >= skillLevel::expert;
   audio::startMusic(wild ? kWildMusic : kCalmMusic);
   render::installSidebarPicture(kEndingSidebar);
   runMenuLoop(stepEnding, drawEnding);
   freePictures();
   waitForRelease();
-  audio::setMusicVolume(scores::settings.musicVolume);
+  audio::setMusicVolume(settings::options.musicVolume);
   audio::stopMusic();
   if (endingState.showPilot) showPilotPicture();
 }

@@ -19,7 +19,7 @@
 #include "render/present.h"
 #include "render/text.h"
 #include "scores/highscores.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 
 namespace frontend {
@@ -61,13 +61,13 @@ int* extraOf(int item) {
   switch (item) {
     case extrasItem::simulateLagOn:
     case extrasItem::simulateLagOff:
-      return &scores::extras.simulateLag;
+      return &settings::extras.simulateLag;
     case extrasItem::musicInfoOn:
     case extrasItem::musicInfoOff:
-      return &scores::extras.showMusicInfo;
+      return &settings::extras.showMusicInfo;
     case extrasItem::scoreTagsOn:
     case extrasItem::scoreTagsOff:
-      return &scores::extras.showScoreTags;
+      return &settings::extras.showScoreTags;
     default:
       return nullptr;
   }
@@ -91,7 +91,7 @@ bool askRecordingName() {
 void recordDemo(bool scoreAttack) {
   if (!askRecordingName()) return;
   scores::readScoreTables();
-  shell::scoreAttackFlag = scoreAttack ? 1 : 0;
+  shell::session.scoreAttackFlag = scoreAttack ? 1 : 0;
   if (scoreAttack) {
     goTo(Screen::levelSelect);
   } else {
@@ -118,7 +118,7 @@ void playDemo() {
     if (FILE* f = std::fopen(name, "rb")) {
       std::fclose(f);
       scores::readScoreTables();
-      shell::scoreAttackFlag = 0;
+      shell::session.scoreAttackFlag = 0;
       goTo(Screen::playDemo);
       return;
     }
@@ -199,14 +199,14 @@ void activateExtrasItem(int item) {
       playDemo();
       break;
     case extrasItem::save:
-      scores::saveExtras();
+      settings::saveExtras();
       showStatus(status::saved);
       break;
     case extrasItem::load:
-      showStatus(scores::loadExtras());
+      showStatus(settings::loadExtras());
       break;
     case extrasItem::setDefault:
-      scores::defaultExtras();
+      settings::defaultExtras();
       showStatus(status::defaulted);
       break;
     default:
@@ -222,7 +222,7 @@ void stepExtras() {
   if (extrasState.statusCountdown > 0) --extrasState.statusCountdown;
   keyboardStep();
   activationStep();
-  audio::setMusicVolume(scores::settings.musicVolume);
+  audio::setMusicVolume(settings::options.musicVolume);
   if (!leaving() && key[KEY_ESC]) activateExtrasItem(extrasItem::back);
 }
 

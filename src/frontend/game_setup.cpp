@@ -18,7 +18,7 @@
 #include "render/present.h"
 #include "render/text.h"
 #include "scores/highscores.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "things/thing.h"
 
 namespace frontend {
@@ -57,7 +57,7 @@ bool abandon() {
 bool pickWeapons() {
   int first = 0;
   int second = 0;
-  const bool fixed = fixedWeaponPair(scores::settings.gameMode, &first, &second);
+  const bool fixed = fixedWeaponPair(settings::options.gameMode, &first, &second);
   if (fixed) {
     player::loadout.first = first;
     player::loadout.second = second;
@@ -68,22 +68,26 @@ bool pickWeapons() {
 }  // namespace
 
 bool fixedWeaponPair(int mode, int* first, int* second) {
-  switch (mode) {
-    case gameMode::absorb:
+  switch (static_cast<GameMode>(mode)) {
+    case GameMode::absorb:
       *first = player::weaponNumber(player::Weapon::bots);
       *second = player::weaponNumber(player::Weapon::vCannon);
       return true;
-    case gameMode::chain:
+    case GameMode::chain:
       *first = player::weaponNumber(player::Weapon::sLaser);
       *second = player::weaponNumber(player::Weapon::missiles);
       return true;
-    case gameMode::death:
+    case GameMode::death:
       *first = player::weaponNumber(player::Weapon::plasma);
       *second = player::weaponNumber(player::Weapon::implosion);
       return true;
-    default:
-      return false;
+    case GameMode::original:
+    case GameMode::sludge:
+    case GameMode::maniac:
+    case GameMode::massacre:
+      break;
   }
+  return false;  // a damaged number too
 }
 
 bool gameSetUp() {

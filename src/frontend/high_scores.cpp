@@ -16,7 +16,7 @@
 #include "render/text.h"
 #include "resources/system_images.h"
 #include "scores/highscores.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 
 namespace frontend {
@@ -40,13 +40,13 @@ constexpr int kTenthRowIndent = 10;  // one digit more: the numbers line up
 constexpr int kBoardLineY = 236;
 constexpr int kModeLineY = 248;  // the skill and course lines under it
 
-int nextSkill(int skill) { return skill >= scores::kMaxSkill ? scores::kMinSkill : skill + 1; }
-int previousSkill(int skill) { return skill <= scores::kMinSkill ? scores::kMaxSkill : skill - 1; }
+int nextSkill(int skill) { return skill >= settings::kMaxSkill ? settings::kMinSkill : skill + 1; }
+int previousSkill(int skill) { return skill <= settings::kMinSkill ? settings::kMaxSkill : skill - 1; }
 
 // Down and Up browse the modes, Right and Left the skills; true when one did.
 bool browse() {
   using namespace input::control;
-  scores::Settings& s = scores::settings;
+  settings::Settings& s = settings::options;
   if (controlHeld(down)) {
     s.gameMode = nextMenuGameMode(s.gameMode);
   } else if (controlHeld(up)) {
@@ -82,7 +82,7 @@ void prepareHighScores() {
 }
 
 int placeFinishedGame() {
-  const int place = scores::placeGameResult(runScore, shell::coursePosition);
+  const int place = scores::placeGameResult(runScore, shell::session.coursePosition);
   if (place != scores::kNoPlace) scores::storeInitials(place, initialsEntry(place + 1));
   scores::saveScoreTables();
   return place;

@@ -101,7 +101,7 @@ void drawStaticScreen() {
   render::presentFrame();
   clear_to_color(render::bitmaps.letter, 0);
   waitForRelease();
-  shell::pendingTicks = 0;
+  shell::clock.pendingTicks = 0;
 }
 
 void drawInitials() {

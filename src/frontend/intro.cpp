@@ -152,7 +152,7 @@ void drawScene(int scene, int m) {
       drawFourCopies(bigUgly, kUglies, towardZero(2.0f * h / 3.0f));
       break;
     case 3:
-      masked(shell::logicTickCounter % 2 == 0 ? blueprintA : blueprintB, 114, towardZero(e));
+      masked(shell::clock.logicTickCounter % 2 == 0 ? blueprintA : blueprintB, 114, towardZero(e));
       masked(metal, 0, towardZero(-100.0f - e / 2.0f));
       translucent(kivLogo, 0, towardZero(-e - 100.0f));
       break;
@@ -242,7 +242,7 @@ void stepIntro() {
     for (IntroSprite& sprite : s.sprites) sprite.active = false;
     if (s.scene == kSpriteScene) setUpIntroSprites();
   }
-  ++shell::logicTickCounter;
+  ++shell::clock.logicTickCounter;
 }
 
 void drawIntro() {
@@ -262,7 +262,7 @@ void runIntro() {
   render::installSidebarPicture(kIntroSidebar);
   loadImages();
   resetIntro();
-  shell::logicTickCounter = 0;
+  shell::clock.logicTickCounter = 0;
   runMenuLoop(stepIntro, drawIntro);
   freeImages();
   render::clearPlayArea();

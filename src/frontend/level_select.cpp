@@ -16,7 +16,7 @@
 #include "render/bitmaps.h"
 #include "render/text.h"
 #include "scores/highscores.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 
 namespace frontend {
@@ -103,9 +103,9 @@ void levelRowText(char* out, int size, int row) {
 }
 
 bool recordLevelRun() {
-  const bool bossRun = shell::bossRushFlag != 0;
-  const int entry = scores::levelEntryOfRun(shell::coursePosition, bossRun);
-  shell::bossRushFlag = 0;
+  const bool bossRun = shell::session.bossRushFlag != 0;
+  const int entry = scores::levelEntryOfRun(shell::session.coursePosition, bossRun);
+  shell::session.bossRushFlag = 0;
   const bool record = scores::levelRunQualifies(entry, runScore);
   if (record) scores::storeLevelRecord(entry, runScore, initialsEntry(kLevelRecordPlace));
   scores::saveScoreTables();
@@ -113,7 +113,7 @@ bool recordLevelRun() {
 }
 
 void prepareLevelSelect() {
-  shell::course = shell::kSet1;
+  shell::session.course = shell::kSet1;
   scores::readScoreTables();
   levels::setCourseOrder(shell::kSet1);
   levelSelectState = {0, false};

@@ -17,7 +17,7 @@
 #include "render/screenshot.h"
 #include "render/text.h"
 #include "resources/system_images.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/shutdown.h"
 #include "shell/tick_loop.h"
 #include "shell/timing.h"
@@ -165,7 +165,7 @@ int readJoystickPress() {
 }
 
 void computePointer() {
-  if (scores::settings.screenMode == render::screenMode::window800) {
+  if (render::currentScreenMode() == render::ScreenMode::window800) {
     pointer.x = (mouseX() + kPointerHotSpot) / 2 + kPointerModeOffsetX;
     pointer.y = (mouseY() + kPointerHotSpot) / 2;
   } else {
@@ -177,7 +177,7 @@ void computePointer() {
 void placePointer(int x, int y) {
   int mx = x;
   int my = y;
-  if (scores::settings.screenMode == render::screenMode::window800) {
+  if (render::currentScreenMode() == render::ScreenMode::window800) {
     mx = 2 * x - kPointerModeShiftX;
     my = 2 * y + kPointerHotSpot;
   }
@@ -234,14 +234,15 @@ void drawMenuBackground() {
 }
 
 void refreshMenuPalette(int period) {
-  if (render::displayState.exclusive == 1 && shell::logicTickCounter % period == 0)
+  if (render::displayState.exclusive == 1 && shell::clock.logicTickCounter % period == 0)
     render::applyGamePalette();
 }
 
 bool handleF1() {
   if (!key[KEY_F1]) return false;
-  scores::settings.screenMode = render::screenMode::full800;
-  render::setDisplayMode(render::fallbackPolicy::fallBack, render::screenMode::full800);
+  settings::options.screenMode = render::screenModeNumber(render::ScreenMode::full800);
+  render::setDisplayMode(render::FallbackPolicy::fallBack,
+                         render::screenModeNumber(render::ScreenMode::full800));
   if (!platform::headless()) {
     while (key[KEY_F1]) waitPass();
   }
@@ -265,18 +266,18 @@ void quitFromMenu() {
 void readMenuControls(void (*read)()) {
   // The mouse method reads nothing, which would leave stale controls: menus
   // read the keyboard instead.
-  int method = scores::settings.controlMethod;
-  if (method == scores::controlMethod::mouse)
-    scores::settings.controlMethod = scores::controlMethod::keyboard;
+  const int method = settings::options.controlMethod;
+  if (settings::currentControlMethod() == settings::ControlMethod::mouse)
+    settings::setControlMethod(settings::ControlMethod::keyboard);
   read();
-  scores::settings.controlMethod = method;
+  settings::options.controlMethod = method;  // the raw number back, whatever it was
 }
 
 void menuService() {
-  shell::tickParity = 0;
+  shell::clock.tickParity = 0;
   readMenuControls();
   render::takeScreenshot();
-  if (shell::quitRequested) quitFromMenu();
+  if (shell::loopFlags.quitRequested) quitFromMenu();
 }
 
 void finishMenuLoop() { loopFinished = true; }

@@ -182,7 +182,7 @@ const char* fileNameEntry(const char* prompt, NameKind kind) {
     // The entry has no menu loop of its own; the close button and F12 are
     // served here as every menu serves them.
     render::takeScreenshot();
-    if (shell::quitRequested) quitFromMenu();
+    if (shell::loopFlags.quitRequested) quitFromMenu();
     if (keypressed()) {
       const NameKey k = nameEntryKey(readkey());
       if (k == NameKey::cancelled) return nameEntry.name;

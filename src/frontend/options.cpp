@@ -17,7 +17,7 @@
 #include "render/text.h"
 #include "resources/system_images.h"
 #include "scores/highscores.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/timing.h"
 
 namespace frontend {
@@ -86,15 +86,18 @@ bool setIfChanged(int& field, int value) {
 }
 
 int steppedControlMethod(int method, int direction) {
-  using namespace scores::controlMethod;
-  if (method == mouse) return direction > 0 ? keyboard : joystick;
-  return method == keyboard ? joystick : keyboard;
+  using settings::ControlMethod;
+  const ControlMethod from = static_cast<ControlMethod>(method);
+  ControlMethod to = from == ControlMethod::keyboard ? ControlMethod::joystick : ControlMethod::keyboard;
+  if (from == ControlMethod::mouse) to = direction > 0 ? ControlMethod::keyboard : ControlMethod::joystick;
+  return static_cast<int>(to);
 }
 
 int steppedGameMode(int mode, int direction) {
-  const int next = std::clamp(mode + direction, gameMode::original, gameMode::death);
-  if (next == gameMode::sludge || next == gameMode::maniac)
-    return direction > 0 ? gameMode::massacre : gameMode::original;
+  const int next = std::clamp(mode + direction, modeNumber(GameMode::original), modeNumber(GameMode::death));
+  const GameMode stepped = static_cast<GameMode>(next);
+  if (stepped == GameMode::sludge || stepped == GameMode::maniac)
+    return modeNumber(direction > 0 ? GameMode::massacre : GameMode::original);
   return next;
 }
 
@@ -111,24 +114,24 @@ void showStatus(int message) {
 void testResolution() {
   OptionsState& o = optionsState;
   if (o.pendingMode == o.appliedMode) return;
-  if (render::setDisplayMode(render::fallbackPolicy::reportFailure, o.pendingMode) == 0) {
+  if (render::setDisplayMode(render::FallbackPolicy::reportFailure, o.pendingMode) == 0) {
     o.appliedMode = o.pendingMode;
     return;
   }
-  render::setDisplayMode(render::fallbackPolicy::reportFailure, o.fallbackMode);
+  render::setDisplayMode(render::FallbackPolicy::reportFailure, o.fallbackMode);
   o.pendingMode = o.fallbackMode;
   o.appliedMode = o.fallbackMode;
 }
 
 void modesFromScreenMode() {
-  optionsState.pendingMode = scores::settings.screenMode;
-  optionsState.appliedMode = scores::settings.screenMode;
-  optionsState.fallbackMode = scores::settings.screenMode;
+  optionsState.pendingMode = settings::options.screenMode;
+  optionsState.appliedMode = settings::options.screenMode;
+  optionsState.fallbackMode = settings::options.screenMode;
 }
 
 void setDefaultOptions() {
-  scores::defaultSettings();
-  render::setDisplayMode(render::fallbackPolicy::fallBack, scores::settings.screenMode);
+  settings::defaultSettings();
+  render::setDisplayMode(render::FallbackPolicy::fallBack, settings::options.screenMode);
   modesFromScreenMode();
   startMenuMusic();
   showStatus(status::defaulted);
@@ -136,10 +139,10 @@ void setDefaultOptions() {
 
 void leaveOptions() {
   const OptionsState& o = optionsState;
-  scores::settings.screenMode = o.pendingMode;
+  settings::options.screenMode = o.pendingMode;
   if (o.pendingMode != o.appliedMode &&
-      render::setDisplayMode(render::fallbackPolicy::reportFailure, o.pendingMode) != 0)
-    render::setDisplayMode(render::fallbackPolicy::reportFailure, o.fallbackMode);
+      render::setDisplayMode(render::FallbackPolicy::reportFailure, o.pendingMode) != 0)
+    render::setDisplayMode(render::FallbackPolicy::reportFailure, o.fallbackMode);
   scores::readScoreTables();
   goTo(Screen::title);
 }
@@ -154,10 +157,10 @@ void rowAction(int row) {
   } else {
     if (row == optionRow::testResolution) testResolution();
     if (row == optionRow::save) {
-      scores::saveSettings();
+      settings::saveSettings();
       showStatus(status::saved);
     }
-    if (row == optionRow::load) showStatus(scores::loadSettings());
+    if (row == optionRow::load) showStatus(settings::loadSettings());
     if (row == optionRow::setDefault) setDefaultOptions();
     playMoveSound();
   }
@@ -220,7 +223,7 @@ void drawVolumeBar(int y, int volume) {
 }
 
 const char* valueText(int row) {
-  const scores::Settings& s = scores::settings;
+  const settings::Settings& s = settings::options;
   switch (row) {
     case optionRow::control:
       return controlMethodName(s.controlMethod);
@@ -244,7 +247,7 @@ const char* valueText(int row) {
 }  // namespace
 
 bool changeOption(int row, int direction) {
-  scores::Settings& s = scores::settings;
+  settings::Settings& s = settings::options;
   switch (row) {
     case optionRow::sound:
       return setIfChanged(s.soundVolume, std::clamp(s.soundVolume + direction * kVolumeStep, 0, kMaxVolume));
@@ -254,7 +257,7 @@ bool changeOption(int row, int direction) {
     case optionRow::control:
       return setIfChanged(s.controlMethod, steppedControlMethod(s.controlMethod, direction));
     case optionRow::skill:
-      return setIfChanged(s.skill, std::clamp(s.skill + direction, scores::kMinSkill, scores::kMaxSkill));
+      return setIfChanged(s.skill, std::clamp(s.skill + direction, settings::kMinSkill, settings::kMaxSkill));
     case optionRow::gameMode:
       return setIfChanged(s.gameMode, steppedGameMode(s.gameMode, direction));
     case optionRow::shipSpeed:
@@ -280,7 +283,7 @@ void prepareOptions() {
   optionsState.latch = false;
   optionsState.status = status::none;
   optionsState.statusCountdown = 0;
-  shell::logicTickCounter = 0;
+  shell::clock.logicTickCounter = 0;
 }
 
 void stepOptions() {
@@ -290,14 +293,14 @@ void stepOptions() {
   if (handleF1()) modesFromScreenMode();
   keyboardStep();
   if (!leaving()) mouseStep();
-  audio::setMusicVolume(scores::settings.musicVolume);
+  audio::setMusicVolume(settings::options.musicVolume);
   if (leaving()) return;
   if (key[KEY_ESC]) {
     playConfirmSound();
     leaveOptions();
     return;
   }
-  ++shell::logicTickCounter;
+  ++shell::clock.logicTickCounter;
 }
 
 void drawOptions() {
@@ -308,8 +311,8 @@ void drawOptions() {
     if (r.arrows && resources::systemImages.button)
       draw_sprite(field, resources::systemImages.button, kFirstArrowLeft, r.y);
     render::drawText(field, r.label, kLabelX, r.y, normal);
-    if (row == optionRow::sound) drawVolumeBar(r.y, scores::settings.soundVolume);
-    if (row == optionRow::music) drawVolumeBar(r.y, scores::settings.musicVolume);
+    if (row == optionRow::sound) drawVolumeBar(r.y, settings::options.soundVolume);
+    if (row == optionRow::music) drawVolumeBar(r.y, settings::options.musicVolume);
     if (r.valueX) render::drawText(field, valueText(row), r.valueX, r.y, highlighted);
   }
   if (optionsState.statusCountdown > 0)

@@ -47,7 +47,7 @@ void resetPreviewPlayState() {
   things::freeThingRings();
   things::freeAllParticles();
   player::freeAttachedEffects();
-  shell::logicTickCounter = 0;
+  shell::clock.logicTickCounter = 0;
   levels::scroll.speed = 0.0f;
   levels::scroll.target = 0.0f;
   levels::deactivateAllLayers();

@@ -12,7 +12,7 @@
 #include "render/display.h"
 #include "render/sidebars.h"
 #include "scores/highscores.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "shell/game_tick.h"
 #include "shell/timing.h"
@@ -22,7 +22,7 @@ namespace frontend {
 Screen frontEndDestination() {
   const bool outOfLives = player::gameOverEnded();
   if (!outOfLives || input::demo.playing) return Screen::title;
-  if (shell::scoreAttackFlag == 0 && shell::bossRushFlag == 0) return Screen::highScoresEntry;
+  if (shell::session.scoreAttackFlag == 0 && shell::session.bossRushFlag == 0) return Screen::highScoresEntry;
   return Screen::levelSelectResult;
 }
 
@@ -33,10 +33,10 @@ void returnToFrontEnd() {
   if (render::displayState.exclusive == 1) render::applyGamePalette();
   color_map = &render::colourTables.trans128;
   render::installSidebarPicture(kMenuSidebarPath);
-  shell::logicTickCounter = 0;
-  shell::tickParity = 0;
-  shell::pausedFlag = 0;
-  audio::setMusicVolume(scores::settings.musicVolume);
+  shell::clock.logicTickCounter = 0;
+  shell::clock.tickParity = 0;
+  shell::loopFlags.pausedFlag = 0;
+  audio::setMusicVolume(settings::options.musicVolume);
   const Screen next = frontEndDestination();
   if (next == Screen::title) {
     player::life.state = player::LifeState::alive;

@@ -26,9 +26,9 @@ int chosenLevel = 0;
 // A whole course plays its course order; a single level or the BOSS run
 // plays the level numbered by the course position itself.
 int firstLevel() {
-  if (shell::scoreAttackFlag || shell::bossRushFlag) return shell::coursePosition;
+  if (shell::session.scoreAttackFlag || shell::session.bossRushFlag) return shell::session.coursePosition;
   // A demo header may hold any position: the catalogue guards the order's edges.
-  return levels::levelAtCoursePosition(shell::coursePosition);
+  return levels::levelAtCoursePosition(shell::session.coursePosition);
 }
 
 void resetGameCounters() { progress.extraStagePlayedFlag = 0; }
@@ -40,10 +40,10 @@ void play(int level) {
 
 // The flags a run needs while its questions are asked.
 void prepareRun() {
-  if (chosenRun == Run::levelRun) shell::scoreAttackFlag = 1;
+  if (chosenRun == Run::levelRun) shell::session.scoreAttackFlag = 1;
   if (chosenRun == Run::bossRun) {
-    shell::scoreAttackFlag = 0;
-    shell::coursePosition = 0;
+    shell::session.scoreAttackFlag = 0;
+    shell::session.coursePosition = 0;
   }
 }
 
@@ -63,12 +63,12 @@ int beginChosenRun() {
   prepareRun();
   resetGameCounters();
   if (chosenRun == Run::normalGame) {
-    shell::bossRushFlag = 0;
-    shell::scoreAttackFlag = 0;
+    shell::session.bossRushFlag = 0;
+    shell::session.scoreAttackFlag = 0;
   } else if (chosenRun == Run::levelRun) {
-    shell::coursePosition = chosenLevel;
+    shell::session.coursePosition = chosenLevel;
   } else {
-    shell::bossRushFlag = 1;
+    shell::session.bossRushFlag = 1;
   }
   shell::newGameReset();
   if (chosenRun == Run::bossRun) player::scoring.powerGauge = 0;

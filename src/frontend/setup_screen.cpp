@@ -8,7 +8,7 @@
 
 #include "render/colour_tables.h"
 #include "resources/system_images.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 
 namespace frontend {
 
@@ -60,7 +60,7 @@ void drawSetUpFrame(BITMAP* field) {
 }
 
 int horizontalMouseMovement() {
-  if (scores::settings.controlMethod != scores::controlMethod::mouse || !mouse_driver) return 0;
+  if (settings::currentControlMethod() != settings::ControlMethod::mouse || !mouse_driver) return 0;
   int mx = 0;
   int my = 0;
   get_mouse_mickeys(&mx, &my);

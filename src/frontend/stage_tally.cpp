@@ -27,7 +27,7 @@
 #include "render/display.h"
 #include "render/text.h"
 #include "resources/system_images.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "shell/timing.h"
 #include "things/placement.h"
@@ -62,7 +62,7 @@ bool extraLifeStage(int position) { return position == 0 || position == 2; }
 int mishaps() { return player::life.deaths + player::shields.uses; }
 
 void giveExtraLife() {
-  if (!extraLifeStage(shell::coursePosition) || shell::scoreAttackFlag ||
+  if (!extraLifeStage(shell::session.coursePosition) || shell::session.scoreAttackFlag ||
       player::life.lives == player::kUnlimitedLives)
     return;
   ++player::life.lives;
@@ -118,8 +118,8 @@ void enterTally() {
     draw_sprite(render::bitmaps.playField, resources::systemImages.tally, 0, kPictureY);
   waitForRelease();
   shell::installTickInterrupt(shell::kLogicRate);
-  shell::logicTickCounter = 0;
-  shell::pendingTicks = 0;
+  shell::clock.logicTickCounter = 0;
+  shell::clock.pendingTicks = 0;
 }
 
 // The demo ends with the run; a played-back demo goes back to the title.
@@ -137,7 +137,7 @@ void carryOut(const TallyNext& next) {
   switch (next.kind) {
     case AfterTally::nextLevel:
       levels::loadLevel(next.level);
-      shell::pendingTicks = 0;
+      shell::clock.pendingTicks = 0;
       input::clearControls();
       goTo(Screen::game);
       break;
@@ -156,15 +156,15 @@ void carryOut(const TallyNext& next) {
 }  // namespace
 
 TallyBonuses tallyBonuses() {
-  const int skill = scores::settings.skill;
+  const int skill = settings::options.skill;
   const int f = 2 * skill + 1;
   const float t = things::placement.targetsSpawned;
   const float d = player::scoring.hitTargetCount;
   TallyBonuses b = {};
   b.destruction = static_cast<int>(d / t * static_cast<float>(kDestructionFactor) * static_cast<float>(f));
   b.perfect = player::life.diedThisLevel ? 0 : kPerfectPerSkill * skill + kPerfectBase;
-  const int position = shell::coursePosition;
-  const bool wholeCourse = !shell::bossRushFlag && !shell::scoreAttackFlag;
+  const int position = shell::session.coursePosition;
+  const bool wholeCourse = !shell::session.bossRushFlag && !shell::session.scoreAttackFlag;
   const bool cleanCourse = position == kCourseStages - 1 && mishaps() < kFewMishaps;
   const bool extraStage = position == kCourseStages && mishaps() >= kFewMishaps;
   if (wholeCourse && (cleanCourse || extraStage)) b.completion = f * player::life.lives * kCompletionFactor;
@@ -172,7 +172,7 @@ TallyBonuses tallyBonuses() {
 }
 
 void prepareTally() {
-  shell::tickParity = 0;
+  shell::clock.tickParity = 0;
   float& t = things::placement.targetsSpawned;
   float& d = player::scoring.hitTargetCount;
   if (t == 0.0f) t = 1.0f;
@@ -205,7 +205,7 @@ void stepTally() {
     return;
   }
   scrollStrips();
-  if (++shell::logicTickCounter == kTallyMusicTick) audio::startMusic(kTallyMusic);
+  if (++shell::clock.logicTickCounter == kTallyMusicTick) audio::startMusic(kTallyMusic);
 }
 
 void drawTally() {
@@ -231,16 +231,16 @@ void drawTally() {
 }
 
 TallyNext nextAfterTally() {
-  if (shell::scoreAttackFlag) return {AfterTally::levelSelect, 0};
-  const int position = ++shell::coursePosition;
-  if (shell::bossRushFlag) {
+  if (shell::session.scoreAttackFlag) return {AfterTally::levelSelect, 0};
+  const int position = ++shell::session.coursePosition;
+  if (shell::session.bossRushFlag) {
     if (position < kBossRunStages) return {AfterTally::nextLevel, levels::levelAtCoursePosition(position)};
-    shell::coursePosition = kBossRunStages;
+    shell::session.coursePosition = kBossRunStages;
     return {AfterTally::levelSelect, 0};
   }
   if (position < kCourseStages) return {AfterTally::nextLevel, levels::levelAtCoursePosition(position)};
-  const bool earned = mishaps() < kFewMishaps || scores::settings.gameMode >= gameMode::absorb;
-  if (scores::settings.skill >= scores::kMinSkill && earned && !progress.extraStagePlayedFlag) {
+  const bool earned = mishaps() < kFewMishaps || currentMode() >= GameMode::absorb;
+  if (settings::options.skill >= settings::kMinSkill && earned && !progress.extraStagePlayedFlag) {
     progress.extraStagePlayedFlag = 1;
     return {AfterTally::nextLevel, levels::kExtraLevel};
   }

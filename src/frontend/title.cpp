@@ -80,7 +80,7 @@ void placeOnCursor() {
 }
 
 void setCourse(int course) {
-  shell::course = course;
+  shell::session.course = course;
   scores::readScoreTables();
 }
 
@@ -161,8 +161,10 @@ void drawCourseSelector(BITMAP* field) {
   using render::fontVariant::normal;
   rect(field, 88, 138, 137, 148, render::colour::outline);
   rect(field, 139, 138, 189, 148, render::colour::outline);
-  render::drawOpaqueText(field, "SET 1 ", 89, 139, shell::course == shell::kSet1 ? highlighted : normal);
-  render::drawOpaqueText(field, "SET 2 ", 140, 139, shell::course == shell::kSet2 ? highlighted : normal);
+  render::drawOpaqueText(field, "SET 1 ", 89, 139,
+                         shell::session.course == shell::kSet1 ? highlighted : normal);
+  render::drawOpaqueText(field, "SET 2 ", 140, 139,
+                         shell::session.course == shell::kSet2 ? highlighted : normal);
 }
 
 }  // namespace
@@ -171,8 +173,8 @@ void prepareTitle() {
   input::demo.recording = input::Recording::none;
   input::demo.playing = 0;
   input::demo.playbackRequested = false;
-  shell::bossRushFlag = 0;
-  shell::logicTickCounter = 0;
+  shell::session.bossRushFlag = 0;
+  shell::clock.logicTickCounter = 0;
   titleState.attractTimer = 0;
   titleState.directionLatch = false;
   titleState.hovered = kNoItem;
@@ -206,7 +208,7 @@ void stepTitle() {
     return;
   }
   handleF1();
-  ++shell::logicTickCounter;
+  ++shell::clock.logicTickCounter;
 }
 
 void drawTitleNoise() {
@@ -245,7 +247,7 @@ void drawTitle() {
   drawCourseSelector(field);
   if (titleState.hovered != kNoItem) {
     const int k = titleState.hovered;
-    const int colour = shell::logicTickCounter % 2 ? kHoverColourOdd : render::colour::outline;
+    const int colour = shell::clock.logicTickCounter % 2 ? kHoverColourOdd : render::colour::outline;
     rect(field, 86, 148 + kItemStep * k, 195, 169 + kItemStep * k, colour);
   }
   drawTitleNoise();

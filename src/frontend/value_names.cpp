@@ -6,7 +6,7 @@
 #include "levels/game_mode.h"
 #include "render/display.h"
 #include "render/text.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 
 namespace frontend {
@@ -40,40 +40,46 @@ const char* scalingEffectName(int effect) {
   return pick(render::kScalingEffectLabels, render::kScalingEffectCount, effect);
 }
 
-int nextMenuGameMode(int mode) {
-  switch (mode) {
-    case gameMode::massacre:
-      return gameMode::absorb;
-    case gameMode::absorb:
-      return gameMode::chain;
-    case gameMode::chain:
-      return gameMode::death;
-    case gameMode::death:
-      return gameMode::original;
-    default:
-      return gameMode::massacre;
+int nextMenuGameMode(int raw) {
+  switch (static_cast<GameMode>(raw)) {
+    case GameMode::massacre:
+      return modeNumber(GameMode::absorb);
+    case GameMode::absorb:
+      return modeNumber(GameMode::chain);
+    case GameMode::chain:
+      return modeNumber(GameMode::death);
+    case GameMode::death:
+      return modeNumber(GameMode::original);
+    case GameMode::original:
+    case GameMode::sludge:
+    case GameMode::maniac:
+      break;
   }
+  return modeNumber(GameMode::massacre);  // a damaged number too
 }
 
-int previousMenuGameMode(int mode) {
-  switch (mode) {
-    case gameMode::massacre:
-      return gameMode::original;
-    case gameMode::absorb:
-      return gameMode::massacre;
-    case gameMode::chain:
-      return gameMode::absorb;
-    case gameMode::death:
-      return gameMode::chain;
-    case gameMode::original:
-      return gameMode::death;
-    default:
-      return gameMode::original;
+int previousMenuGameMode(int raw) {
+  switch (static_cast<GameMode>(raw)) {
+    case GameMode::massacre:
+      return modeNumber(GameMode::original);
+    case GameMode::absorb:
+      return modeNumber(GameMode::massacre);
+    case GameMode::chain:
+      return modeNumber(GameMode::absorb);
+    case GameMode::death:
+      return modeNumber(GameMode::chain);
+    case GameMode::original:
+      return modeNumber(GameMode::death);
+    case GameMode::sludge:
+    case GameMode::maniac:
+      break;
   }
+  return modeNumber(GameMode::original);  // a damaged number too
 }
 
 void modeSelectionLine(char* out, int size, int mode) {
-  const bool offered = mode == gameMode::original || mode >= gameMode::massacre;
+  const GameMode m = static_cast<GameMode>(mode);
+  const bool offered = m == GameMode::original || m >= GameMode::massacre;
   std::snprintf(out, size, "Mode  : %s", offered ? gameModeName(mode) : "...");
 }
 
@@ -88,12 +94,12 @@ void courseSelectionLine(char* out, int size, int course) {
 void drawSelectionLines(BITMAP* field, int x, int y, bool withCourse) {
   using render::fontVariant::highlighted;
   char line[kSelectionLineSize];
-  modeSelectionLine(line, sizeof line, scores::settings.gameMode);
+  modeSelectionLine(line, sizeof line, settings::options.gameMode);
   render::drawText(field, line, x, y, highlighted);
-  skillSelectionLine(line, sizeof line, scores::settings.skill);
+  skillSelectionLine(line, sizeof line, settings::options.skill);
   render::drawText(field, line, x, y + kSelectionLineStep, highlighted);
   if (!withCourse) return;
-  courseSelectionLine(line, sizeof line, shell::course);
+  courseSelectionLine(line, sizeof line, shell::session.course);
   render::drawText(field, line, x, y + 2 * kSelectionLineStep, highlighted);
 }
 

@@ -248,7 +248,7 @@ void stepCarousel() {
   advanceStripes();
   setPreviewControls();
   runPreviewTick();
-  ++shell::logicTickCounter;
+  ++shell::clock.logicTickCounter;
 }
 
 void drawCarousel() {

@@ -4,7 +4,7 @@
 #include <allegro.h>
 
 #include "platform/system.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 
 namespace input {
 
@@ -51,13 +51,13 @@ int focusState(int binding, bool fromKeyboard, bool plainly) {
 }
 
 void readKeyboard(bool plainly) {
-  const scores::Settings& s = scores::settings;
+  const settings::Settings& s = settings::options;
   for (int i = 0; i < control::focus; ++i) controlState[i] = keyState(s.keyBindings[i]);
   controlState[control::focus] = focusState(s.keyBindings[control::focus], true, plainly);
 }
 
 void readJoystick(bool plainly) {
-  const scores::Settings& s = scores::settings;
+  const settings::Settings& s = settings::options;
   poll_joystick();  // does nothing without a driver
   for (int i = 0; i < kDirectionCount; ++i) controlState[i] = directionState(s.joystickBindings[i], i);
   for (int i = kDirectionCount; i < control::focus; ++i) controlState[i] = buttonState(s.joystickBindings[i]);
@@ -70,25 +70,31 @@ void readJoystick(bool plainly) {
 }
 
 void read(bool plainly) {
-  switch (scores::settings.controlMethod) {
-    case scores::controlMethod::keyboard: readKeyboard(plainly); break;
-    case scores::controlMethod::joystick: readJoystick(plainly); break;
-    default: break;  // the mouse method leaves the controls as they are
+  switch (settings::currentControlMethod()) {
+    case settings::ControlMethod::keyboard:
+      readKeyboard(plainly);
+      break;
+    case settings::ControlMethod::joystick:
+      readJoystick(plainly);
+      break;
+    case settings::ControlMethod::none:
+    case settings::ControlMethod::mouse:
+      break;  // the controls stay as they are (a damaged number too)
   }
 }
 
 }  // namespace
 
-int joystickSetUp() {
-  int method = scores::controlMethod::keyboard;
+settings::ControlMethod joystickSetUp() {
+  settings::ControlMethod method = settings::ControlMethod::keyboard;
   if (!platform::headless()) {
     remove_joystick();
     if (install_joystick(JOY_TYPE_AUTODETECT) == 0) {
       clear_keybuf();
-      if (num_joysticks > 0) method = scores::controlMethod::joystick;
+      if (num_joysticks > 0) method = settings::ControlMethod::joystick;
     }
   }
-  scores::settings.controlMethod = method;
+  settings::setControlMethod(method);
   return method;
 }
 

@@ -1,12 +1,12 @@
 // The control state and the devices that fill it: keyboard, joystick 0 and the mouse method.
 #pragma once
 
-#include "scores/settings.h"
+#include "settings/settings.h"
 
 namespace input {
 
 // One control per binding of the settings.
-constexpr int kControlCount = scores::kControlCount;
+constexpr int kControlCount = settings::kControlCount;
 
 namespace control {
 constexpr int up = 0;
@@ -25,8 +25,8 @@ constexpr int focus = 7;
 extern int controlState[kControlCount];
 
 // Reinstalls the joystick driver with autodetection; returns the control
-// method it leaves (2 with a joystick found, otherwise 1) and sets it.
-int joystickSetUp();
+// method it leaves (joystick with a joystick found, otherwise keyboard) and sets it.
+settings::ControlMethod joystickSetUp();
 
 // Reads the devices of the settings' control method into the control state.
 void readControls();

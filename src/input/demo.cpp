@@ -5,7 +5,7 @@
 
 #include "input/controls.h"
 #include "player/loadout.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/errors.h"
 #include "shell/game_state.h"
 
@@ -46,14 +46,22 @@ int* headerSetting(int index) {
       return &player::loadout.first;
     case field::secondWeapon:
       return &player::loadout.second;
-    case field::coursePosition: return &shell::coursePosition;
-    case field::skill: return &scores::settings.skill;
-    case field::explosions: return &scores::settings.explosions;
-    case field::scoreAttack: return &shell::scoreAttackFlag;
-    case field::shipSpeed: return &scores::settings.shipSpeed;
-    case field::gameMode: return &scores::settings.gameMode;
-    case field::bossRush: return &shell::bossRushFlag;
-    default: return &shell::course;
+    case field::coursePosition:
+      return &shell::session.coursePosition;
+    case field::skill:
+      return &settings::options.skill;
+    case field::explosions:
+      return &settings::options.explosions;
+    case field::scoreAttack:
+      return &shell::session.scoreAttackFlag;
+    case field::shipSpeed:
+      return &settings::options.shipSpeed;
+    case field::gameMode:
+      return &settings::options.gameMode;
+    case field::bossRush:
+      return &shell::session.bossRushFlag;
+    default:
+      return &shell::session.course;
   }
 }
 

@@ -11,7 +11,7 @@
 #include "levels/game_mode.h"
 #include "levels/script.h"
 #include "player/ship.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/timing.h"
 #include "things/particles.h"
 #include "things/thing.h"
@@ -28,7 +28,7 @@ constexpr int kEmptyThingScanLimit = 32;
 constexpr int kEmptyParticleScanLimit = 16;
 
 bool emitterMayRun() {
-  return currentMode() == gameMode::chain && player::ship.state != player::ShipState::absent &&
+  return currentMode() == GameMode::chain && player::ship.state != player::ShipState::absent &&
          progress.bannerCountdown <= kBannerEnd && scriptFlags.bossPhase == 0;
 }
 
@@ -95,14 +95,14 @@ void decayShake() {
 }
 
 void checkSlowdown() {
-  uint32_t tick = shell::logicTickCounter;
-  if (scores::extras.simulateLag != 1 || tick <= kSlowdownStart || tick % kSlowdownPeriod != 0) return;
+  uint32_t tick = shell::clock.logicTickCounter;
+  if (settings::extras.simulateLag != 1 || tick <= kSlowdownStart || tick % kSlowdownPeriod != 0) return;
   int n = 0;
   for (const things::Thing& t : things::things) {
     if (t.state != things::ThingState::free && t.linkPrev == things::kNoSlot) ++n;
   }
   int rate = slowdownRate(n);
-  if (rate != shell::installedTickRate) shell::installTickInterrupt(rate);
+  if (rate != shell::clock.installedTickRate) shell::installTickInterrupt(rate);
 }
 
 }  // namespace

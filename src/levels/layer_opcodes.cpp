@@ -63,7 +63,7 @@ void executeLayerOpcode(const int32_t* r) {
       break;
     case op::layerDepth:
       layer->nearDepth = value;
-      shell::drawOrderDirty = 1;
+      shell::loopFlags.drawOrderDirty = 1;
       break;
     case op::layerVisibleRows:
       if (layer->tileSize > 0) layer->visibleRows = value * kFieldHeight / layer->tileSize;

@@ -140,7 +140,7 @@ void scrollLayer(Layer& layer) {
   }
   if (layer.currentRow >= layer.rowCount - 2 * layer.visibleRows || layer.currentRow < 0) {
     layer.active = kInactiveLayer;
-    shell::drawOrderDirty = 1;
+    shell::loopFlags.drawOrderDirty = 1;
   }
 }
 

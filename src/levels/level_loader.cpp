@@ -84,8 +84,8 @@ void resetLevelState(int index) {
   things::tableScan.particleLimit = things::kInitialParticleScanLimit;
   progress.bannerCountdown = kBannerStart;
   progress.bannerBlink = 0;
-  shell::pausedFlag = 0;
-  shell::logicTickCounter = 0;
+  shell::loopFlags.pausedFlag = 0;
+  shell::clock.logicTickCounter = 0;
   progress.endState = LevelEnd::playing;
   resetScriptState();
   screenShake.amplitude = 0.0f;
@@ -101,8 +101,9 @@ void resetLevelState(int index) {
 
 int powerGaugeAtStart(int index) {
   int skill = currentSkill();
-  if (shell::bossRushFlag) return index == 0 ? skill * kBossRushGaugePerSkill : player::scoring.powerGauge;
-  if (currentMode() == gameMode::chain) return 0;
+  if (shell::session.bossRushFlag)
+    return index == 0 ? skill * kBossRushGaugePerSkill : player::scoring.powerGauge;
+  if (currentMode() == GameMode::chain) return 0;
   return skill * 100 + (index == kExtraLevel ? kPowerGaugeExtraStart : kPowerGaugeLevelStart);
 }
 
@@ -163,7 +164,7 @@ void loadLevelFiles(int index, const char* folder) {
   levelPath(path, "level/%s/%sdesc.dat", folder);
   readLevelTitle(path);
   emptyLevelSprites();
-  resources::imageCoursePosition = shell::coursePosition;
+  resources::imageCoursePosition = shell::session.coursePosition;
   levelPath(path, "level/%s/%sspr.dat", folder);
   resources::loadSpriteCatalogue(path, resources::sprites.globalCount);
   color_map = &render::colourTables.trans128;
@@ -177,20 +178,20 @@ void loadLevelFiles(int index, const char* folder) {
 }
 
 void startLevel(const char* folder) {
-  if (!shell::bossRushFlag) {
+  if (!shell::session.bossRushFlag) {
     char path[kLevelPathSize];
     std::snprintf(path, sizeof path, "mod/%s.xm", folder);
     audio::startMusic(path);
   }
   render::loadGamePalette();
-  if (shell::bossRushFlag) {
+  if (shell::session.bossRushFlag) {
     scriptFlags.bossWait = 1;
     scriptFlags.spawnSuppression = 1;
     scroll.speed = scroll.target = kBossRushScrollSpeed;
   } else {
     scriptFlags.bossWait = 0;
   }
-  if (currentMode() == gameMode::massacre) player::applyMassacreWeaponFactors();
+  if (currentMode() == GameMode::massacre) player::applyMassacreWeaponFactors();
   shell::installTickInterrupt(shell::kLogicRate);
 }
 
@@ -222,7 +223,7 @@ void loadLevel(int index) {
   shell::loadRandomTable();
   resetLevelState(index);
   resetPlayer(index);
-  shell::drawOrderDirty = 1;
+  shell::loopFlags.drawOrderDirty = 1;
   loadLevelFiles(index, folder);
   startLevel(folder);
 }

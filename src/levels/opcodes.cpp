@@ -240,8 +240,8 @@ void convertToPickup(int slot) {
   t.fireDelay = t.moveDelay = t.lifeTimer = things::kForever;
   t.rotateVelocity = 1;
   t.triggerMove = row[pdef::pickupTriggerMove];
-  int mode = currentMode();
-  int scale = (mode == gameMode::massacre || mode == gameMode::absorb) ? 4 : 2;
+  const GameMode mode = currentMode();
+  int scale = (mode == GameMode::massacre || mode == GameMode::absorb) ? 4 : 2;
   t.triggerSize = row[pdef::pickupTriggerSize] * scale;
   t.leader = t.linkPrev = t.linkNext = things::kNoSlot;
   // The rings are let go properly, so an endless ring does not keep its record.
@@ -250,14 +250,18 @@ void convertToPickup(int slot) {
 
 bool convertsCashedBullet(int k) {
   switch (currentMode()) {
-    case gameMode::maniac:
+    case GameMode::maniac:
       return k % 4 == 0;
-    case gameMode::chain:
-    case gameMode::death:
+    case GameMode::chain:
+    case GameMode::death:
       return false;
-    default:
-      return k % 2 == 1;
+    case GameMode::original:
+    case GameMode::sludge:
+    case GameMode::massacre:
+    case GameMode::absorb:
+      break;
   }
+  return k % 2 == 1;  // a damaged mode number too
 }
 
 void cashIn() {
@@ -273,7 +277,7 @@ void cashIn() {
       things::removeThing(i);
     }
   }
-  shell::drawOrderDirty = 1;
+  shell::loopFlags.drawOrderDirty = 1;
 }
 
 void groupSpawn(const int32_t* r) {
@@ -293,7 +297,7 @@ void groupSpawn(const int32_t* r) {
 }
 
 void bossHalt(const int32_t* r) {
-  if (shell::bossRushFlag) return;
+  if (shell::session.bossRushFlag) return;
   if (scriptFlags.bossWait) {
     scriptFlags.bossWait = 0;
     scriptFlags.spawnSuppression = 0;
@@ -405,7 +409,7 @@ bool isLayerOpcode(int opcode) {
 int spawnMassacreTwin(int n) {
   const int32_t* r = levelScriptTable[n];
   int type = r[scr::spawn::type];
-  if (currentMode() != gameMode::massacre || !validType(type)) return 0;
+  if (currentMode() != GameMode::massacre || !validType(type)) return 0;
   if (resources::tables.thingTypes[type][tdef::fixedTiming] != 0 || r[scr::spawn::z] != 0) return 0;
   int slot = things::spawnFromScript(levelScriptTable[n]);
   if (slot <= 0) return 0;
@@ -450,7 +454,7 @@ bool executeOpcode(int n) {
       callMany(r);
       break;
     case op::delayedCall:
-      if (shell::bossRushFlag && scriptFlags.bossWait) return false;
+      if (shell::session.bossRushFlag && scriptFlags.bossWait) return false;
       delayedCall(r);
       break;
     case op::sound:

@@ -40,7 +40,7 @@ void startBossOfLevel() {
     case 6:
       layers[0].nearDepth = 64;
       layers[1].nearDepth = -64;
-      shell::drawOrderDirty = 1;
+      shell::loopFlags.drawOrderDirty = 1;
       runScript(record::bossRun::levelGDepths);
       runScript(record::bossRun::levelGMusic);
       disable(record::bossRun::levelGDepths);
@@ -72,7 +72,7 @@ void startBossOfLevel() {
 
 // The boss-rush gate: true when record n may run now.
 bool passesBossRushGate(int n) {
-  if (!shell::bossRushFlag || !scriptFlags.bossWait) return true;
+  if (!shell::session.bossRushFlag || !scriptFlags.bossWait) return true;
   if (n == record::bossRushStart) {
     scriptFlags.bossWait = 0;
     scriptFlags.spawnSuppression = 0;

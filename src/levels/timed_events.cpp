@@ -28,7 +28,7 @@ void spawnCopy(int v) {
   r[scr::spawn::copies] = 0;
   int slot = things::spawnFromScript(r);
   int type = r[scr::spawn::type];
-  bool massacre = currentMode() == gameMode::massacre && type >= 1 && type < resources::kMaxThingTypes &&
+  bool massacre = currentMode() == GameMode::massacre && type >= 1 && type < resources::kMaxThingTypes &&
                   r[scr::spawn::z] == 0;
   if (massacre && resources::tables.thingTypes[type][tdef::fixedTiming] == 1 && slot > 0) {
     things::things[slot].hp *= kMassacreCopyHp;

@@ -81,23 +81,24 @@ void countDownTimers() {
 }
 
 void runGaugeCounters() {
-  const int mode = currentMode();
+  const GameMode mode = currentMode();
   if (scoring.chainBoost > 0) {
     scoring.chainBoost -= kChainBoostStep;
-    if (mode == gameMode::chain && scoring.chainBoost > kChainBoostCap) scoring.chainBoost = kChainBoostCap;
+    if (mode == GameMode::chain && scoring.chainBoost > kChainBoostCap) scoring.chainBoost = kChainBoostCap;
     if (scoring.chainBoost < 0) scoring.chainBoost = 0;
   }
-  if (mode == gameMode::chain) {
+  if (mode == GameMode::chain) {
     // The gauge drains toward 0 and stops there: a negative gauge would make
     // every later kill take points off the score.
-    if (scoring.chainBoost == 0 && shell::logicTickCounter % kChainDrainPeriod == 0 && scoring.powerGauge > 0)
+    if (scoring.chainBoost == 0 && shell::clock.logicTickCounter % kChainDrainPeriod == 0 &&
+        scoring.powerGauge > 0)
       --scoring.powerGauge;
-  } else if (mode == gameMode::original) {
+  } else if (mode == GameMode::original) {
     if (++multiplierFlipCounter >= kMultiplierFlipSeconds * shell::kLogicRate) {
       multiplierFlipCounter = 0;
       scoring.multiplierDisplayFlag ^= 1;
     }
-  } else if (mode == gameMode::absorb) {
+  } else if (mode == GameMode::absorb) {
     absorbCountdown();
   }
 }
@@ -117,9 +118,10 @@ void respawn() {
 }
 
 void enterEndOfGameWait() {
-  shell::pausedFlag = 1;
+  shell::loopFlags.pausedFlag = 1;
   life.state = LifeState::endOfGameWait;
-  const bool offered = life.continues > 0 && shell::scoreAttackFlag == 0 && shell::bossRushFlag == 0;
+  const bool offered =
+      life.continues > 0 && shell::session.scoreAttackFlag == 0 && shell::session.bossRushFlag == 0;
   life.continueDigit = offered ? kContinueDigitStart : 0;
   life.continueSubCount = offered ? kContinueSubCount : 0;
 }
@@ -136,7 +138,7 @@ void drawCountdown() {
 }
 
 void startGameOver() {
-  shell::pausedFlag = 0;
+  shell::loopFlags.pausedFlag = 0;
   setLifeState(LifeState::gameOver);
   if (!input::demo.playing) scores::saveScoreTables();
   audio::startMusic(kGameOverMusic);
@@ -191,7 +193,7 @@ bool solidTile(int n) {
 
 bool tilesHurt() {
   const int level = levels::current.index;
-  return shell::bossRushFlag == 0 && level != kFirstCalmLevel && level != kSecondCalmLevel;
+  return shell::session.bossRushFlag == 0 && level != kFirstCalmLevel && level != kSecondCalmLevel;
 }
 
 void strikeTile() {
@@ -205,7 +207,7 @@ void destroyShip() {
   ship.frameDuration = kFrameHeld;
   ship.state = ShipState::absent;
   ship.hullPoints = -1;
-  if (currentMode() != gameMode::absorb) shields.latch = 0;
+  if (currentMode() != GameMode::absorb) shields.latch = 0;
   freeShieldWaves();
   shields.absorbMultiplier = 1.0f;
   const int row = playDef(pdef::shotTypesRow, pdef::destructionExplosion);
@@ -220,7 +222,7 @@ void destroyShip() {
   setLifeState(LifeState::destroyed, 1);
   if (life.lives != kUnlimitedLives) life.lives -= 1;
   life.deaths += 1;
-  scoring.powerGauge = currentMode() == gameMode::chain ? 0 : scoring.powerGauge / 4;
+  scoring.powerGauge = currentMode() == GameMode::chain ? 0 : scoring.powerGauge / 4;
   life.diedThisLevel = 1;
   scoring.chainBoost = 0;
   if (isWeapon(loadout.current, Weapon::bots) || isWeapon(loadout.current, Weapon::vCannon))
@@ -304,7 +306,8 @@ bool gameOverEnded() { return life.state == LifeState::gameOver && life.stateTic
 void endGameOver() { setLifeState(LifeState::gameOver, kGameOverTicks); }
 
 void resetLivesForNewGame() {
-  life.lives = shell::scoreAttackFlag == 1 || shell::bossRushFlag == 1 ? kExtraRunLives : kNormalLives;
+  life.lives =
+      shell::session.scoreAttackFlag == 1 || shell::session.bossRushFlag == 1 ? kExtraRunLives : kNormalLives;
   life.continues = 0;
   // Set on entering the end-of-game wait and read only there; cleared so no game carries the last one's.
   life.continueDigit = life.continueSubCount = 0;

@@ -76,11 +76,11 @@ void absorbAttack() {
   }
 }
 
-void launchRing(int mode) {
+void launchRing(GameMode mode) {
   ShieldWave& w = shields.waves[0];
-  const bool chain = mode == gameMode::chain;
+  const bool chain = mode == GameMode::chain;
   if (chain && (scoring.powerGauge < shields.pCircleCost || w.inUse != WaveState::free)) return;
-  if (mode <= gameMode::massacre) ++shields.uses;
+  if (mode <= GameMode::massacre) ++shields.uses;
   if (w.inUse != WaveState::free) return;
   audio::playSound(sound(pdef::launchSound), audio::kCentrePan);
   w.launchX = ship.x + kShipCentreX;
@@ -95,7 +95,7 @@ void launchRing(int mode) {
     w.radius = kShieldRadius;
     w.speed = kShieldSpeed;
     shields.reflectStock -= 1;
-    scoring.powerGauge = mode == gameMode::death ? scoring.powerGauge - scoring.powerGauge / kQuarters
+    scoring.powerGauge = mode == GameMode::death ? scoring.powerGauge - scoring.powerGauge / kQuarters
                                                  : scoring.powerGauge / 2;
   }
   shields.latch = 1;
@@ -141,8 +141,8 @@ void slowBullet(Thing& t, const ShieldWave& w) {
 
 void hurtTarget(int slot) {
   Thing& t = things::things[slot];
-  if (shell::tickParity == 1) t.flash = 1;
-  t.hp -= currentMode() == gameMode::death ? kDeathModeWaveDamage : kWaveDamage;
+  if (shell::clock.tickParity == 1) t.flash = 1;
+  t.hp -= currentMode() == GameMode::death ? kDeathModeWaveDamage : kWaveDamage;
   if (t.hp > 0) return;
   things::killThing(slot);
   if (t.def[tdef::notCounted] == 0) scoring.hitTargetCount += 1.0f;
@@ -168,7 +168,7 @@ void actOnThing(int slot, ShieldWave& w, const RingBox& r, bool chain) {
 }
 
 void advanceWave(ShieldWave& w) {
-  const bool chain = currentMode() == gameMode::chain;
+  const bool chain = currentMode() == GameMode::chain;
   w.radius += w.speed;
   if (chain) {
     w.speed -= w.speed > 0 ? kPCircleSlowing : kPCircleLateSlowing;
@@ -192,15 +192,15 @@ void advanceWave(ShieldWave& w) {
 
 void reflectStep() {
   const bool pressed = held(input::control::reflectShield);
-  const int mode = currentMode();
+  const GameMode mode = currentMode();
   if (pressed && shields.latch == 0 && shields.reflectStock > 0) {
-    if (mode == gameMode::absorb) {
+    if (mode == GameMode::absorb) {
       absorbAttack();
     } else {
       launchRing(mode);
     }
   }
-  if (mode != gameMode::absorb && !pressed) shields.latch = 0;
+  if (mode != GameMode::absorb && !pressed) shields.latch = 0;
 }
 
 void shieldWaveStep() {
@@ -212,7 +212,7 @@ void shieldWaveStep() {
 void protectShip() {
   if (ship.hullPoints > 0) return;
   if (shields.waves[0].inUse != WaveState::free) {
-    if (currentMode() != gameMode::chain) ship.hullPoints = kProtectedHull;
+    if (currentMode() != GameMode::chain) ship.hullPoints = kProtectedHull;
   } else if (shields.reflectStock > 0 && currentSkill() <= 1) {
     ship.hullPoints = kProtectedHull;
   }
@@ -227,7 +227,7 @@ void freeShieldWaves() {
   for (ShieldWave& w : shields.waves) w = ShieldWave{0.0f, 0.0f, WaveState::free, 0.0f, 0.0f};
 }
 
-bool pCircleActive() { return currentMode() == gameMode::chain && shields.waves[0].inUse != WaveState::free; }
+bool pCircleActive() { return currentMode() == GameMode::chain && shields.waves[0].inUse != WaveState::free; }
 
 void resetShieldsForNewGame() {
   shields.reflectStock = kShieldStockAtStart;
@@ -236,7 +236,7 @@ void resetShieldsForNewGame() {
 }
 
 void resetShieldsForLevel() {
-  shields.latch = currentMode() == gameMode::absorb ? kAbsorbCooldownSeconds * shell::kLogicRate : 0;
+  shields.latch = currentMode() == GameMode::absorb ? kAbsorbCooldownSeconds * shell::kLogicRate : 0;
   shields.pCircleCost = kPCircleCost;
   shields.absorbMultiplier = 1.0f;
   scoring.chainBoost = 0;

@@ -9,7 +9,7 @@
 #include "player/shields.h"
 #include "player/weapons.h"
 #include "resources/tables.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "things/circles.h"
 
 namespace player {
@@ -85,7 +85,7 @@ void steerSideways(bool vertical) {
 // Low skills raise the shield request by themselves whenever a shield could go.
 void requestAutomaticShield() {
   if (shields.waves[0].inUse != WaveState::free || shields.reflectStock <= 0 || shields.latch > 0) return;
-  if (scores::settings.skill <= kAutoShieldSkill) input::controlState[input::control::reflectShield] = 1;
+  if (settings::options.skill <= kAutoShieldSkill) input::controlState[input::control::reflectShield] = 1;
 }
 
 void switchFastMode() {
@@ -107,9 +107,9 @@ SpeedPair speedsForNewGame() {
   const int32_t* row = resources::tables.playerParameters[pdef::shipRow];
   float straight = row[pdef::straightSpeed] * kHundredths;
   SpeedPair p = {straight, straight - row[pdef::diagonalSlowdown] * kHundredths};
-  if (scores::settings.shipSpeed == kMediumSetting) p = scaled(p, kMediumShipSpeed);
-  if (scores::settings.shipSpeed == kFastSetting) p = scaled(p, kFastShipSpeed);
-  if (currentMode() == gameMode::death) p = scaled(p, kDeathModeSpeed);
+  if (settings::options.shipSpeed == kMediumSetting) p = scaled(p, kMediumShipSpeed);
+  if (settings::options.shipSpeed == kFastSetting) p = scaled(p, kFastShipSpeed);
+  if (currentMode() == GameMode::death) p = scaled(p, kDeathModeSpeed);
   return p;
 }
 

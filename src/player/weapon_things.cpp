@@ -60,7 +60,7 @@ void botStep(int slot, const WeaponRecord& w) {
       int shot = spawnShipShot(w.typeB, x + 3, y, 0, kBotShotSpeed);
       thingAt(shot).z = z - kBotShotDepth;
       thingAt(shot).spin = kBotShotSpin;
-      if (shell::tickParity == 0) audio::playSound(w.sound, panFrom(pan));
+      if (shell::clock.tickParity == 0) audio::playSound(w.sound, panFrom(pan));
     }
   }
   Thing& b = thingAt(slot);
@@ -162,14 +162,14 @@ void sphereStep(int slot, WeaponRecord& w) {
   const Thing& target = thingAt(s.leader);
   const int size = closeInOnTarget(s, target, w);
   w.charge -= 1;
-  if (shell::logicTickCounter % kSphereEffectPeriod == 0) sphereEffects(target);
+  if (shell::clock.logicTickCounter % kSphereEffectPeriod == 0) sphereEffects(target);
   if (w.charge <= 0 || s.x < ship.viewOffset - size || s.x > ship.viewOffset + kFieldWidth)
     releaseSphere(slot, w);
 }
 
 // An implosion shot that reaches the sphere while it holds a target feeds its charge.
 void implosionShotStep(int slot, WeaponRecord& w) {
-  if (shell::tickParity != 0 || !sphereAlive(w)) return;
+  if (shell::clock.tickParity != 0 || !sphereAlive(w)) return;
   const Thing& s = thingAt(w.standingSlot);
   if (s.leader == things::kNoSlot) return;
   const Thing& shot = thingAt(slot);

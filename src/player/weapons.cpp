@@ -303,13 +303,18 @@ int spawnShipShot(int type, float x, float y, float vx, float vy, float hp, floa
 
 float mainGunShotSpeed() {
   switch (currentMode()) {
-    case gameMode::chain:
+    case GameMode::chain:
       return 5.0f;
-    case gameMode::death:
+    case GameMode::death:
       return 3.0f;
-    default:
-      return 4.0f;
+    case GameMode::original:
+    case GameMode::sludge:
+    case GameMode::maniac:
+    case GameMode::massacre:
+    case GameMode::absorb:
+      break;
   }
+  return 4.0f;  // a damaged mode number too
 }
 
 void weaponStep() {

@@ -10,7 +10,7 @@
 #include "render/window_settings.h"
 #include "resources/archive.h"
 #include "resources/png.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/timing.h"
 
 namespace render {
@@ -40,14 +40,14 @@ const ModeRequest kModeRequests[kScreenModeCount] = {
 
 struct Fallback {
   ModeRequest request;
-  int mode;
+  ScreenMode mode;
 };
 
 const Fallback kFallbackChain[] = {
-    {{DisplayDriver::windowed, 800, 600}, screenMode::window800},
-    {{DisplayDriver::automatic, 800, 600}, screenMode::full800},
-    {{DisplayDriver::automatic, 640, 480}, screenMode::full640},
-    {{DisplayDriver::windowed, 400, 300}, screenMode::window400},
+    {{DisplayDriver::windowed, 800, 600}, ScreenMode::window800},
+    {{DisplayDriver::automatic, 800, 600}, ScreenMode::full800},
+    {{DisplayDriver::automatic, 640, 480}, ScreenMode::full640},
+    {{DisplayDriver::windowed, 400, 300}, ScreenMode::window400},
 };
 
 // Drivers that share the desktop and lose their palette to nobody.
@@ -60,18 +60,18 @@ constexpr int kFieldHeight = 300;
 
 volatile int switchInPending = 0;
 
-bool doubledMode(int mode) { return mode == screenMode::full800 || mode == screenMode::window800; }
+bool doubledMode(ScreenMode mode) { return mode == ScreenMode::full800 || mode == ScreenMode::window800; }
 
 int request(const ModeRequest& r) { return platform::setGraphicsMode(r.driver, r.width, r.height); }
 
 int fallBackThroughModes() {
   for (const Fallback& f : kFallbackChain) {
-    if (request(f.request) == 0) return f.mode;
+    if (request(f.request) == 0) return screenModeNumber(f.mode);
   }
   return -1;
 }
 
-void setFieldOffsets(int mode) {
+void setFieldOffsets(ScreenMode mode) {
   const int w = platform::displayWidth();
   const int h = platform::displayHeight();
   const int halfField = doubledMode(mode) ? kFieldWidth : kFieldWidth / 2;
@@ -95,25 +95,28 @@ void switchInHandler() {
 }
 END_OF_FUNCTION(switchInHandler)
 
-void closeButtonHandler() { shell::quitRequested = 1; }
+void closeButtonHandler() { shell::loopFlags.quitRequested = 1; }
 END_OF_FUNCTION(closeButtonHandler)
 
+ScreenMode currentScreenMode() { return static_cast<ScreenMode>(settings::options.screenMode); }
+ScalingEffect currentScalingEffect() { return static_cast<ScalingEffect>(settings::options.scalingEffect); }
+
 bool rotatedScreenMode() {
-  const int mode = scores::settings.screenMode;
-  return mode == screenMode::monitorTurnedCcw || mode == screenMode::monitorTurnedCw;
+  const ScreenMode mode = currentScreenMode();
+  return mode == ScreenMode::monitorTurnedCcw || mode == ScreenMode::monitorTurnedCw;
 }
 
-int setDisplayMode(int policy, int mode) {
+int setDisplayMode(FallbackPolicy policy, int mode) {
   platform::setRequestedWindowScale(requestedWindowScale());
   const bool known = mode >= 0 && mode < kScreenModeCount;
   if (!known || request(kModeRequests[mode]) != 0) {
-    if (known && policy == fallbackPolicy::reportFailure) return -1;
+    if (known && policy == FallbackPolicy::reportFailure) return -1;
     mode = fallBackThroughModes();
     if (mode < 0) return -1;
   }
-  scores::settings.screenMode = mode;
+  settings::options.screenMode = mode;
   // The offsets of the new mode first, so the area cleared is the new one.
-  setFieldOffsets(mode);
+  setFieldOffsets(static_cast<ScreenMode>(mode));
   clearPlayArea();
   LOCK_VARIABLE(displayState.switchInRedraw);
   LOCK_VARIABLE(switchInPending);
@@ -129,16 +132,16 @@ int setDisplayMode(int policy, int mode) {
 
 void clearPlayArea() {
   if (!screen) return;
-  const int mode = scores::settings.screenMode;
+  const ScreenMode mode = currentScreenMode();
   const int x = displayState.fieldOffsetX;
   const int y = displayState.fieldOffsetY;
   acquire_screen();
   drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
   if (doubledMode(mode)) {
     rectfill(screen, x, y, x + kDoubledFieldWidth, y + kDoubledFieldHeight, colour::fill);
-  } else if (mode == screenMode::full640 || mode == screenMode::window400) {
+  } else if (mode == ScreenMode::full640 || mode == ScreenMode::window400) {
     rectfill(screen, x, y, x + kFieldWidth, y + kFieldHeight, colour::fill);
-  } else if (mode == screenMode::monitorTurnedCcw || mode == screenMode::monitorTurnedCw) {
+  } else if (mode == ScreenMode::monitorTurnedCcw || mode == ScreenMode::monitorTurnedCw) {
     clear_to_color(screen, colour::transparent);
   }
   release_screen();
@@ -158,7 +161,8 @@ void serviceDisplaySwitch() {
 }
 
 void refreshPaletteIfDue() {
-  if (displayState.exclusive == 1 && shell::logicTickCounter % kPaletteRefreshPeriod == 0) applyGamePalette();
+  if (displayState.exclusive == 1 && shell::clock.logicTickCounter % kPaletteRefreshPeriod == 0)
+    applyGamePalette();
 }
 
 void applyWindowIcon() {

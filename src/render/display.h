@@ -9,35 +9,47 @@ constexpr char kWindowTitle[] = "KIV Torvo";
 constexpr char kWindowIconPath[] = "png/system/kivicon.png";
 constexpr int kPaletteRefreshPeriod = 240;  // logic ticks
 
-// Values of the screen mode setting.
-namespace screenMode {
-constexpr int automatic = -1;
-constexpr int full800 = 0;
-constexpr int full640 = 1;
-constexpr int window800 = 2;
-constexpr int window400 = 3;
-// "F.Rot.CCW": the monitor stands turned a quarter turn counter-clockwise, so the picture is drawn turned
-// a quarter turn clockwise; "F.Rot.CW" the other way round.
-constexpr int monitorTurnedCcw = 4;
-constexpr int monitorTurnedCw = 5;
-}  // namespace screenMode
+// Values of the screen mode setting. kivopt.dat may hold any number; setDisplayMode takes the raw
+// number, treats one outside 0..5 (automatic included) as unknown and falls back through the modes, and
+// stores the mode that worked. Until then the classifying checks below see the raw number, and one
+// without a name matches none of them, as it always did.
+enum class ScreenMode : int {
+  automatic = -1,
+  full800 = 0,
+  full640 = 1,
+  window800 = 2,
+  window400 = 3,
+  // "F.Rot.CCW": the monitor stands turned a quarter turn counter-clockwise, so the picture is drawn
+  // turned a quarter turn clockwise; "F.Rot.CW" the other way round.
+  monitorTurnedCcw = 4,
+  monitorTurnedCw = 5,
+};
 
-// Values of the scaling effect setting.
-namespace scalingEffect {
-constexpr int horizontal = 0;
-constexpr int vertical = 1;
-constexpr int off = 2;
-constexpr int smooth = 3;
-}  // namespace scalingEffect
+// Values of the scaling effect setting (any number in kivopt.dat: one without a name scales as
+// horizontal does, and is not "off").
+enum class ScalingEffect : int {
+  horizontal = 0,
+  vertical = 1,
+  off = 2,
+  smooth = 3,
+};
+
+// The numbers the settings record stores them as.
+constexpr int screenModeNumber(ScreenMode mode) { return static_cast<int>(mode); }
+constexpr int effectNumber(ScalingEffect effect) { return static_cast<int>(effect); }
+
+// The raw settings, classified.
+ScreenMode currentScreenMode();
+ScalingEffect currentScalingEffect();
 
 extern const char* const kScreenModeLabels[kScreenModeCount];
 extern const char* const kScalingEffectLabels[kScalingEffectCount];
 
 // How a failed mode request is handled.
-namespace fallbackPolicy {
-constexpr int fallBack = 0;
-constexpr int reportFailure = 1;
-}  // namespace fallbackPolicy
+enum class FallbackPolicy : int {
+  fallBack = 0,
+  reportFailure = 1,
+};
 
 // The display in use, set by setDisplayMode. switchInRedraw is also written by the library's display
 // thread (switchInHandler) and cleared by the tick loop (shell/tick_loop.cpp) and start-up
@@ -60,9 +72,9 @@ extern DisplayState displayState;
 void closeButtonHandler();
 void switchInHandler();
 
-// Sets the graphics mode, falling back through other modes with policy 0
-// (the mode that worked becomes the screen mode setting). 0 or -1.
-int setDisplayMode(int policy, int mode);
+// Sets the graphics mode of a raw screen mode number, falling back through other modes with
+// FallbackPolicy::fallBack (the mode that worked becomes the screen mode setting). 0 or -1.
+int setDisplayMode(FallbackPolicy policy, int mode);
 
 // Fills the play-field's screen area with the opaque fill colour (the whole
 // screen with index 0 in the rotated modes).

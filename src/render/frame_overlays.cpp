@@ -18,7 +18,7 @@
 #include "render/frame_parts.h"
 #include "render/text.h"
 #include "resources/system_images.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/timing.h"
 #include "things/thing.h"
 
@@ -95,7 +95,8 @@ void levelClearedBanner(int b) {
 }
 
 void windDownBanner() {
-  if (shell::tickParity == 1) drawPicture(resources::systemImages.warning, kBannerPictureX, kBannerPictureY);
+  if (shell::clock.tickParity == 1)
+    drawPicture(resources::systemImages.warning, kBannerPictureX, kBannerPictureY);
   boxedText(kGetReadyText, kGetReadyX, kGetReadyX + 80);
 }
 
@@ -108,7 +109,7 @@ void drawBossGauge() {
   if (!(t.hp > 0.0f) || t.state != things::ThingState::normal || !(t.maxHp > 0.0f)) return;
   const int w = truncated(kGaugeWidth / t.maxHp * t.hp);
   const bool low = t.hp <= t.maxHp * kGaugeWarningShare;
-  const int bar = low && shell::tickParity == 0 ? colour::outline : colour::gauge;
+  const int bar = low && shell::clock.tickParity == 0 ? colour::outline : colour::gauge;
   fillRect(bitmaps.playField, 0, kGaugeTop, kPlayFieldWidth, kGaugeBottom, colour::fill,
            &colourTables.trans192);
   fillRect(bitmaps.playField, 0, kGaugeTop, w + 1, kGaugeBarBottom, bar, &colourTables.trans192);
@@ -147,7 +148,7 @@ void drawGameOver() {
 }
 
 void drawPause() {
-  if (!shell::pausedFlag || player::life.state == player::LifeState::endOfGameWait) return;
+  if (!shell::loopFlags.pausedFlag || player::life.state == player::LifeState::endOfGameWait) return;
   fillRect(bitmaps.playField, 0, 0, kPauseDimEnd, kPauseDimEnd, colour::fill, &colourTables.trans128);
   drawPicture(resources::systemImages.pause, kPauseX, kPauseY);
 }
@@ -159,16 +160,16 @@ void drawDebugTexts() {
     drawText(bitmaps.playField, "demo rec", kDemoRecX, kDebugTextY, 0);
   if (key[KEY_F]) {
     char text[16];
-    std::snprintf(text, sizeof text, "%i", shell::frameRateShown);
+    std::snprintf(text, sizeof text, "%i", shell::clock.frameRateShown);
     drawText(bitmaps.playField, text, 0, kDebugTextY, 0);
   }
 }
 
 void drawMouseMarker() {
-  if (scores::settings.controlMethod != scores::controlMethod::mouse) return;
+  if (settings::currentControlMethod() != settings::ControlMethod::mouse) return;
   const int x = platform::mouseScreenX() - displayState.fieldOffsetX;
   const int y = platform::mouseScreenY() - displayState.fieldOffsetY;
-  const int p = shell::tickParity;
+  const int p = shell::clock.tickParity;
   for (int dy = 0; dy < 3; ++dy) putPixel(bitmaps.playField, x, y + dy, colour::outline + p);
   putPixel(bitmaps.playField, x - 1, y + 1, colour::fill - p);
   putPixel(bitmaps.playField, x + 1, y + 1, colour::fill - p);

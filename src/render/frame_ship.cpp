@@ -78,7 +78,7 @@ constexpr int kWaveCoreOdd = 53;
 constexpr int kWaveCoreEven = 9;
 
 int viewOffset() { return inputs::viewOffset(); }
-int parity() { return shell::tickParity; }
+int parity() { return shell::clock.tickParity; }
 
 BITMAP* shipBitmap() {
   const int slot = inputs::shipImage();
@@ -87,7 +87,7 @@ BITMAP* shipBitmap() {
 }
 
 void drawEmitterMarker() {
-  if (currentMode() != gameMode::chain || levels::progress.bannerCountdown >= kBannerShownFrom) return;
+  if (currentMode() != GameMode::chain || levels::progress.bannerCountdown >= kBannerShownFrom) return;
   if (levels::scriptFlags.bossPhase != 0) return;
   const int radius = kEmitterRadius + std::rand() % 2;
   const int x = kEmitterX - viewOffset();
@@ -139,11 +139,11 @@ void drawRingsInFrontOfShip() {
 }
 
 bool glowing() {
-  if (currentMode() == gameMode::original && inputs::grazeFlashFlag()) {
+  if (currentMode() == GameMode::original && inputs::grazeFlashFlag()) {
     inputs::grazeFlashFlag() = 0;  // one drawn frame per graze
     return true;
   }
-  return currentMode() == gameMode::chain && player::scoring.powerGauge >= inputs::pCircleCost();
+  return currentMode() == GameMode::chain && player::scoring.powerGauge >= inputs::pCircleCost();
 }
 
 void drawGlowOutline(BITMAP* image, int x, int y) {
@@ -179,7 +179,7 @@ void drawHitFlash() {
 
 void drawShieldWave(const inputs::ShieldWave& wave) {
   // The P.circle stays where it was launched; a reflect shield travels with the ship.
-  const bool chain = currentMode() == gameMode::chain;
+  const bool chain = currentMode() == GameMode::chain;
   const float cx = chain ? wave.launchX : player::ship.x + player::kShipCentreX;
   const float cy = chain ? wave.launchY : player::ship.y + player::kShipCentreY;
   const int x = truncated(cx - viewOffset());

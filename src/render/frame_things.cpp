@@ -12,7 +12,7 @@
 #include "render/frame_parts.h"
 #include "render/text.h"
 #include "resources/sprites.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/timing.h"
 #include "things/circles.h"
 #include "things/thing.h"
@@ -71,7 +71,7 @@ constexpr int two = 4;
 }  // namespace jitterKind
 
 bool flickeredOut(const Thing& t) {
-  if (shell::tickParity != 1) return false;
+  if (shell::clock.tickParity != 1) return false;
   const int rule = t.def[tdef::flicker];
   if (rule == flicker::always) return true;
   if (rule != flicker::whenEnding) return false;
@@ -88,7 +88,7 @@ int randomSpread(int modulus) {
 int ringJitter(int kind) {
   switch (kind) {
     case jitterKind::parity:
-      return shell::tickParity == 0 ? 2 : 1;
+      return shell::clock.tickParity == 0 ? 2 : 1;
     case jitterKind::six:
       return randomSpread(6);
     case jitterKind::three:
@@ -163,7 +163,7 @@ void drawRings(const Thing& t, int front) {
 void drawBulletGlow(const Thing& t, BITMAP* image, float x, float y) {
   if (image->h > kGlowHeightLimit || t.state == things::ThingState::dying) return;
   if (t.def[tdef::bullet] == 0 && t.def[tdef::projectile] == 0) return;
-  const int parity = shell::tickParity;
+  const int parity = shell::clock.tickParity;
   const double size = (image->w + image->h) * kGlowRadiusFactor;
   const bool oddHeight = image->h % 2 == 1;
   const int radius = oddHeight ? static_cast<int>(size) : static_cast<int>(size + parity);
@@ -249,7 +249,7 @@ void drawSprite(const Thing& t, int n, BITMAP* image, float x, float y) {
 }
 
 void drawScoreTag(const Thing& t, float x, float y) {
-  if (t.flip >= 0 || shell::tickParity != 0 || !scores::extras.showScoreTags) return;
+  if (t.flip >= 0 || shell::clock.tickParity != 0 || !settings::extras.showScoreTags) return;
   char text[16];
   std::snprintf(text, sizeof text, "%lld", -static_cast<long long>(t.flip));
   const int sx = truncated(x - static_cast<float>(inputs::viewOffset()));

@@ -94,7 +94,7 @@ void drawAbsorbRow() {
   text("ABSORB  :", kLeftColumn, kSecondRow);
   const int cooldown = inputs::absorbCooldown();
   const int e = (kAbsorbReadyTicks - cooldown) / kAbsorbBarScale;
-  const int bar = cooldown == 0 && shell::tickParity == 0 ? colour::outline : colour::gauge;
+  const int bar = cooldown == 0 && shell::clock.tickParity == 0 ? colour::outline : colour::gauge;
   fillRect(field(), kIconColumn, kAbsorbBarTop, kIconColumn + e, kAbsorbBarBottom, bar);
   // 1.0 shows 1, each further quarter one more.
   const int digit = static_cast<int>((inputs::absorbMultiplier() - 1.0f) / kAbsorbStep) + 1;
@@ -103,9 +103,9 @@ void drawAbsorbRow() {
 
 void drawShieldRow() {
   BITMAP* icon = resources::systemImages.shieldIcon;
-  if (currentMode() == gameMode::absorb) {
+  if (currentMode() == GameMode::absorb) {
     drawAbsorbRow();
-  } else if (currentMode() == gameMode::chain) {
+  } else if (currentMode() == GameMode::chain) {
     text("P.CIRCLE:", kLeftColumn, kSecondRow);
     const int cost = inputs::pCircleCost();
     const int affordable = cost > 0 ? player::scoring.powerGauge / cost : 0;
@@ -127,17 +127,17 @@ void drawScoreAndWeapon() {
 
 void drawRightNumbers() {
   char s[kTextSize];
-  if (currentMode() == gameMode::original && inputs::multiplierDisplayFlag() == 1) {
+  if (currentMode() == GameMode::original && inputs::multiplierDisplayFlag() == 1) {
     const float multiplier = std::min(kMostGrazeMultiplier, inputs::grazeCounter() / kGrazeQuarter + 1.0f);
     std::snprintf(s, sizeof s, "x%1.2f", multiplier);
   } else {
     std::snprintf(s, sizeof s, "%i", player::scoring.powerGauge);
   }
   rightAligned(s, kFirstRow);
-  if (currentMode() == gameMode::chain) {
+  if (currentMode() == GameMode::chain) {
     fillRect(field(), kChainBarX, kAbsorbBarTop, kChainBarX + inputs::chainBoost() / kChainBarScale,
              kAbsorbBarBottom, colour::gauge);
-  } else if (currentMode() != gameMode::death) {
+  } else if (currentMode() != GameMode::death) {
     std::snprintf(s, sizeof s, "%i", currentSkill() * inputs::chainBoost());
     rightAligned(s, kSecondRow);
   }

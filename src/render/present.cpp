@@ -18,7 +18,7 @@
 #include "render/scale.h"
 #include "render/sidebars.h"
 #include "render/text.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/random_table.h"
 
 namespace render {
@@ -46,34 +46,34 @@ constexpr float kLargestShake = 1 << 28;
 constexpr int kLeftRotatedSidebarX = -20;
 constexpr int kRightRotatedSidebarX = 700;
 
-bool unscaledMode(int mode) { return mode == screenMode::full640 || mode == screenMode::window400; }
+bool unscaledMode(ScreenMode mode) { return mode == ScreenMode::full640 || mode == ScreenMode::window400; }
 
 void showTrackTitle() {
   audio::TrackTitle& title = audio::trackTitle;
-  if (!scores::extras.showMusicInfo || title.countdown <= 0) return;
+  if (!settings::extras.showMusicInfo || title.countdown <= 0) return;
   --title.countdown;
   drawText(bitmaps.playField, title.text, kTrackTitleX, kTrackTitleY, kTrackTitleVariant);
 }
 
 // A 60x300 sidebar at (x, y) as 120x600: stretched, or doubled with the look.
-void putDoubledSidebar(int x, int y, int stretchY, int look, bool stretch) {
+void putDoubledSidebar(int x, int y, int stretchY, ScalingEffect look, bool stretch) {
   if (stretch) {
     stretch_blit(bitmaps.sidebar, screen, 0, 0, kSidebarWidth, kSidebarHeight, x, stretchY,
                  kDoubledSidebarWidth, kDoubledSidebarHeight);
     return;
   }
-  scaleByTwo(bitmaps.sidebar, bitmaps.scaledSidebar, look);
+  scaleByTwo(bitmaps.sidebar, bitmaps.scaledSidebar, effectNumber(look));
   blit(bitmaps.scaledSidebar, screen, 0, 0, x, y, kDoubledSidebarWidth, kDoubledSidebarHeight);
 }
 
 void presentDoubled(int shake) {
-  const int effect = scores::settings.scalingEffect;
-  const bool stretch = effect == scalingEffect::off;
+  const ScalingEffect effect = currentScalingEffect();
+  const bool stretch = effect == ScalingEffect::off;
   if (stretch) {
     stretch_blit(bitmaps.playField, screen, 0, 0, kPlayFieldWidth, kPlayFieldHeight,
                  displayState.fieldOffsetX, shake, kDoubledWidth, kDoubledHeight);
   } else {
-    scaleByTwo(bitmaps.playField, bitmaps.scaledPlayField, effect);
+    scaleByTwo(bitmaps.playField, bitmaps.scaledPlayField, effectNumber(effect));
     blit(bitmaps.scaledPlayField, screen, 0, 0, displayState.fieldOffsetX, shake, kDoubledWidth,
          kDoubledHeight);
   }
@@ -217,18 +217,19 @@ void drawQuarterTurn(const QuarterTurn& turn) {
 
 // Index 0 of the play-field shows the screen through in these modes. Mode 4
 // turns the picture clockwise, mode 5 counter-clockwise.
-void presentRotated(int mode, int shake) {
-  const int effect = scores::settings.scalingEffect;
-  const bool stretch = effect == scalingEffect::off;
-  const bool clockwise = mode == screenMode::monitorTurnedCcw;
+void presentRotated(ScreenMode mode, int shake) {
+  const ScalingEffect effect = currentScalingEffect();
+  const bool stretch = effect == ScalingEffect::off;
+  const bool clockwise = mode == ScreenMode::monitorTurnedCcw;
   if (stretch) {
     drawQuarterTurn({bitmaps.playField, kHalvingShift, kTurnedLeft + shake, clockwise});
   } else {
-    scaleByTwo(bitmaps.playField, bitmaps.scaledPlayField, effect);
+    scaleByTwo(bitmaps.playField, bitmaps.scaledPlayField, effectNumber(effect));
     drawQuarterTurn({bitmaps.scaledPlayField, 0, kTurnedLeft + shake, clockwise});
   }
   // The sidebars stay upright, so their scanlines run across the other way.
-  const int look = effect == scalingEffect::horizontal ? scalingEffect::vertical : scalingEffect::horizontal;
+  const ScalingEffect look =
+      effect == ScalingEffect::horizontal ? ScalingEffect::vertical : ScalingEffect::horizontal;
   if (drawSidebar(Side::left) == 0) putDoubledSidebar(kLeftRotatedSidebarX, 0, 0, look, stretch);
   if (drawSidebar(Side::right) == 0) putDoubledSidebar(kRightRotatedSidebarX, 0, 0, look, stretch);
 }
@@ -243,19 +244,19 @@ int screenShakeOffset(int mode) {
   // Drawing has a cursor of its own, so replays never depend on frames drawn.
   const int r = shell::nextRandomValue(shell::kPresentationCursor);
   const int offset = (r % e) * 2 - e;
-  return unscaledMode(mode) ? offset : offset * 2;
+  return unscaledMode(static_cast<ScreenMode>(mode)) ? offset : offset * 2;
 }
 
 void presentFrame() {
   serviceDisplaySwitch();
   if (!screen) return;
-  const int mode = scores::settings.screenMode;
-  const int shake = screenShakeOffset(mode);
+  const ScreenMode mode = currentScreenMode();
+  const int shake = screenShakeOffset(settings::options.screenMode);
   acquire_screen();
   showTrackTitle();
   if (unscaledMode(mode)) {
     presentUnscaled(shake);
-  } else if (mode == screenMode::monitorTurnedCcw || mode == screenMode::monitorTurnedCw) {
+  } else if (mode == ScreenMode::monitorTurnedCcw || mode == ScreenMode::monitorTurnedCw) {
     presentRotated(mode, shake);
   } else {
     presentDoubled(shake);

@@ -93,17 +93,18 @@ void scaleSmooth(BITMAP* s, BITMAP* d) {
 
 void scaleByTwo(BITMAP* source, BITMAP* destination, int look) {
   if (destination->w != 2 * source->w || destination->h != 2 * source->h) return;
-  switch (look) {
-    case scalingEffect::vertical:
+  switch (static_cast<ScalingEffect>(look)) {
+    case ScalingEffect::vertical:
       scaleVertical(source, destination);
-      break;
-    case scalingEffect::smooth:
+      return;
+    case ScalingEffect::smooth:
       scaleSmooth(source, destination);
-      break;
-    default:
-      scaleHorizontal(source, destination);
+      return;
+    case ScalingEffect::horizontal:
+    case ScalingEffect::off:
       break;
   }
+  scaleHorizontal(source, destination);  // a damaged number too
 }
 
 }  // namespace render

@@ -8,7 +8,7 @@
 
 #include "render/display.h"
 #include "resources/png.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/timing.h"
 
 namespace render {
@@ -37,12 +37,12 @@ BITMAP* copyOfScreen() {
 }
 
 // The presentation turned the picture one way; turn it back the other way.
-BITMAP* uprightCopy(BITMAP* turned, int mode) {
+BITMAP* uprightCopy(BITMAP* turned, ScreenMode mode) {
   BITMAP* upright = create_bitmap_ex(kDepth, turned->h, turned->w);
   if (!upright) return nullptr;
   clear_to_color(upright, 0);
   const fixed quarter = itofix(kQuarterTurn);
-  const fixed angle = mode == screenMode::monitorTurnedCcw ? -quarter : quarter;
+  const fixed angle = mode == ScreenMode::monitorTurnedCcw ? -quarter : quarter;
   pivot_sprite(upright, turned, upright->w / 2, upright->h / 2, turned->w / 2, turned->h / 2, angle);
   return upright;
 }
@@ -60,7 +60,7 @@ BITMAP* captureScreen() {
   if (!screen) return nullptr;
   BITMAP* copy = copyOfScreen();
   if (!copy || !rotatedScreenMode()) return copy;
-  BITMAP* upright = uprightCopy(copy, scores::settings.screenMode);
+  BITMAP* upright = uprightCopy(copy, currentScreenMode());
   destroy_bitmap(copy);
   return upright;
 }
@@ -83,11 +83,11 @@ int saveScreenshot() {
 
 void takeScreenshot() {
   if (!key[KEY_F12]) return;
-  const int wasPaused = shell::pausedFlag;
-  shell::pausedFlag = 1;
+  const int wasPaused = shell::loopFlags.pausedFlag;
+  shell::loopFlags.pausedFlag = 1;
   saveScreenshot();
   waitForF12Release();
-  shell::pausedFlag = wasPaused;
+  shell::loopFlags.pausedFlag = wasPaused;
 }
 
 }  // namespace render

@@ -91,17 +91,17 @@ void closingWipe(int step) {
   if (step < 1) return;
   int s = 0;
   while (s <= kWipeEnd) {
-    if (shell::pendingTicks > 0) {
+    if (shell::clock.pendingTicks > 0) {
       wipeStep(s, step);
       s += step;
-      shell::pendingTicks = shell::pendingTicks - 1;
+      shell::clock.pendingTicks = shell::clock.pendingTicks - 1;
       audio::pollMusic();
-      shell::redrawFlag = 1;
-    } else if (shell::redrawFlag) {
+      shell::clock.redrawFlag = 1;
+    } else if (shell::clock.redrawFlag) {
       presentFrame();
-      shell::redrawFlag = 0;
+      shell::clock.redrawFlag = 0;
     } else if (platform::headless()) {
-      shell::pendingTicks = 1;  // no timer: the next tick at once, after its frame
+      shell::clock.pendingTicks = 1;  // no timer: the next tick at once, after its frame
     } else {
       std::this_thread::yield();
     }

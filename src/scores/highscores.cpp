@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "scores/atomic_file.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/errors.h"
 #include "shell/game_state.h"
 
@@ -75,7 +75,7 @@ void readEntry(FileReader& in, const int keys[kScoreKeyCount], ScoreEntry& entry
 
 void setDefaultEntry(ScoreEntry& entry, uint32_t score) {
   entry.score = score;
-  entry.entrySkill = settings.skill;
+  entry.entrySkill = settings::options.skill;
   entry.entryLevel = kDefaultEntryLevel;
   std::memcpy(entry.initials, kDefaultInitials, sizeof entry.initials);
 }
@@ -125,7 +125,8 @@ void setDefaultScoreTables() {
 
 void saveScoreTables() {
   char name[kScoreFileNameSize];
-  scoreFileName(name, sizeof name, settings.skill, settings.gameMode, shell::course);
+  scoreFileName(name, sizeof name, settings::options.skill, settings::options.gameMode,
+                shell::session.course);
   unsigned char bytes[kScoreFileBytes];
   int keys[kScoreKeyCount];
   bytes[0] = kScoreFileMark;
@@ -141,7 +142,8 @@ void saveScoreTables() {
 
 void readScoreTables() {
   char name[kScoreFileNameSize];
-  scoreFileName(name, sizeof name, settings.skill, settings.gameMode, shell::course);
+  scoreFileName(name, sizeof name, settings::options.skill, settings::options.gameMode,
+                shell::session.course);
   FileReader in;
   if (!loadFile(name, in)) {
     setDefaultScoreTables();
@@ -170,7 +172,7 @@ void sortScoreTable(int count) {
 int placeGameResult(uint32_t score, int coursePosition) {
   ScoreEntry& result = scoreTable[kResultSlot];
   result.score = score;
-  result.entrySkill = settings.skill;
+  result.entrySkill = settings::options.skill;
   result.entryLevel = coursePosition + 1;
   std::memcpy(result.initials, kResultMarker, sizeof result.initials);
   sortScoreTable(kResultSlot + 1);

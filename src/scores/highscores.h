@@ -44,8 +44,8 @@ extern ScoreEntry levelTable[kLevelTableSize];
 // "kivhi%i_%i_%i.dat" of skill, mode and course.
 void scoreFileName(char* out, int outSize, int skill, int mode, int course);
 
-// Loads the pair of the current skill and game mode (scores::settings) and
-// the current course (shell::course), or creates the defaults and saves them
+// Loads the pair of the current skill and game mode (settings::options) and
+// the current course (shell::session.course), or creates the defaults and saves them
 // when the file is missing or does not start with the mark byte. A file cut
 // short inside the score table is fatal error 2. Start-up calls this to load
 // the tables before the first screen.

@@ -8,7 +8,7 @@
 
 #include "platform/http.h"
 #include "scores/config_file.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "shell/random_table.h"
 #include "shell/timing.h"
@@ -253,10 +253,11 @@ void loadServerSettings() {
 bool serverConfigured() { return serverSettings().baseUrl[0] != '\0'; }
 
 int onlineBoard(int mode) {
-  if (mode == kCurrentGameMode) mode = settings.gameMode;
+  if (mode == kCurrentGameMode) mode = settings::options.gameMode;
   if (!serverConfigured()) return kNoBoard;
   for (const BoardRow& row : kBoards) {
-    if (row.mode == mode && row.skill == settings.skill) return row.firstBoard + shell::course;
+    if (row.mode == mode && row.skill == settings::options.skill)
+      return row.firstBoard + shell::session.course;
   }
   return kNoBoard;
 }

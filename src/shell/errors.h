@@ -8,7 +8,9 @@ constexpr int kHighestFatalCode = 40;
 constexpr int kHighestArchiveCode = 6;
 constexpr int kArchiveCodeBase = 200;
 
-// Fatal error codes raised by the game.
+// Fatal error codes raised by the game. They stay named numbers: a code is the number the message box
+// shows the player ("Ack!  Error 26: ...") and the row of the message table, the reporters take any
+// number (one past the table shows "Unknown Error"), and nothing switches over them.
 namespace fatal {
 constexpr int highscoreFileEnded = 2;
 constexpr int graphicsMode = 8;
@@ -26,7 +28,7 @@ constexpr int demoAccess = 33;
 constexpr int demoVersion = 34;
 }  // namespace fatal
 
-// Archive error codes (shown as code + 200).
+// Archive error codes (shown as code + 200; named numbers for the same reason).
 namespace archive {
 constexpr int notFound = 0;
 constexpr int readError = 1;

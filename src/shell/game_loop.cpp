@@ -14,7 +14,7 @@
 #include "platform/system.h"
 #include "render/display.h"
 #include "render/screenshot.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "shell/game_tick.h"
 #include "shell/random_table.h"
@@ -35,7 +35,7 @@ int headlessPass() { return headlessBatch ? headlessBatch() : 1; }
 
 void drawCountedFrame() {
   drawGameFrame();
-  ++framesDrawn;
+  ++clock.framesDrawn;
 }
 
 bool leftTheGame() { return frontend::leaving(); }
@@ -54,13 +54,13 @@ void waitForKeyRelease(int code) {
 
 void pause() {
   input::discardTemporaryRecording();
-  pausedFlag = 1;
-  audio::setMusicVolume(scores::settings.musicVolume / 2);
+  loopFlags.pausedFlag = 1;
+  audio::setMusicVolume(settings::options.musicVolume / 2);
 }
 
 void unpause() {
-  pausedFlag = 0;
-  audio::setMusicVolume(scores::settings.musicVolume);
+  loopFlags.pausedFlag = 0;
+  audio::setMusicVolume(settings::options.musicVolume);
   resetTickCounters();
 }
 
@@ -99,7 +99,7 @@ void escapeKey() {
 
 void pauseKey() {
   waitForKeyRelease(KEY_P);
-  if (pausedFlag) {
+  if (loopFlags.pausedFlag) {
     unpause();
   } else {
     pause();
@@ -112,23 +112,24 @@ void systemKeys() {
   input::readControls();
   if (levelEndState() == 1) input::clearControls();
   if (!replaceOrRecordControls()) return;
-  if (shipPresent() && playerLifeState() == player::LifeState::alive && !pausedFlag) steerShip();
-  if (playerLifeState() == player::LifeState::endOfGameWait && pausedFlag) runPlayerState();
+  if (shipPresent() && playerLifeState() == player::LifeState::alive && !loopFlags.pausedFlag) steerShip();
+  if (playerLifeState() == player::LifeState::endOfGameWait && loopFlags.pausedFlag) runPlayerState();
   render::takeScreenshot();
-  if (quitRequested) shutDown();
-  if (key[KEY_ESC] && !pausedFlag && playerLifeState() != player::LifeState::endOfGameWait) {
+  if (loopFlags.quitRequested) shutDown();
+  if (key[KEY_ESC] && !loopFlags.pausedFlag && playerLifeState() != player::LifeState::endOfGameWait) {
     escapeKey();
     if (frontend::leaving()) return;
   }
-  if (key[KEY_R] && pausedFlag && scoreAttackFlag == 1 && bossRushFlag == 0 && !demoInvolved()) {
+  if (key[KEY_R] && loopFlags.pausedFlag && session.scoreAttackFlag == 1 && session.bossRushFlag == 0 &&
+      !demoInvolved()) {
     frontend::goTo(frontend::Screen::restartLevel);
     return;
   }
-  if ((key[KEY_Y] || key[KEY_ESC]) && pausedFlag) {
+  if ((key[KEY_Y] || key[KEY_ESC]) && loopFlags.pausedFlag) {
     leaveToMainMenu();
     return;
   }
-  if (key[KEY_N] && pausedFlag) {
+  if (key[KEY_N] && loopFlags.pausedFlag) {
     waitForKeyRelease(KEY_N);
     unpause();
   }
@@ -138,7 +139,7 @@ void systemKeys() {
 void processLogicTick() {
   systemKeys();
   if (frontend::leaving()) return;
-  if (!pausedFlag) runGameLogic();
+  if (!loopFlags.pausedFlag) runGameLogic();
   countLogicTick();
   endTick(TickDebt::always);
   if (tickObserver) tickObserver();
@@ -160,11 +161,11 @@ void runGameLoop() {
 void newGameReset() {
   input::clearControls();
   input::startDemoForNewGame();
-  if (scoreAttackFlag == 0) coursePosition = 0;
+  if (session.scoreAttackFlag == 0) session.coursePosition = 0;
   setCourseOrder();
-  if (bossRushFlag == 1 && !platform::headless()) {
+  if (session.bossRushFlag == 1 && !platform::headless()) {
     for (int f = 0; f < kBossRunStartKeys; ++f) {
-      if (key[KEY_F1 + f]) coursePosition = f;
+      if (key[KEY_F1 + f]) session.coursePosition = f;
     }
   }
   seedGeneralGenerator();

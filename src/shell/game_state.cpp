@@ -1,11 +1,8 @@
-// Storage of the game flags shared across subsystems.
+// Storage of the session.
 #include "shell/game_state.h"
 
 namespace shell {
 
-int course = kSet1;
-int scoreAttackFlag = 0;
-int bossRushFlag = 0;
-int coursePosition = 0;
+Session session = {kSet1, 0, 0, 0};
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-// Game flags that several subsystems read: the course and the kind of run.
+// The session: the course and the kind of run, read by several subsystems.
 #pragma once
 
 namespace shell {
@@ -6,9 +6,17 @@ namespace shell {
 constexpr int kSet1 = 0;
 constexpr int kSet2 = 1;
 
-extern int course;           // 0 = SET 1, 1 = SET 2
-extern int scoreAttackFlag;  // 1 = a single-level run
-extern int bossRushFlag;     // 1 = the boss run
-extern int coursePosition;   // index into the course order of the level being played
+// The run being played. Written by the front end's screens that start a run (title, level select, runs,
+// extras, stage tally), by a played demo's header (input/demo.cpp reads every field unvalidated) and by
+// kivreplay, the benchmarks and the fuzzers, which set a run up themselves; the shell's new game reset
+// clears the course position of a whole-set run.
+struct Session {
+  int course;           // kSet1 or kSet2 (a demo header may hold any value)
+  int scoreAttackFlag;  // 1 = a single-level run
+  int bossRushFlag;     // 1 = the boss run
+  int coursePosition;   // index into the course order of the level being played
+};
+
+extern Session session;
 
 }  // namespace shell

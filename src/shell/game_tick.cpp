@@ -44,10 +44,10 @@ int levelEndState() { return static_cast<int>(levels::progress.endState); }
 void setLives(int lives) { player::life.lives = lives; }
 
 void setCourseOrder() {
-  if (bossRushFlag == 1) {
+  if (session.bossRushFlag == 1) {
     levels::resetCourseOrder();
   } else {
-    levels::setCourseOrder(course);
+    levels::setCourseOrder(session.course);
   }
 }
 
@@ -61,14 +61,15 @@ void resetPlayerForNewGame() {
 // A whole set plays the course order; a single-level run and the boss run
 // name their level by the course position itself.
 void loadLevelAtCoursePosition() {
-  const bool byPosition = scoreAttackFlag == 1 || bossRushFlag == 1;
-  levels::loadLevel(byPosition ? coursePosition : levels::levelAtCoursePosition(coursePosition));
+  const bool byPosition = session.scoreAttackFlag == 1 || session.bossRushFlag == 1;
+  levels::loadLevel(byPosition ? session.coursePosition
+                               : levels::levelAtCoursePosition(session.coursePosition));
 }
 
 void drawGameFrame() {
-  if (drawOrderDirty) {
+  if (loopFlags.drawOrderDirty) {
     things::rebuildDrawOrder();
-    drawOrderDirty = 0;
+    loopFlags.drawOrderDirty = 0;
   }
   render::drawGameFrame();
   render::presentFrame();

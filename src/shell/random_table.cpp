@@ -10,8 +10,7 @@
 
 namespace shell {
 
-int32_t randomTable[kRandomTableSize];
-int randomCursors[kRandomCursorCount];
+RandomTable randomTable;
 
 namespace {
 
@@ -41,7 +40,7 @@ void seedGeneralGenerator() {
 }
 
 void resetRandomCursors() {
-  for (int& c : randomCursors) c = 0;
+  for (int& c : randomTable.cursors) c = 0;
 }
 
 void loadRandomTable() {
@@ -52,7 +51,7 @@ void loadRandomTable() {
       // The lowest 32-bit value reads as the one above it: callers reduce
       // draws modulo table cells, and INT32_MIN % -1 traps.
       int32_t value = resources::parseOffset(token);
-      randomTable[i] = value == INT32_MIN ? INT32_MIN + 1 : value;
+      randomTable.entries[i] = value == INT32_MIN ? INT32_MIN + 1 : value;
     }
     std::fclose(file);
   }
@@ -60,9 +59,9 @@ void loadRandomTable() {
 }
 
 int32_t nextRandomValue(RandomCursor cursor) {
-  int& p = randomCursors[cursor];
+  int& p = randomTable.cursors[cursor];
   p = p == kRandomTableSize - 1 ? 0 : p + 1;
-  return randomTable[p];
+  return randomTable.entries[p];
 }
 
 }  // namespace shell

@@ -13,8 +13,14 @@ constexpr int kMaxRandomToken = 31;
 // logic reads and replays do not depend on how many frames were drawn.
 enum RandomCursor { kFirstCursor = 0, kSecondCursor, kThirdCursor, kPresentationCursor, kRandomCursorCount };
 
-extern int32_t randomTable[kRandomTableSize];
-extern int randomCursors[kRandomCursorCount];
+// The table is filled once from the archive; the cursors move with every draw and are reset by a new
+// game. Tests and benchmarks set both directly; kivreplay reads the cursors into its state.
+struct RandomTable {
+  int32_t entries[kRandomTableSize];
+  int cursors[kRandomCursorCount];
+};
+
+extern RandomTable randomTable;
 
 // Fills the table from data/rand.dat and sets every cursor to 0. Entries past
 // the last token keep their values.

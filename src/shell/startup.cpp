@@ -15,6 +15,11 @@
 #include "platform/display.h"
 #include "platform/process.h"
 #include "platform/system.h"
+#include "render/bitmaps.h"
+#include "render/colour_tables.h"
+#include "render/display.h"
+#include "render/sidebars.h"
+#include "render/text.h"
 #include "resources/archive.h"
 #include "resources/catalogues.h"
 #include "resources/definitions.h"
@@ -22,13 +27,8 @@
 #include "resources/sound_catalogue.h"
 #include "resources/sprites.h"
 #include "resources/system_images.h"
-#include "render/bitmaps.h"
-#include "render/colour_tables.h"
-#include "render/display.h"
-#include "render/sidebars.h"
-#include "render/text.h"
 #include "scores/highscores.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/errors.h"
 #include "shell/game_state.h"
 #include "shell/random_table.h"
@@ -43,7 +43,7 @@ namespace {
 // the signals are held back until ours replace them.
 void installQuitSignals() {
   static const char* removeOnSecondSignal[] = {resources::tempFileName(), nullptr};
-  platform::installQuitSignals(&quitRequested, removeOnSecondSignal);
+  platform::installQuitSignals(&loopFlags.quitRequested, removeOnSecondSignal);
 }
 
 // A busy X server now and then refuses a new client for a moment; the library's start is tried again
@@ -71,14 +71,14 @@ void installDevices() {
   install_mouse();
 }
 
-void readSettingsFiles(int detectedControlMethod) {
-  scores::defaultSettings();
-  if (scores::loadSettings() == scores::kNotLoaded) {
-    scores::settings.screenMode = scores::kAutomaticScreenMode;
-    scores::settings.controlMethod = detectedControlMethod;
+void readSettingsFiles(settings::ControlMethod detectedControlMethod) {
+  settings::defaultSettings();
+  if (settings::loadSettings() == settings::kNotLoaded) {
+    settings::options.screenMode = render::screenModeNumber(render::ScreenMode::automatic);
+    settings::setControlMethod(detectedControlMethod);
   }
-  scores::defaultExtras();
-  scores::loadExtras();
+  settings::defaultExtras();
+  settings::loadExtras();
 }
 
 void loadCatalogues() {
@@ -97,8 +97,8 @@ void initialiseGameData() {
   loadRandomTable();
   render::displayState.switchInRedraw = 0;
   // A quit signal that came during start-up still ends the game at its first tick.
-  quitRequested = platform::quitSignalReceived() ? 1 : 0;
-  scores::extras.simulateLag = 1;
+  loopFlags.quitRequested = platform::quitSignalReceived() ? 1 : 0;
+  settings::extras.simulateLag = 1;
   resources::registerPngFileType();
   scores::readScoreTables();
   resetTickCounters();
@@ -119,8 +119,8 @@ namespace {
 
 // The joystick probe, the settings files and sound, in their order.
 void readSettingsAndStartSound() {
-  scores::settings.controlMethod = scores::controlMethod::keyboard;
-  int detected = input::joystickSetUp();
+  settings::setControlMethod(settings::ControlMethod::keyboard);
+  const settings::ControlMethod detected = input::joystickSetUp();
   readSettingsFiles(detected);
   audio::startSound();
 }
@@ -137,7 +137,7 @@ void startUp() {
   installDevices();
   installQuitSignals();
   readSettingsAndStartSound();
-  if (render::setDisplayMode(render::fallbackPolicy::fallBack, scores::settings.screenMode) != 0)
+  if (render::setDisplayMode(render::FallbackPolicy::fallBack, settings::options.screenMode) != 0)
     fatalError(fatal::graphicsMode, platform::displayError());
   openArchives();
   render::applyWindowIcon();

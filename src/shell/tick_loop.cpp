@@ -14,27 +14,27 @@ int ticksOfHeadlessPass(const TickLoop& loop) { return loop.headlessPass ? loop.
 }  // namespace
 
 void endTick(TickDebt debt) {
-  if (debt == TickDebt::always || pendingTicks > 0) pendingTicks = pendingTicks - 1;
+  if (debt == TickDebt::always || clock.pendingTicks > 0) clock.pendingTicks = clock.pendingTicks - 1;
   audio::pollMusic();
-  redrawFlag = 1;
+  clock.redrawFlag = 1;
 }
 
 void runTickLoop(const TickLoop& loop) {
   for (;;) {
     // A tick that reset the counters (the level script's music) leaves -1
     // behind: on a timer that is a wait of one tick; headless, the next pass.
-    if (platform::headless() && pendingTicks <= 0) pendingTicks = ticksOfHeadlessPass(loop);
-    while (pendingTicks > 0) {
+    if (platform::headless() && clock.pendingTicks <= 0) clock.pendingTicks = ticksOfHeadlessPass(loop);
+    while (clock.pendingTicks > 0) {
       loop.tick();
       if (loop.finished()) return;
     }
     if (loop.switchIn == SwitchIn::redraws && render::displayState.switchInRedraw) {
       render::displayState.switchInRedraw = 0;
-      redrawFlag = 1;
+      clock.redrawFlag = 1;
     }
-    if (redrawFlag) {
+    if (clock.redrawFlag) {
       loop.draw();
-      redrawFlag = 0;
+      clock.redrawFlag = 0;
     }
   }
 }

@@ -7,34 +7,27 @@
 
 namespace shell {
 
-volatile int pendingTicks = 0;
-uint32_t logicTickCounter = 0;
-int tickParity = 0;
-int redrawFlag = 0;
-int framesDrawn = 0;
-int frameRateShown = 0;
-int installedTickRate = kLogicRate;
-int pausedFlag = 0;
-int drawOrderDirty = 0;
-volatile int quitRequested = 0;
+Clock clock = {0, 0, 0, 0, 0, 0, kLogicRate};
+LoopFlags loopFlags = {0, 0, 0};
 
 namespace {
 bool interruptLocked = false;
 
-void tickInterrupt() { pendingTicks = pendingTicks + 1; }
+void tickInterrupt() { clock.pendingTicks = clock.pendingTicks + 1; }
 END_OF_FUNCTION(tickInterrupt)
 }  // namespace
 
 void resetTickCounters() {
-  pendingTicks = 0;
-  redrawFlag = 0;
+  clock.pendingTicks = 0;
+  clock.redrawFlag = 0;
 }
 
 void installTickInterrupt(int rate) {
-  installedTickRate = rate;
+  clock.installedTickRate = rate;
   if (platform::headless() || system_driver == nullptr) return;
   if (!interruptLocked) {
-    LOCK_VARIABLE(pendingTicks);
+    // The member alone: the interrupt touches no other part of the clock.
+    LOCK_VARIABLE(clock.pendingTicks);
     LOCK_FUNCTION(tickInterrupt);
     interruptLocked = true;
   }
@@ -42,11 +35,11 @@ void installTickInterrupt(int rate) {
 }
 
 void countLogicTick() {
-  ++logicTickCounter;
-  tickParity = static_cast<int>(logicTickCounter % 2);
-  if (logicTickCounter % kLogicRate == 0) {
-    frameRateShown = framesDrawn;
-    framesDrawn = 0;
+  ++clock.logicTickCounter;
+  clock.tickParity = static_cast<int>(clock.logicTickCounter % 2);
+  if (clock.logicTickCounter % kLogicRate == 0) {
+    clock.frameRateShown = clock.framesDrawn;
+    clock.framesDrawn = 0;
   }
 }
 

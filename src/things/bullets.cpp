@@ -212,8 +212,8 @@ void scaleVelocity(Bullet& b, float f) {
 void speedFactors(Bullet& b) {
   int skill = currentSkill();
   if (skill < kScaledSpeedSkills) scaleVelocity(b, skill * 0.05f + 0.75f);
-  if (currentMode() == gameMode::maniac) scaleVelocity(b, kManiacSpeed);
-  if (currentMode() == gameMode::death) {
+  if (currentMode() == GameMode::maniac) scaleVelocity(b, kManiacSpeed);
+  if (currentMode() == GameMode::death) {
     bool fast = (std::fabs(b.vy * kDeathSpeedUp) + std::fabs(b.vx * kDeathSpeedUp)) * 0.5f >= kDeathSpeedCap;
     scaleVelocity(b, fast ? kDeathSpeedCap : kDeathSpeedUp);
   }

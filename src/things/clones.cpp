@@ -43,7 +43,7 @@ int copyOf(const Volley& v, int bullet) {
   if (slot == kNoSlot || slot == v.slot || slot == bullet) return kNoSlot;
   copyThing(slot, bullet);
   for (int& ring : things[slot].circles) ring = kNoSlot;
-  shell::drawOrderDirty = 1;
+  shell::loopFlags.drawOrderDirty = 1;
   return slot;
 }
 
@@ -131,8 +131,8 @@ void moveBack(Thing& c) {
 }
 
 bool hasTwin(const Volley& v) {
-  int mode = currentMode();
-  bool mode983 = mode == gameMode::absorb || mode == gameMode::chain || mode == gameMode::death;
+  const GameMode mode = currentMode();
+  bool mode983 = mode == GameMode::absorb || mode == GameMode::chain || mode == GameMode::death;
   if (!mode983 || currentSkill() != skillLevel::master || things[v.slot].def[tdef::bullet] != 0) return false;
   for (int row : kNoTwinRows) {
     if (v.row == row) return false;
@@ -333,13 +333,13 @@ void applyCloneModifier(const Volley& v, int bullet, int code) {
 }
 
 void makeModeClones(const Volley& v, int bullet) {
-  int mode = currentMode();
+  const GameMode mode = currentMode();
   const Thing& firer = things[v.slot];
   bool plainFirer = firer.def[tdef::bullet] == 0;
-  if (mode == gameMode::absorb) scaledClone(v, bullet, kAbsorbClone);
+  if (mode == GameMode::absorb) scaledClone(v, bullet, kAbsorbClone);
   bool exempt = firer.type == thingType::noMasterClonesA || firer.type == thingType::noMasterClonesB;
   if (currentSkill() == skillLevel::master && plainFirer && !exempt) {
-    if (mode < gameMode::absorb) {
+    if (mode < GameMode::absorb) {
       bool turnVelocity = v.s[shotdef::bulletLife] != 1;
       turnedClone(v, bullet, kModeTurn, turnVelocity, true);
       turnedClone(v, bullet, -kModeTurn, turnVelocity, true);
@@ -347,7 +347,7 @@ void makeModeClones(const Volley& v, int bullet) {
       scaledClone(v, bullet, kMasterClone);
     }
   }
-  if (mode == gameMode::death && plainFirer) {
+  if (mode == GameMode::death && plainFirer) {
     float spread = levels::current.shotSpreadAngle;
     turnedClone(v, bullet, spread, true, turnsHeading(v));
     turnedClone(v, bullet, -spread, true, turnsHeading(v));

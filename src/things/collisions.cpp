@@ -88,9 +88,9 @@ bool shipBoxFor(const Thing& t, ShipBox& box) {
   if (t.def[tdef::bullet] == 0 && !collisionTestsOf(collisionKindOf(t.def[tdef::collisionKind])).touchesShip)
     return false;
   if (player::ship.invulnerabilityTimer > 0) return false;
-  if (player::shields.waves[0].inUse != player::WaveState::free && currentMode() != gameMode::chain)
+  if (player::shields.waves[0].inUse != player::WaveState::free && currentMode() != GameMode::chain)
     return false;
-  if (currentMode() == gameMode::maniac) {
+  if (currentMode() == GameMode::maniac) {
     box = {sx + kManiacCoreBoxX, sy + kManiacCoreBoxY, kManiacCoreBoxSize};
   } else {
     box = {sx + kCoreBoxX, sy + kCoreBoxY, kCoreBoxSize};
@@ -101,7 +101,7 @@ bool shipBoxFor(const Thing& t, ShipBox& box) {
 // Step 4: a bullet passing close to the ship raises the Original multiplier.
 void nearMiss(const Thing& t) {
   if (pickupKindOf(t.def[tdef::pickupKind]) != PickupKind::none || t.def[tdef::bullet] != 1 ||
-      currentMode() != gameMode::original)
+      currentMode() != GameMode::original)
     return;
   if (multiplier.counter >= multiplier.limit) return;
   int gx = static_cast<int>(player::ship.x) - kGrazeMargin;
@@ -164,7 +164,7 @@ int weaponOfShot(int type) {
 }
 
 void chainHit() {
-  if (currentMode() == gameMode::chain) player::scoring.chainBoost += kChainHitBoost;
+  if (currentMode() == GameMode::chain) player::scoring.chainBoost += kChainHitBoost;
 }
 
 // The implosion shot hands the sphere its target.
@@ -253,7 +253,7 @@ void feedback(int p, int t) {
     target.flash = 1;
     int sound = target.acts[tact::hitSound];
     if (sound > 0) audio::playSound(sound, panAt(t));
-  } else if (behaviour == kPiercingProjectile && shell::tickParity == 0) {
+  } else if (behaviour == kPiercingProjectile && shell::clock.tickParity == 0) {
     target.flash = 1;
   }
   hitFrameAndMove(t);
@@ -305,19 +305,23 @@ bool spend(int p) {
 }
 
 int gaugeModeIndex() {
-  return currentMode() == gameMode::massacre || currentMode() == gameMode::absorb ? 1 : 0;
+  return currentMode() == GameMode::massacre || currentMode() == GameMode::absorb ? 1 : 0;
 }
 
 void shieldPickup(int slot) {
   switch (currentMode()) {
-    case gameMode::absorb:
+    case GameMode::absorb:
       player::shields.latch = 0;
       return;
-    case gameMode::chain:
+    case GameMode::chain:
       player::scoring.powerGauge += player::shields.pCircleCost;
       player::scoring.chainBoost += kChainPickupBoost;
       return;
-    default:
+    case GameMode::original:
+    case GameMode::sludge:
+    case GameMode::maniac:
+    case GameMode::massacre:
+    case GameMode::death:
       break;
   }
   if (player::shields.reflectStock < kMostReflectShields) {
@@ -330,7 +334,7 @@ void shieldPickup(int slot) {
   // The pickup vanishes; its rings go with it.
   detachRings(slot);
   things[slot].state = ThingState::free;
-  shell::drawOrderDirty = 1;
+  shell::loopFlags.drawOrderDirty = 1;
 }
 
 }  // namespace
@@ -353,7 +357,8 @@ void shipContactTest(int slot) {
 
 void projectileTest(int slot) {
   const Thing& p = things[slot];
-  if (p.type == shotType(pdef::reflectedType) && shell::logicTickCounter % kReflectedTestPeriod != 0) return;
+  if (p.type == shotType(pdef::reflectedType) && shell::clock.logicTickCounter % kReflectedTestPeriod != 0)
+    return;
   for (int i = 0; i < tableScan.thingLimit && i < kMaxThings; ++i) {
     if (!isLive(slot) || things[slot].state == ThingState::dying) return;
     if (!isTarget(i, slot)) continue;

@@ -168,8 +168,8 @@ bool survivesThinning() {
 
 void speedUpByMode(Thing& t) {
   float f = 1.0f;
-  if (currentMode() == gameMode::maniac) f = 1.3f;
-  if (currentMode() == gameMode::death) {
+  if (currentMode() == GameMode::maniac) f = 1.3f;
+  if (currentMode() == GameMode::death) {
     f = (std::fabs(1.55f * t.vy) + std::fabs(1.55f * t.vx)) * 0.5f >= 1.4f ? 1.4f : 1.55f;
   }
   if (f == 1.0f) return;
@@ -181,12 +181,12 @@ void speedUpByMode(Thing& t) {
 void settlePickup(int slot, int index) {
   Thing& t = things[slot];
   const int32_t* row = resources::tables.playerParameters[pdef::shotTypesRow];
-  int mode = currentMode();
-  if (mode == gameMode::chain) {
+  const GameMode mode = currentMode();
+  if (mode == GameMode::chain) {
     t.state = ThingState::free;
     return;
   }
-  if (mode == gameMode::death) {
+  if (mode == GameMode::death) {
     collectPickup(slot, pickupKindOf(t.def[tdef::pickupKind]));
     things[slot].state = ThingState::free;
     return;
@@ -199,7 +199,7 @@ void settlePickup(int slot, int index) {
   t.rotateVelocity = 1;
   t.triggerMove = row[pdef::pickupTriggerMove];
   int size = row[pdef::pickupTriggerSize];
-  t.triggerSize = (mode == gameMode::massacre || mode == gameMode::absorb) ? 2 * size : size;
+  t.triggerSize = (mode == GameMode::massacre || mode == GameMode::absorb) ? 2 * size : size;
 }
 
 // Steps 9 to 16 for one spawned piece.

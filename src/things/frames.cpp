@@ -45,7 +45,7 @@ bool takesBranch(int f, int param) {
     int r = shell::nextRandomValue(shell::kFirstCursor);
     return r % 2 == 0 && param != f;
   }
-  if (shell::tickParity == 1 || param == f) {
+  if (shell::clock.tickParity == 1 || param == f) {
     branchArmed = 1;
     return false;
   }

@@ -50,13 +50,13 @@ bool anyShieldWaveInUse() {
   return false;
 }
 
-bool sludgeOrManiac() { return currentMode() == gameMode::sludge || currentMode() == gameMode::maniac; }
+bool sludgeOrManiac() { return currentMode() == GameMode::sludge || currentMode() == GameMode::maniac; }
 
 // The mode's share of a bonus: all of it, three quarters in Sludge and Maniac, half in Massacre.
 void addWithModeShare(long long amount) {
   addToScore(amount);
   if (sludgeOrManiac()) addToScore(-(amount / 4));
-  if (currentMode() == gameMode::massacre) addToScore(-(amount / 2));
+  if (currentMode() == GameMode::massacre) addToScore(-(amount / 2));
 }
 
 // |trunc(ship centre - thing centre)| on both axes, summed.
@@ -75,24 +75,27 @@ bool sphereHolds(int t) {
 // Step 5 of a kill: the chain boost and gauge by mode.
 void modeBoost(const Thing& t) {
   switch (currentMode()) {
-    case gameMode::massacre:
+    case GameMode::massacre:
       player::scoring.chainBoost += kMassacreBoost;
-      break;
-    case gameMode::chain: {
+      return;
+    case GameMode::chain: {
       int n = t.maxHp < 1.0f ? 1 : static_cast<int>(t.maxHp);
       player::scoring.chainBoost += kChainBoostPerHp * n + kChainBoostBase;
       int cap = 2 * player::shields.pCircleCost;
       player::scoring.powerGauge =
           player::scoring.powerGauge + n > cap ? cap : player::scoring.powerGauge + n;
       addToScore(static_cast<long long>(player::scoring.powerGauge) * kGaugeScore);
-      break;
+      return;
     }
-    case gameMode::death:
-      break;
-    default:
-      player::scoring.chainBoost += kKillBoost;
+    case GameMode::death:
+      return;
+    case GameMode::original:
+    case GameMode::sludge:
+    case GameMode::maniac:
+    case GameMode::absorb:
       break;
   }
+  player::scoring.chainBoost += kKillBoost;  // a damaged mode number too
 }
 
 // Chain mode: the ship's centre strictly inside the first wave's ring, widened by 14.
@@ -106,8 +109,8 @@ bool insideChainWave() {
 
 void multiplyGain(long long before) {
   long long gain = player::scoring.score - before;
-  if (currentMode() == gameMode::chain && insideChainWave()) setScore(before + kChainWaveTimes * gain);
-  if (currentMode() == gameMode::death) setScore(before + kDeathTimes * gain);
+  if (currentMode() == GameMode::chain && insideChainWave()) setScore(before + kChainWaveTimes * gain);
+  if (currentMode() == GameMode::death) setScore(before + kDeathTimes * gain);
 }
 
 }  // namespace
@@ -121,7 +124,7 @@ float multiplierFactor() {
 }
 
 int currentEffectiveMultiplier() {
-  if (currentMode() != gameMode::original) return player::scoring.powerGauge;
+  if (currentMode() != GameMode::original) return player::scoring.powerGauge;
   return static_cast<int>(player::scoring.powerGauge * multiplierFactor());
 }
 
@@ -139,7 +142,7 @@ void scoreKill(int p, int t) {
   int e = currentEffectiveMultiplier();
   multiplier.effective = e;
   if (target.def[tdef::notCounted] == 0) player::scoring.hitTargetCount += 1.0f;
-  if (currentMode() == gameMode::death && sphereHolds(t) && target.maxHp > 2.0f)
+  if (currentMode() == GameMode::death && sphereHolds(t) && target.maxHp > 2.0f)
     addToScore(static_cast<long long>(player::scoring.powerGauge) * kGaugeScore);
   if (things[p].type == player::playDef(pdef::shotTypesRow, pdef::reflectedType))
     player::scoring.chainBoost = 0;
@@ -150,7 +153,7 @@ void scoreKill(int p, int t) {
   if (v > 0) addWithModeShare(v);
   long long q = (kKillReach - distanceToShip(target)) * currentSkill();
   if (e > kKillMultiplierStep) q *= e / kKillMultiplierStep;
-  if (q > 0 && currentMode() < gameMode::absorb) {
+  if (q > 0 && currentMode() < GameMode::absorb) {
     if (target.maxHp > 1.0f) q *= 2;
     addWithModeShare(q);
   }
@@ -168,7 +171,7 @@ void damageBonus(int p, int t, float h) {
   if (multiplier.effective > kBonusMultiplierStep) e *= multiplier.effective / kBonusMultiplierStep;
   long long bonus = static_cast<long long>((h - target.hp) * kDamageTenths) * e / kBonusDivisor * 2;
   if (target.maxHp >= kToughTarget) bonus *= 2;
-  if (bonus > 0 && currentMode() < gameMode::absorb) addWithModeShare(bonus);
+  if (bonus > 0 && currentMode() < GameMode::absorb) addWithModeShare(bonus);
 }
 
 void resetScoringLevelState() {

@@ -205,7 +205,7 @@ void killThing(int slot) {
   killing[slot] = true;
   player::releaseImplosionTarget(slot);
   if (t.type == thingType::splitter) burstSplinters(t);
-  if (currentMode() == gameMode::absorb && t.def[tdef::shootable] != 0 && t.def[tdef::fixedTiming] == 0) {
+  if (currentMode() == GameMode::absorb && t.def[tdef::shootable] != 0 && t.def[tdef::fixedTiming] == 0) {
     burstAbsorbBonuses(t);
   }
   if (bossThing == slot) bossThing = kNoSlot;
@@ -217,7 +217,7 @@ void killThing(int slot) {
   killLeaderIfBound(t);
   if (t.linkRow != 0 || t.stageLinkRow != 0) killChildren(slot);
   enterDeath(slot);
-  shell::drawOrderDirty = 1;
+  shell::loopFlags.drawOrderDirty = 1;
   killing[slot] = false;
 }
 
@@ -237,7 +237,7 @@ void removeThing(int slot) {
     }
   }
   t.state = ThingState::free;
-  shell::drawOrderDirty = 1;
+  shell::loopFlags.drawOrderDirty = 1;
   removing[slot] = false;
 }
 

@@ -6,7 +6,7 @@
 
 #include "levels/script.h"
 #include "resources/tables.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "things/shrapnel_def.h"
 #include "things/thing.h"
 
@@ -155,7 +155,7 @@ int shrapnelFactorFor(int setting) {
   return kFactors[setting];
 }
 
-void setShrapnelAmount() { shrapnelFactor = shrapnelFactorFor(scores::settings.explosions); }
+void setShrapnelAmount() { shrapnelFactor = shrapnelFactorFor(settings::options.explosions); }
 
 void freeAllParticles() {
   for (Particle& p : particles) p.shape = kFreeParticle;
@@ -163,7 +163,7 @@ void freeAllParticles() {
 }
 
 void burstShrapnel(int x, int y, int z, int row, int owner) {
-  if (scores::settings.explosions == 0) return;
+  if (settings::options.explosions == 0) return;
   Owner o = ownerOf(owner);
   for (int chained = 0; chained < kMaxChainedRows; ++chained) {
     if (row < 1 || row > kMaxShrapnelRow) return;

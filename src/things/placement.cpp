@@ -210,7 +210,7 @@ int placeY(int code, int& x, int w, int h) {
       y = stepUp(p.rowsLow25, 25, 150) + 150;
       break;
     case 891:
-      if (shell::logicTickCounter % kEdgeRowPeriod == 0) {
+      if (shell::clock.logicTickCounter % kEdgeRowPeriod == 0) {
         y = kEdgeRowY;
         x = toggle(p.toggleEdge, -w, w + kFieldWidth);
       } else {

@@ -64,17 +64,20 @@ int skillScaledDelay(const Thing& t, int delay) {
 float modeFactor(const Thing& t) {
   float f = 1.0f;
   switch (currentMode()) {
-    case gameMode::maniac:
+    case GameMode::maniac:
       f = kManiacFactor;
       break;
-    case gameMode::massacre:
+    case GameMode::massacre:
       if (t.def[tdef::fixedTiming] == 0) f = kMassacreFactor;
       break;
-    case gameMode::absorb:
+    case GameMode::absorb:
       if (t.def[tdef::bullet] == 0) f = player::shields.absorbMultiplier - 1.0f;
       if (t.def[tdef::bullet] == 1) f = kAbsorbBulletFactor;
       break;
-    default:
+    case GameMode::original:
+    case GameMode::sludge:
+    case GameMode::chain:
+    case GameMode::death:
       break;
   }
   if (currentSkill() == skillLevel::master) f -= kMasterFactorCut;
@@ -106,7 +109,7 @@ void setRepeats(Thing& t, const int32_t* s, float f) {
       if (r <= 0) r = 1;
       if (r == 1 && repeats <= kFewRepeats) r = 2;
     }
-    if (currentMode() != gameMode::absorb && f != 1.0f) {
+    if (currentMode() != GameMode::absorb && f != 1.0f) {
       float b = r * f;
       if (b - std::trunc(b) >= kRepeatRoundUp) b += 1.0f;
       r = static_cast<int>(b);

@@ -91,7 +91,7 @@ void spawnThing(int slot, float x, float y, float z, float vx, float vy, float v
   t.moveDelay = kForever;
   t.lifeTimer = kNoLifeLimit;
   setFrame(slot, frame);
-  shell::drawOrderDirty = 1;
+  shell::loopFlags.drawOrderDirty = 1;
 }
 
 namespace {

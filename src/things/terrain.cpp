@@ -92,7 +92,7 @@ void strike(int slot, const levels::Layer& L, int index) {
   Thing& t = things[slot];
   t.hp -= kTerrainDamage;
   if (t.hp > 0) {
-    if (shell::tickParity == 0) t.flash = 1;
+    if (shell::clock.tickParity == 0) t.flash = 1;
     int frame = t.acts[tact::hitFrame];
     if (frame > 0) {
       setFrame(slot, frame);
@@ -102,7 +102,7 @@ void strike(int slot, const levels::Layer& L, int index) {
     if (move > 0 && isLive(slot)) setMovePattern(slot, move);
     return;
   }
-  if (currentMode() == gameMode::chain && t.def[tdef::projectile] == 1)
+  if (currentMode() == GameMode::chain && t.def[tdef::projectile] == 1)
     player::scoring.chainBoost += kChainTerrainBoost;
   killThing(slot);
   Thing& u = things[slot];
@@ -156,7 +156,7 @@ bool isSolidTile(int n) {
 void terrainTest(int slot) {
   if (collidesWithTerrain(things[slot])) terrainCollision(slot);
   if (!isLive(slot)) return;
-  if (shell::logicTickCounter % kTrackingPeriod == 0 || things[slot].layer == kLayerUntracked) return;
+  if (shell::clock.logicTickCounter % kTrackingPeriod == 0 || things[slot].layer == kLayerUntracked) return;
   trackLayer(slot);
 }
 

@@ -34,7 +34,7 @@ void startReload(Thing& t, bool massacreHalving) {
   t.fireTimer = 0;
   t.fireDelay = reloadTicks(t.reloadDelay);
   t.firePattern = t.queuedPattern != 0 ? t.queuedPattern : t.basePattern;
-  if (massacreHalving && currentMode() == gameMode::massacre && t.def[tdef::fixedTiming] != 0)
+  if (massacreHalving && currentMode() == GameMode::massacre && t.def[tdef::fixedTiming] != 0)
     t.fireDelay /= 2;
   t.patternTurn = 0.0f;
   t.patternSpin = 0;
@@ -88,7 +88,7 @@ void runDamageStage(int slot) {
       t.flash = 1;
     }
   }
-  if (shell::logicTickCounter % kDamageStagePeriod != 0) return;
+  if (shell::clock.logicTickCounter % kDamageStagePeriod != 0) return;
   bool changed = false;
   if (t.maxHp * 0.5f >= t.hp && t.damageStage == 0) {
     t.damageStage = 1;
@@ -128,7 +128,7 @@ void updateThing(int slot) {
   if (!isLive(slot)) return;
   runDamageStage(slot);
   if (!isLive(slot)) return;
-  if (shell::tickParity == 1 || testsEveryTick(things[slot])) runCollisions(slot);
+  if (shell::clock.tickParity == 1 || testsEveryTick(things[slot])) runCollisions(slot);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "audio/track_title.h"
 #include "resources/archive.h"
 #include "resources/tables.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "support/test_env.h"
 
 namespace {
@@ -67,10 +67,10 @@ TEST_F(ModuleFile, DumbNeverReadsPastItsEntry) {
 TEST_F(ModuleFile, MusicRequestsAreIgnoredWhenDisabledOrAtVolumeZero) {
   testenv::writeArchive("kiv.dat", {{"tune.xm", tinyXm(64)}});
   resources::openMainArchive();
-  scores::settings.musicVolume = 0;
+  settings::options.musicVolume = 0;
   audio::startMusic("mod/tune.xm");
   EXPECT_FALSE(audio::musicPlaying());
-  scores::settings.musicVolume = 200;
+  settings::options.musicVolume = 200;
   audio::soundDevice.musicDisabled = 1;
   audio::startMusic("mod/tune.xm");
   EXPECT_FALSE(audio::musicPlaying());

@@ -21,7 +21,7 @@
 #include "resources/archive.h"
 #include "resources/definitions.h"
 #include "resources/sound_catalogue.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "support/test_env.h"
 
 extern char** environ;
@@ -85,9 +85,9 @@ class XDisplay {
   resources::openArchive(resources::archives.main, kArchivePath.c_str(), true);
   resources::loadSoundCatalogue(resources::kGlobalSampleTag);
   resources::readTrackList("data/tracks.dat");
-  scores::settings.soundVolume = 200;
-  scores::settings.musicVolume = 200;
-  scores::extras.showMusicInfo = 1;
+  settings::options.soundVolume = 200;
+  settings::options.musicVolume = 200;
+  settings::extras.showMusicInfo = 1;
   audio::startMusic("mod/menu.xm");
   if (!audio::musicPlaying()) fail("menu.xm did not start");
   if (audio::trackTitle.countdown != 300 || audio::trackTitleText()[0] == '\0') fail("no track title");

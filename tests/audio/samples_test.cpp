@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "resources/sound_catalogue.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class Samples : public ::testing::Test {
     calls.clear();
     audio::setSamplePlayer(recordPlay);
     for (int slot : {1, 2}) resources::samples.slots[slot] = create_sample(8, 0, 8000, 4);
-    scores::settings.soundVolume = 200;
+    settings::options.soundVolume = 200;
     for (int& c : audio::sampleCooldowns) c = 0;
   }
   void TearDown() override {
@@ -87,7 +87,7 @@ TEST_F(Samples, VolumeIsTheSettingWithJitterAndReductionClampedToTheMixerRange) 
   };
   for (Case c : {Case{200, 0}, Case{4, 0}, Case{250, 0}, Case{200, 12}, Case{100, 150}, Case{255, 0}}) {
     SCOPED_TRACE(testing::Message() << "volume " << c.soundVolume << " reduction " << c.reduction);
-    scores::settings.soundVolume = c.soundVolume;
+    settings::options.soundVolume = c.soundVolume;
     std::vector<int> expected = expectedVolumes(1234, c.soundVolume, c.reduction, 40);
     std::srand(1234);
     calls.clear();
@@ -101,7 +101,7 @@ TEST_F(Samples, VolumeIsTheSettingWithJitterAndReductionClampedToTheMixerRange) 
 }
 
 TEST_F(Samples, LowSoundVolumeRangesFromZeroToTwelve) {
-  scores::settings.soundVolume = 4;
+  settings::options.soundVolume = 4;
   std::srand(99);
   int low = 255, high = 0;
   for (int i = 0; i < 400; ++i) {
@@ -132,7 +132,7 @@ TEST_F(Samples, PlaysOnceAtNormalFrequencyWithThePanClampedToTheMixer) {
 TEST_F(Samples, SilentSlotsPlayNothingAndStartNoCooldown) {
   const int silentSlots[] = {3, -1, resources::kMaxSamples, 999};  // empty, and outside the catalogue
   for (int slot : silentSlots) EXPECT_EQ(audio::playSound(slot, 128), audio::kNoVoice);
-  scores::settings.soundVolume = 0;
+  settings::options.soundVolume = 0;
   EXPECT_EQ(audio::playSound(1, 128), audio::kNoVoice);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(audio::sampleCooldowns[1], 0);

@@ -23,7 +23,7 @@
 #include "resources/sprites.h"
 #include "resources/system_images.h"
 #include "resources/tables.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "shell/timing.h"
 #include "support/test_env.h"
@@ -105,10 +105,10 @@ class LevelA : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(testenv::fileExists(kPackPath)) << "build the content target first: " << kPackPath;
     fixture::resetWorld();
-    scores::settings.skill = 5;
-    scores::settings.gameMode = 0;
-    scores::settings.musicVolume = 0;
-    shell::bossRushFlag = 0;
+    settings::options.skill = 5;
+    settings::options.gameMode = 0;
+    settings::options.musicVolume = 0;
+    shell::session.bossRushFlag = 0;
     frontend::goTo(frontend::Screen::none);
     resources::openArchive(resources::archives.main, kPackPath.c_str(), true);
     resources::emptySpriteCatalogue();
@@ -119,7 +119,7 @@ class LevelA : public ::testing::Test {
     ASSERT_TRUE(testenv::messages().empty()) << testenv::lastMessage();
   }
   void TearDown() override {
-    shell::bossRushFlag = 0;
+    shell::session.bossRushFlag = 0;
     frontend::goTo(frontend::Screen::none);
     things::freeAllThings();
     levels::releaseLayerMaps();
@@ -234,7 +234,7 @@ TEST_F(LevelA, TheMidBossHoldsTheStationUntilItDies) {
 }
 
 TEST_F(LevelA, ABossRunFightsTheCrawlerAndTheWardenAndEndsInTheTally) {
-  shell::bossRushFlag = 1;
+  shell::session.bossRushFlag = 1;
   load();
   ASSERT_TRUE(runUntil(kMaxTicksToABoss, [] {
     EXPECT_TRUE(levels::scriptFlags.bossWait == 0 || liveScriptThings() == 0)

@@ -20,7 +20,7 @@
 #include "player/loadout.h"
 #include "render/display.h"
 #include "replay.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "trace.h"
@@ -105,7 +105,7 @@ int memoryScreen(platform::DisplayDriver, int width, int height) {
 
 void openWindow() {
   platform::setGraphicsModeHook(memoryScreen);
-  render::setDisplayMode(render::fallbackPolicy::fallBack, scores::settings.screenMode);
+  render::setDisplayMode(render::FallbackPolicy::fallBack, settings::options.screenMode);
 }
 
 // The screens a run goes through; any other one ends it (the title, the high scores, the way back).
@@ -119,8 +119,8 @@ std::string controls;
 size_t nextControl = kDemoHeaderSize;
 
 void holdKeys(int byte) {
-  for (int i = 0; i < scores::kControlCount; ++i) {
-    const int code = scores::settings.keyBindings[i];
+  for (int i = 0; i < settings::kControlCount; ++i) {
+    const int code = settings::options.keyBindings[i];
     if (code > 0 && code < KEY_MAX) const_cast<char*>(key)[code] = static_cast<char>((byte >> i) & 1);
   }
 }
@@ -154,16 +154,16 @@ int headerDigit(int field) { return controls[1 + field] - '0'; }
 frontend::Run setUpFromHeader() {
   player::loadout.first = headerDigit(0);
   player::loadout.second = headerDigit(1);
-  shell::coursePosition = controls[3] - input::kPositionCharacterBase;
-  scores::settings.skill = headerDigit(3);
-  scores::settings.explosions = headerDigit(4);
-  shell::scoreAttackFlag = headerDigit(5);
-  scores::settings.shipSpeed = headerDigit(6);
-  scores::settings.gameMode = headerDigit(7);
-  shell::bossRushFlag = headerDigit(8);
-  shell::course = headerDigit(9);
-  if (shell::bossRushFlag) return frontend::Run::bossRun;
-  return shell::scoreAttackFlag ? frontend::Run::levelRun : frontend::Run::normalGame;
+  shell::session.coursePosition = controls[3] - input::kPositionCharacterBase;
+  settings::options.skill = headerDigit(3);
+  settings::options.explosions = headerDigit(4);
+  shell::session.scoreAttackFlag = headerDigit(5);
+  settings::options.shipSpeed = headerDigit(6);
+  settings::options.gameMode = headerDigit(7);
+  shell::session.bossRushFlag = headerDigit(8);
+  shell::session.course = headerDigit(9);
+  if (shell::session.bossRushFlag) return frontend::Run::bossRun;
+  return shell::session.scoreAttackFlag ? frontend::Run::levelRun : frontend::Run::normalGame;
 }
 
 void record(const Arguments& a) {
@@ -172,7 +172,7 @@ void record(const Arguments& a) {
   const frontend::Run run = setUpFromHeader();
   input::demo.recording = input::Recording::named;
   std::snprintf(input::demo.recordName, sizeof input::demo.recordName, "%s", a.record.c_str());
-  frontend::chooseRun(run, shell::coursePosition);
+  frontend::chooseRun(run, shell::session.coursePosition);
   levels::loadLevel(frontend::beginChosenRun());
   holdKeys(static_cast<unsigned char>(controls[nextControl++]));
   kivreplay::startTrace(a.trace, kivreplay::kTraceEvery, pressNextKeys);

@@ -72,37 +72,37 @@ TEST(KeyNames, FollowTheKeyCodes) {
 TEST_F(ControlConfig, BindingTextsOfTheKeyboardAndJoystick) {
   EXPECT_EQ(text(0), "UP KEY");
   EXPECT_EQ(text(4), "Z KEY");
-  scores::settings.keyBindings[row::lastBinding] = -KEY_V;
+  settings::options.keyBindings[row::lastBinding] = -KEY_V;
   EXPECT_EQ(text(row::lastBinding), "V KEY");
   EXPECT_TRUE(frontend::eighthControlIsFocus());
-  scores::settings.controlMethod = scores::controlMethod::joystick;
-  scores::settings.joystickBindings[2] = -2;
+  settings::setControlMethod(settings::ControlMethod::joystick);
+  settings::options.joystickBindings[2] = -2;
   EXPECT_EQ(text(0), "JOY UP 0");
   EXPECT_EQ(text(2), "JOY LEFT 1");
   EXPECT_EQ(text(4), "BUTTON 0");
   EXPECT_EQ(text(row::lastBinding), "BUTTON 3");
   EXPECT_FALSE(frontend::eighthControlIsFocus()) << "the joystick's own eighth binding counts";
-  scores::settings.controlMethod = scores::controlMethod::mouse;
+  settings::setControlMethod(settings::ControlMethod::mouse);
   EXPECT_EQ(text(1), "DOWN KEY");
 }
 
 TEST_F(ControlConfig, SwapNegatesBothEighthBindingsAndSetDefaultRestoresThem) {
   controlConfigState.cursor = row::swapFocus;
   tap(KEY_Z);
-  EXPECT_EQ(scores::settings.keyBindings[row::lastBinding], -KEY_V);
-  EXPECT_EQ(scores::settings.joystickBindings[row::lastBinding], -3);
+  EXPECT_EQ(settings::options.keyBindings[row::lastBinding], -KEY_V);
+  EXPECT_EQ(settings::options.joystickBindings[row::lastBinding], -3);
   EXPECT_TRUE(frontend::eighthControlIsFocus());
-  scores::settings.keyBindings[0] = KEY_W;
+  settings::options.keyBindings[0] = KEY_W;
   controlConfigState.cursor = row::setDefault;
   tap(KEY_Z);
-  EXPECT_EQ(scores::settings.keyBindings[0], KEY_UP);
-  EXPECT_EQ(scores::settings.keyBindings[row::lastBinding], KEY_V);
+  EXPECT_EQ(settings::options.keyBindings[0], KEY_UP);
+  EXPECT_EQ(settings::options.keyBindings[row::lastBinding], KEY_V);
   EXPECT_EQ(scene.lastSound(), audio::slot::move);
 }
 
 TEST_F(ControlConfig, ArrowKeysSteerWhateverUpAndDownAreBoundTo) {
-  scores::settings.keyBindings[0] = KEY_W;
-  scores::settings.keyBindings[1] = KEY_S;
+  settings::options.keyBindings[0] = KEY_W;
+  settings::options.keyBindings[1] = KEY_S;
   tap(KEY_UP);
   EXPECT_EQ(controlConfigState.cursor, row::back);
   tap(KEY_DOWN);
@@ -113,12 +113,12 @@ TEST_F(ControlConfig, ArrowKeysSteerWhateverUpAndDownAreBoundTo) {
 }
 
 TEST_F(ControlConfig, WithTheMouseMethodChoosingARowReadsNothing) {
-  scores::settings.controlMethod = scores::controlMethod::mouse;
+  settings::setControlMethod(settings::ControlMethod::mouse);
   menutest::MenuScene::pointAt(20, 20);
   mouse_b = 1;
   frontend::stepControlConfig();
-  EXPECT_EQ(scores::settings.keyBindings[0], KEY_UP);
-  EXPECT_EQ(scores::settings.joystickBindings[0], -1);
+  EXPECT_EQ(settings::options.keyBindings[0], KEY_UP);
+  EXPECT_EQ(settings::options.joystickBindings[0], -1);
 }
 
 TEST_F(ControlConfig, EscAndTheBackRowReturnToTheOptions) {

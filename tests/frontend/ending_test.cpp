@@ -21,7 +21,7 @@ class Ending : public ::testing::Test {
   menutest::MenuScene scene;
   void SetUp() override {
     frontend::progress.endingSeenFlag = 0;
-    scores::settings.musicVolume = 192;
+    settings::options.musicVolume = 192;
     frontend::prepareEnding();
   }
   void TearDown() override { frontend::progress.endingSeenFlag = 0; }
@@ -36,7 +36,7 @@ TEST_F(Ending, PagesTurnEvery1300TicksAndTheWholeEndingShowsThePilot) {
     frontend::stepEnding();
     ++ticks;
     if (endingState.page != page) turns[endingState.page] = ticks;
-    if (shell::logicTickCounter > frontend::kEndingLastTick + 1) break;
+    if (shell::clock.logicTickCounter > frontend::kEndingLastTick + 1) break;
   }
   EXPECT_EQ(turns[1], 1300);
   EXPECT_EQ(turns[2], 1300 + 1304);
@@ -66,8 +66,8 @@ TEST_F(Ending, SkippingWithFireOrEscShowsNoPilot) {
 }
 
 TEST(PilotPicture, TheSkillChoosesTheMoodAndTheScreenTheScanlines) {
-  using render::scalingEffect::off;
-  using render::scalingEffect::smooth;
+  constexpr int off = render::effectNumber(render::ScalingEffect::off);
+  constexpr int smooth = render::effectNumber(render::ScalingEffect::smooth);
   const struct {
     int skill, effect, mode;
     const char* path;

@@ -24,7 +24,7 @@ class Extras : public ::testing::Test {
   menutest::MenuScene scene;
   void SetUp() override {
     extrasState = {0, false, 0, 0};
-    scores::defaultExtras();
+    settings::defaultExtras();
   }
   static void clickItem(int i) {
     menutest::MenuScene::pointAt(100, kItemY[i] + 4);
@@ -38,12 +38,12 @@ TEST_F(Extras, OnAndOffItemsSetTheirExtra) {
   clickItem(item::simulateLagOff);
   clickItem(item::musicInfoOn);
   clickItem(item::scoreTagsOff);
-  EXPECT_EQ(scores::extras.simulateLag, 0);
-  EXPECT_EQ(scores::extras.showMusicInfo, 1);
-  EXPECT_EQ(scores::extras.showScoreTags, 0);
+  EXPECT_EQ(settings::extras.simulateLag, 0);
+  EXPECT_EQ(settings::extras.showMusicInfo, 1);
+  EXPECT_EQ(settings::extras.showScoreTags, 0);
   EXPECT_EQ(scene.lastSound(), audio::slot::move);
   clickItem(item::simulateLagOn);
-  EXPECT_EQ(scores::extras.simulateLag, 1);
+  EXPECT_EQ(settings::extras.simulateLag, 1);
 }
 
 TEST_F(Extras, TheKeyboardPutsThePointerOnTheItem) {
@@ -56,10 +56,10 @@ TEST_F(Extras, TheKeyboardPutsThePointerOnTheItem) {
   EXPECT_EQ(extrasState.cursor, item::musicInfoOff);
   frontend::computePointer();
   EXPECT_EQ(frontend::extrasItemUnderPointer(), item::musicInfoOff);
-  scores::extras.showMusicInfo = 1;
+  settings::extras.showMusicInfo = 1;
   hold(KEY_Z);
   frontend::stepExtras();
-  EXPECT_EQ(scores::extras.showMusicInfo, 0);
+  EXPECT_EQ(settings::extras.showMusicInfo, 0);
 }
 
 TEST_F(Extras, TheFirstItemIsReachedWhereTheScreenEdgeHoldsThePointerShort) {
@@ -76,15 +76,15 @@ TEST_F(Extras, TheFirstItemIsReachedWhereTheScreenEdgeHoldsThePointerShort) {
 TEST_F(Extras, FileItemsShowTheirStatus) {
   clickItem(item::load);
   EXPECT_EQ(extrasState.status, frontend::status::notLoaded);
-  scores::extras.showScoreTags = 0;
+  settings::extras.showScoreTags = 0;
   clickItem(item::save);
   EXPECT_EQ(testenv::readText("kivext.dat"), "[001[000[000");
   EXPECT_EQ(extrasState.status, frontend::status::saved);
   clickItem(item::setDefault);
-  EXPECT_EQ(scores::extras.showScoreTags, 1);
+  EXPECT_EQ(settings::extras.showScoreTags, 1);
   EXPECT_EQ(extrasState.status, frontend::status::defaulted);
   clickItem(item::load);
-  EXPECT_EQ(scores::extras.showScoreTags, 0);
+  EXPECT_EQ(settings::extras.showScoreTags, 0);
   EXPECT_EQ(extrasState.status, frontend::status::loaded);
   EXPECT_EQ(extrasState.statusCountdown, frontend::kStatusTicks);
 }
@@ -107,7 +107,7 @@ TEST_F(Extras, FireOnASlotRecordsToItThroughTheSetUp) {
   EXPECT_EQ(scene.next(), Screen::gameSetUp);
   EXPECT_STREQ(input::demo.recordName, "demo1.dmo");
   EXPECT_EQ(input::demo.recording, input::Recording::named);
-  EXPECT_EQ(shell::scoreAttackFlag, 0);
+  EXPECT_EQ(shell::session.scoreAttackFlag, 0);
 }
 
 TEST_F(Extras, ScoreAttackRecordingGoesToTheLevelList) {
@@ -115,7 +115,7 @@ TEST_F(Extras, ScoreAttackRecordingGoesToTheLevelList) {
   hold(KEY_Z);
   frontend::stepExtras();
   EXPECT_EQ(scene.next(), Screen::levelSelect);
-  EXPECT_EQ(shell::scoreAttackFlag, 1);
+  EXPECT_EQ(shell::session.scoreAttackFlag, 1);
 }
 
 TEST_F(Extras, PlayingAStoredSlotStartsThePlayback) {

@@ -26,8 +26,8 @@ TEST(ReturnToFrontEnd, EachEndingLeadsToItsScreen) {
                {LifeState::gameOver, end, 0, 0, 1, Screen::title}};
   for (const auto& c : cases) {
     player::setLifeState(c.state, c.ticks);
-    shell::scoreAttackFlag = c.scoreAttack;
-    shell::bossRushFlag = c.bossRush;
+    shell::session.scoreAttackFlag = c.scoreAttack;
+    shell::session.bossRushFlag = c.bossRush;
     input::demo.playing = c.playback;
     EXPECT_EQ(frontend::frontEndDestination(), c.screen)
         << player::lifeStateNumber() << c.scoreAttack << c.bossRush;
@@ -41,15 +41,15 @@ TEST(ReturnToFrontEnd, SavesTheTablesAndClearsThePlayState) {
   scene.writeImageArchive();
   player::endGameOver();
   player::life.lives = 2;
-  shell::pausedFlag = 1;
-  shell::logicTickCounter = 99;
+  shell::loopFlags.pausedFlag = 1;
+  shell::clock.logicTickCounter = 99;
   frontend::returnToFrontEnd();
   EXPECT_EQ(scene.next(), Screen::highScoresEntry);
   EXPECT_TRUE(testenv::fileExists("kivhi3_0_0.dat"));
   EXPECT_EQ(player::life.state, player::LifeState::alive);
   EXPECT_EQ(player::life.lives, 0);
-  EXPECT_EQ(shell::pausedFlag, 0);
-  EXPECT_EQ(shell::logicTickCounter, 0u);
+  EXPECT_EQ(shell::loopFlags.pausedFlag, 0);
+  EXPECT_EQ(shell::clock.logicTickCounter, 0u);
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ TEST(ChoiceSteps, EachQuestionWrapsAndTheModesSkipSludgeAndManiac) {
     EXPECT_EQ(frontend::steppedChoice(c.question, c.value, c.direction), c.expected)
         << static_cast<int>(c.question) << " " << c.value << " " << c.direction;
   }
-  int mode = gameMode::original;
+  int mode = modeNumber(GameMode::original);
   for (int step = 0; step < 10; ++step) {
     mode = frontend::steppedChoice(Question::gameMode, mode, step < 5 ? 1 : -1);
-    EXPECT_NE(mode, gameMode::sludge);
-    EXPECT_NE(mode, gameMode::maniac);
+    EXPECT_NE(mode, modeNumber(GameMode::sludge));
+    EXPECT_NE(mode, modeNumber(GameMode::maniac));
   }
 }
 
@@ -57,7 +57,7 @@ class Questions : public ::testing::Test {
 };
 
 TEST_F(Questions, ADirectionStepsOncePerPressAndFireStoresTheAnswer) {
-  scores::settings.skill = 3;
+  settings::options.skill = 3;
   frontend::beginChoiceBox(Question::skill);
   hold(KEY_RIGHT);
   for (int i = 0; i < 20; ++i) frontend::stepChoiceBox();
@@ -66,25 +66,25 @@ TEST_F(Questions, ADirectionStepsOncePerPressAndFireStoresTheAnswer) {
   frontend::stepChoiceBox();
   tap(KEY_RIGHT);
   EXPECT_EQ(choiceBox.value, 5);
-  EXPECT_EQ(scores::settings.skill, 3) << "stored before the answer";
+  EXPECT_EQ(settings::options.skill, 3) << "stored before the answer";
   hold(KEY_Z);
   frontend::stepChoiceBox();
   EXPECT_TRUE(choiceBox.answered);
-  EXPECT_EQ(scores::settings.skill, 5);
+  EXPECT_EQ(settings::options.skill, 5);
   EXPECT_EQ(scene.lastSound(), audio::slot::confirm);
 }
 
 TEST_F(Questions, EscLeavesTheSettingAsItWas) {
-  scores::settings.gameMode = gameMode::original;
+  setCurrentMode(GameMode::original);
   frontend::beginChoiceBox(Question::gameMode);
   tap(KEY_LEFT);
-  EXPECT_EQ(choiceBox.value, gameMode::death);
+  EXPECT_EQ(choiceBox.value, modeNumber(GameMode::death));
   EXPECT_EQ(scene.lastSound(), audio::slot::move);
   hold(KEY_ESC);
   frontend::stepChoiceBox();
   EXPECT_TRUE(choiceBox.abandoned);
   EXPECT_FALSE(choiceBox.answered);
-  EXPECT_EQ(scores::settings.gameMode, gameMode::original);
+  EXPECT_EQ(settings::options.gameMode, modeNumber(GameMode::original));
 }
 
 // "Online HS!" follows the online boards of the mode shown, the skill and the course.
@@ -93,7 +93,7 @@ TEST_F(Questions, OnlineMarkerShowsOnlyForModesWithABoard) {
   scores::loadServerSettings();
   render::bitmaps.font = rendertest::fixtureFont();
   auto markerDrawn = [](int mode, int skill) {
-    scores::settings.skill = skill;
+    settings::options.skill = skill;
     frontend::beginChoiceBox(Question::gameMode);
     choiceBox.value = mode;
     clear_to_color(render::bitmaps.work, 0);
@@ -103,11 +103,11 @@ TEST_F(Questions, OnlineMarkerShowsOnlyForModesWithABoard) {
       inked = inked || getpixel(render::bitmaps.work, x, 14) != render::colour::fill;
     return inked;
   };
-  EXPECT_TRUE(markerDrawn(gameMode::original, 5));
-  EXPECT_TRUE(markerDrawn(gameMode::death, 5));
-  EXPECT_FALSE(markerDrawn(gameMode::chain, 5));
-  EXPECT_TRUE(markerDrawn(gameMode::chain, 6));
-  EXPECT_FALSE(markerDrawn(gameMode::original, 4));
+  EXPECT_TRUE(markerDrawn(modeNumber(GameMode::original), 5));
+  EXPECT_TRUE(markerDrawn(modeNumber(GameMode::death), 5));
+  EXPECT_FALSE(markerDrawn(modeNumber(GameMode::chain), 5));
+  EXPECT_TRUE(markerDrawn(modeNumber(GameMode::chain), 6));
+  EXPECT_FALSE(markerDrawn(modeNumber(GameMode::original), 4));
   destroy_bitmap(render::bitmaps.font);
   render::bitmaps.font = nullptr;
   unsetenv(scores::kServerUrlVariable);
@@ -119,9 +119,9 @@ TEST(FixedWeapons, AbsorbChainAndDeathHaveTheirPairsTheOthersPick) {
     int mode;
     bool fixed;
     int first, second;
-  } cases[] = {{gameMode::absorb, true, 0, 1},    {gameMode::chain, true, 2, 3},
-               {gameMode::death, true, 5, 4},     {gameMode::original, false, 0, 0},
-               {gameMode::massacre, false, 0, 0}, {gameMode::sludge, false, 0, 0}};
+  } cases[] = {{modeNumber(GameMode::absorb), true, 0, 1},    {modeNumber(GameMode::chain), true, 2, 3},
+               {modeNumber(GameMode::death), true, 5, 4},     {modeNumber(GameMode::original), false, 0, 0},
+               {modeNumber(GameMode::massacre), false, 0, 0}, {modeNumber(GameMode::sludge), false, 0, 0}};
   for (const auto& c : cases) {
     int first = -1, second = -1;
     EXPECT_EQ(frontend::fixedWeaponPair(c.mode, &first, &second), c.fixed) << c.mode;

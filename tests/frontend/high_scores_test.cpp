@@ -52,13 +52,13 @@ TEST_F(HighScores, DirectionsBrowseModesAndSkillsWithTheirOwnTables) {
                {KEY_RIGHT, 0, 6, 0, 3}, {KEY_RIGHT, 0, 4, 0, 5}, {KEY_LEFT, 0, 3, 0, 6}};
   for (const auto& c : cases) {
     frontend::goTo(Screen::none);
-    scores::settings.gameMode = c.mode;
-    scores::settings.skill = c.skill;
+    settings::options.gameMode = c.mode;
+    settings::options.skill = c.skill;
     hold(c.key);
     frontend::stepHighScores();
     release(c.key);
-    EXPECT_EQ(scores::settings.gameMode, c.nextMode);
-    EXPECT_EQ(scores::settings.skill, c.nextSkill);
+    EXPECT_EQ(settings::options.gameMode, c.nextMode);
+    EXPECT_EQ(settings::options.skill, c.nextSkill);
     EXPECT_EQ(scene.next(), Screen::highScores) << "entered again in view mode";
     char name[scores::kScoreFileNameSize];
     scores::scoreFileName(name, sizeof name, c.nextSkill, c.nextMode, 0);
@@ -90,7 +90,7 @@ TEST_F(HighScores, AGameBelowTheTenthPlaceIsSavedWithoutInitials) {
 TEST_F(HighScores, APlacedGameIsNamedWithTheTypedInitials) {
   scene.writeImageArchive();
   player::scoring.score = 5500;
-  shell::coursePosition = 2;
+  shell::session.coursePosition = 2;
   int place;
   {
     menutest::Player player({KEY_B});
@@ -167,7 +167,7 @@ TEST_F(Initials, LetterKeysTypeAndMoveTheCursor) {
 }
 
 TEST_F(Initials, ButtonTwoClearsOnlyTypedInitials) {
-  scores::settings.keyBindings[input::control::reflectShield] = KEY_SPACE;
+  settings::options.keyBindings[input::control::reflectShield] = KEY_SPACE;
   hold(KEY_SPACE);
   ticks(1);
   EXPECT_TRUE(menutest::playedSounds().empty()) << "nothing typed yet: nothing happens";
@@ -219,7 +219,7 @@ class LevelRecords : public ::testing::Test {
 
 TEST_F(LevelRecords, ATiedScoreReplacesTheRecord) {
   scene.writeImageArchive();
-  shell::coursePosition = 2;
+  shell::session.coursePosition = 2;
   player::scoring.score = 10000;
   bool record;
   {
@@ -232,7 +232,7 @@ TEST_F(LevelRecords, ATiedScoreReplacesTheRecord) {
 }
 
 TEST_F(LevelRecords, ALowerScoreIsSavedWithoutInitials) {
-  shell::coursePosition = 9;
+  shell::session.coursePosition = 9;
   player::scoring.score = 9999;
   EXPECT_FALSE(frontend::recordLevelRun());
   EXPECT_TRUE(testenv::fileExists("kivhi3_0_0.dat"));
@@ -240,14 +240,14 @@ TEST_F(LevelRecords, ALowerScoreIsSavedWithoutInitials) {
 
 TEST_F(LevelRecords, TheBossRunUsesItsOwnEntryAndEndsTheRush) {
   scene.writeImageArchive();
-  shell::bossRushFlag = 1;
-  shell::coursePosition = 5;
+  shell::session.bossRushFlag = 1;
+  shell::session.coursePosition = 5;
   player::scoring.score = 20000;
   {
     menutest::Player player({KEY_C});
     frontend::recordLevelRun();
   }
-  EXPECT_EQ(shell::bossRushFlag, 0);
+  EXPECT_EQ(shell::session.bossRushFlag, 0);
   EXPECT_EQ(scores::levelTable[scores::kBossRunEntry].score, 20000u);
   EXPECT_EQ(scores::levelTable[5].score, 10000u);
 }

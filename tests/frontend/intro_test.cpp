@@ -61,7 +61,7 @@ TEST_F(Intro, FireOrEscEndsItAtOnce) {
 }
 
 TEST_F(Intro, SceneSevenSetsUpTheFlyingSpritesFromTheRandomTable) {
-  for (int i = 1; i <= 60; ++i) shell::randomTable[i] = i * 37;
+  for (int i = 1; i <= 60; ++i) shell::randomTable.entries[i] = i * 37;
   while (introState.scene < frontend::kSpriteScene) {
     for (const frontend::IntroSprite& s : introState.sprites) ASSERT_FALSE(s.active);
     frontend::stepIntro();

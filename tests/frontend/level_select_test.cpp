@@ -26,7 +26,7 @@ class LevelSelect : public ::testing::Test {
  protected:
   menutest::MenuScene scene;
   void SetUp() override {
-    shell::course = shell::kSet2;
+    shell::session.course = shell::kSet2;
     frontend::prepareLevelSelect();
   }
   static void tap(int code) {
@@ -43,7 +43,7 @@ class LevelSelect : public ::testing::Test {
 };
 
 TEST_F(LevelSelect, EnteringSwitchesToSet1AndShowsEveryRowWithItsRecord) {
-  EXPECT_EQ(shell::course, shell::kSet1);
+  EXPECT_EQ(shell::session.course, shell::kSet1);
   EXPECT_TRUE(testenv::fileExists("kivhi3_0_0.dat"));
   scores::levelTable[5] = {123456, 3, 1, "ABC"};
   scores::levelTable[scores::kBossRunEntry] = {777, 3, 1, "BOS"};
@@ -150,9 +150,9 @@ class LevelRuns : public LevelSelect {
 
 TEST_F(LevelRuns, ASingleStagePlaysItsOwnLevel) {
   EXPECT_EQ(startRow(5), 3) << "row B plays level 3, not the course order's entry";
-  EXPECT_EQ(shell::scoreAttackFlag, 1);
-  EXPECT_EQ(shell::bossRushFlag, 0);
-  EXPECT_EQ(shell::coursePosition, 3);
+  EXPECT_EQ(shell::session.scoreAttackFlag, 1);
+  EXPECT_EQ(shell::session.bossRushFlag, 0);
+  EXPECT_EQ(shell::session.coursePosition, 3);
   EXPECT_EQ(startRow(10), 9);
   EXPECT_EQ(player::life.lives, 5);
 }
@@ -160,8 +160,8 @@ TEST_F(LevelRuns, ASingleStagePlaysItsOwnLevel) {
 TEST_F(LevelRuns, TheBossRunStartsAtTheLevelOfTheFunctionKeyHeld) {
   player::scoring.powerGauge = 1234;
   EXPECT_EQ(startRow(frontend::kBossRow), 0);
-  EXPECT_EQ(shell::bossRushFlag, 1);
-  EXPECT_EQ(shell::scoreAttackFlag, 0);
+  EXPECT_EQ(shell::session.bossRushFlag, 1);
+  EXPECT_EQ(shell::session.scoreAttackFlag, 0);
   EXPECT_EQ(player::scoring.powerGauge, 0);
   // The keys are read only with a keyboard, not in headless runs.
   platform::setHeadless(false);

@@ -22,7 +22,7 @@
 #include "resources/archive.h"
 #include "resources/sound_catalogue.h"
 #include "scores/highscores.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "shell/timing.h"
 #include "support/test_env.h"
@@ -56,10 +56,10 @@ class MenuScene {
   MenuScene() {
     clearKeys();
     mouse_x = mouse_y = mouse_b = 0;
-    shell::course = shell::kSet1;
-    shell::scoreAttackFlag = shell::bossRushFlag = shell::coursePosition = 0;
-    shell::quitRequested = 0;
-    shell::pendingTicks = 0;
+    shell::session.course = shell::kSet1;
+    shell::session.scoreAttackFlag = shell::session.bossRushFlag = shell::session.coursePosition = 0;
+    shell::loopFlags.quitRequested = 0;
+    shell::clock.pendingTicks = 0;
     render::displayState.fieldOffsetX = render::displayState.fieldOffsetY = 0;
     input::clearControls();
     input::demo.recording = input::Recording::none;
@@ -81,7 +81,7 @@ class MenuScene {
     mouse_b = 0;
     frontend::goTo(frontend::Screen::none);
     // The kind of run is read by other subsystems' tests: leave none behind.
-    shell::scoreAttackFlag = shell::bossRushFlag = shell::coursePosition = 0;
+    shell::session.scoreAttackFlag = shell::session.bossRushFlag = shell::session.coursePosition = 0;
   }
 
   // The pointer where the player put the mouse, in play-field coordinates.
@@ -126,7 +126,7 @@ class Player {
     int phase = 0;
     while (!stop_) {
       std::this_thread::sleep_for(1ms);
-      shell::pendingTicks = shell::pendingTicks + 1;
+      shell::clock.pendingTicks = shell::clock.pendingTicks + 1;
       if (presses_.empty() || ++phase < kPhaseTicks) continue;
       phase = 0;
       if (key[presses_[next]]) {

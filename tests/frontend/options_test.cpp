@@ -18,7 +18,7 @@ class Options : public ::testing::Test {
  protected:
   menutest::MenuScene scene;
   void SetUp() override {
-    rendertest::FakeDisplay::open(render::screenMode::full800);
+    rendertest::FakeDisplay::open(render::screenModeNumber(render::ScreenMode::full800));
     frontend::prepareOptions();
   }
   static void tap(int code) {
@@ -49,7 +49,7 @@ struct Step {
 };
 
 int& fieldOf(int r) {
-  scores::Settings& s = scores::settings;
+  settings::Settings& s = settings::options;
   switch (r) {
     case row::sound:
       return s.soundVolume;
@@ -126,32 +126,32 @@ TEST_F(Options, CursorWrapsAndThePointerFollowsIt) {
 }
 
 TEST_F(Options, RightAndLeftActOncePerPress) {
-  scores::settings.soundVolume = 0;
+  settings::options.soundVolume = 0;
   hold(KEY_RIGHT);
   for (int i = 0; i < 10; ++i) frontend::stepOptions();
-  EXPECT_EQ(scores::settings.soundVolume, 16);
+  EXPECT_EQ(settings::options.soundVolume, 16);
   release(KEY_RIGHT);
   frontend::stepOptions();
   tap(KEY_RIGHT);
-  EXPECT_EQ(scores::settings.soundVolume, 32);
+  EXPECT_EQ(settings::options.soundVolume, 32);
 }
 
 TEST_F(Options, MouseArrowsRaiseAndLowerTheirRow) {
-  scores::settings.soundVolume = 100;
+  settings::options.soundVolume = 100;
   clickAt(250, 5);
-  EXPECT_EQ(scores::settings.soundVolume, 116);
+  EXPECT_EQ(settings::options.soundVolume, 116);
   clickAt(265, 5);
   clickAt(265, 13);
-  EXPECT_EQ(scores::settings.soundVolume, 84);
-  scores::settings.scalingEffect = 1;
+  EXPECT_EQ(settings::options.soundVolume, 84);
+  settings::options.scalingEffect = 1;
   clickAt(244, 146);  // first arrow of "Effect:"
-  EXPECT_EQ(scores::settings.scalingEffect, 0);
+  EXPECT_EQ(settings::options.scalingEffect, 0);
   clickAt(250, 100);  // the empty row has no arrows
   EXPECT_EQ(scene.lastSound(), audio::slot::move);
 }
 
 TEST_F(Options, SaveOptionsWritesTheSettingsFileAndSaysSo) {
-  scores::settings.skill = 5;
+  settings::options.skill = 5;
   clickAt(20, 204);
   EXPECT_EQ(
       testenv::readText("kivopt.dat"),
@@ -169,50 +169,51 @@ TEST_F(Options, LoadOptionsReportsAMissingFileAndKeepsTheDisplay) {
   rendertest::requestedModes().clear();
   clickAt(20, 220);
   EXPECT_EQ(optionsState.status, frontend::status::loaded);
-  EXPECT_EQ(scores::settings.skill, 4);
+  EXPECT_EQ(settings::options.skill, 4);
   EXPECT_TRUE(rendertest::requestedModes().empty()) << "a load does not change the display";
-  EXPECT_EQ(optionsState.pendingMode, render::screenMode::full800);
+  EXPECT_EQ(optionsState.pendingMode, render::screenModeNumber(render::ScreenMode::full800));
 }
 
 TEST_F(Options, LeavingAppliesThePendingScreenMode) {
   accept({0, 3});
-  optionsState.pendingMode = render::screenMode::window400;
+  optionsState.pendingMode = render::screenModeNumber(render::ScreenMode::window400);
   hold(KEY_ESC);
   frontend::stepOptions();
   EXPECT_EQ(scene.next(), Screen::title);
-  EXPECT_EQ(scores::settings.screenMode, render::screenMode::window400);
+  EXPECT_EQ(settings::options.screenMode, render::screenModeNumber(render::ScreenMode::window400));
   EXPECT_EQ(rendertest::requestedModes().back(), rendertest::requestOf(3));
 }
 
 TEST_F(Options, AModeThatFailsRestoresTheModeOfEntry) {
   accept({0});
-  optionsState.pendingMode = render::screenMode::full640;
+  optionsState.pendingMode = render::screenModeNumber(render::ScreenMode::full640);
   hold(KEY_ESC);
   frontend::stepOptions();
-  EXPECT_EQ(scores::settings.screenMode, render::screenMode::full800);
+  EXPECT_EQ(settings::options.screenMode, render::screenModeNumber(render::ScreenMode::full800));
   EXPECT_EQ(rendertest::requestedModes().back(), rendertest::requestOf(0));
 }
 
 TEST_F(Options, TestResolutionAppliesOrFallsBack) {
   accept({0, 3});
-  optionsState.pendingMode = render::screenMode::window400;
+  optionsState.pendingMode = render::screenModeNumber(render::ScreenMode::window400);
   clickAt(20, 188);
-  EXPECT_EQ(optionsState.appliedMode, render::screenMode::window400);
-  EXPECT_EQ(scores::settings.screenMode, render::screenMode::window400);
-  optionsState.pendingMode = render::screenMode::full640;
+  EXPECT_EQ(optionsState.appliedMode, render::screenModeNumber(render::ScreenMode::window400));
+  EXPECT_EQ(settings::options.screenMode, render::screenModeNumber(render::ScreenMode::window400));
+  optionsState.pendingMode = render::screenModeNumber(render::ScreenMode::full640);
   clickAt(20, 188);
-  EXPECT_EQ(optionsState.pendingMode, render::screenMode::full800) << "the mode of entry";
-  EXPECT_EQ(scores::settings.screenMode, render::screenMode::full800);
+  EXPECT_EQ(optionsState.pendingMode, render::screenModeNumber(render::ScreenMode::full800))
+      << "the mode of entry";
+  EXPECT_EQ(settings::options.screenMode, render::screenModeNumber(render::ScreenMode::full800));
 }
 
 TEST_F(Options, SetDefaultOptionsResetsEverySettingAndTheModes) {
   accept({0});
-  scores::settings.skill = 6;
-  scores::settings.keyBindings[0] = KEY_W;
+  settings::options.skill = 6;
+  settings::options.keyBindings[0] = KEY_W;
   optionsState.pendingMode = 4;
   clickAt(20, 236);
-  EXPECT_EQ(scores::settings.skill, 3);
-  EXPECT_EQ(scores::settings.keyBindings[0], KEY_UP);
+  EXPECT_EQ(settings::options.skill, 3);
+  EXPECT_EQ(settings::options.keyBindings[0], KEY_UP);
   EXPECT_EQ(optionsState.pendingMode, 0);
   EXPECT_EQ(optionsState.fallbackMode, 0);
   EXPECT_EQ(optionsState.status, frontend::status::defaulted);

@@ -26,8 +26,8 @@ class Tally : public ::testing::Test {
  protected:
   menutest::MenuScene scene;
   void SetUp() override {
-    scores::settings.skill = 3;
-    scores::settings.gameMode = gameMode::original;
+    settings::options.skill = 3;
+    setCurrentMode(GameMode::original);
     things::placement.targetsSpawned = 20.0f;
     player::scoring.hitTargetCount = 10.0f;
     player::life.diedThisLevel = 0;
@@ -35,7 +35,7 @@ class Tally : public ::testing::Test {
     player::shields.uses = 0;
     player::life.lives = 3;
     player::scoring.score = 1000;
-    shell::coursePosition = 1;
+    shell::session.coursePosition = 1;
     frontend::progress.extraStagePlayedFlag = 0;
     levels::setCourseOrder(shell::kSet1);
   }
@@ -63,14 +63,14 @@ TEST_F(Tally, BonusesFollowSkillHitsAndTheCleanRunOfTheCourse) {
       {3, 20, 10, 0, 3, 0, 0, 1, 2, 175000, 350000, 0},  // BOSS run: no completion
   };
   for (const auto& c : cases) {
-    scores::settings.skill = c.skill;
+    settings::options.skill = c.skill;
     things::placement.targetsSpawned = c.spawned;
     player::scoring.hitTargetCount = c.hit;
     player::life.diedThisLevel = c.died;
-    shell::coursePosition = c.position;
+    shell::session.coursePosition = c.position;
     player::life.deaths = c.mishaps;
-    shell::scoreAttackFlag = c.scoreAttack;
-    shell::bossRushFlag = c.bossRush;
+    shell::session.scoreAttackFlag = c.scoreAttack;
+    shell::session.bossRushFlag = c.bossRush;
     player::life.lives = c.lives;
     const frontend::TallyBonuses b = frontend::tallyBonuses();
     EXPECT_EQ(b.destruction, c.destruction) << c.skill << " " << c.hit << "/" << c.spawned;
@@ -97,8 +97,8 @@ TEST_F(Tally, AnExtraLifeAfterTheFirstAndThirdStageOfAWholeCourse) {
     int position, scoreAttack, lives, expected;
   } cases[] = {{0, 0, 3, 4}, {1, 0, 3, 3}, {2, 0, 3, 4}, {3, 0, 3, 3}, {0, 1, 3, 3}, {2, 0, 100, 100}};
   for (const auto& c : cases) {
-    shell::coursePosition = c.position;
-    shell::scoreAttackFlag = c.scoreAttack;
+    shell::session.coursePosition = c.position;
+    shell::session.scoreAttackFlag = c.scoreAttack;
     player::life.lives = c.lives;
     frontend::prepareTally();
     EXPECT_EQ(player::life.lives, c.expected) << c.position << " " << c.scoreAttack << " " << c.lives;
@@ -158,9 +158,9 @@ TEST_F(Tally, EveryBranchAfterAClearedStage) {
       {"next stage of SET 1", 1, 0, 0, 0, 0, 0, AfterTally::nextLevel, 5, 2},
       {"clean course earns the extra stage", 3, 0, 0, 0, 1, 0, AfterTally::nextLevel, levels::kExtraLevel, 4},
       {"rough course ends", 3, 0, 0, 0, 2, 0, AfterTally::ending, 0, 4},
-      {"Absorb always plays it", 3, 0, 0, gameMode::absorb, 5, 0, AfterTally::nextLevel, levels::kExtraLevel,
-       4},
-      {"the extra stage ends the game", 4, 0, 0, gameMode::death, 0, 1, AfterTally::ending, 0, 5},
+      {"Absorb always plays it", 3, 0, 0, modeNumber(GameMode::absorb), 5, 0, AfterTally::nextLevel,
+       levels::kExtraLevel, 4},
+      {"the extra stage ends the game", 4, 0, 0, modeNumber(GameMode::death), 0, 1, AfterTally::ending, 0, 5},
       {"BOSS run goes on", 6, 0, 1, 0, 0, 0, AfterTally::nextLevel, 7, 7},
       {"BOSS run ends after the eighth", 7, 0, 1, 0, 0, 0, AfterTally::levelSelect, 0, 8},
       // A demo header can hold a position below the course order: it names its level as the reset order
@@ -168,10 +168,10 @@ TEST_F(Tally, EveryBranchAfterAClearedStage) {
       {"position from a demo below the order", -3, 0, 0, 0, 0, 0, AfterTally::nextLevel, -2, -2},
   };
   for (const auto& c : cases) {
-    shell::coursePosition = c.position;
-    shell::scoreAttackFlag = c.scoreAttack;
-    shell::bossRushFlag = c.bossRush;
-    scores::settings.gameMode = c.mode;
+    shell::session.coursePosition = c.position;
+    shell::session.scoreAttackFlag = c.scoreAttack;
+    shell::session.bossRushFlag = c.bossRush;
+    settings::options.gameMode = c.mode;
     player::shields.uses = c.mishaps;
     frontend::progress.extraStagePlayedFlag = c.extraPlayed;
     if (c.bossRush) levels::resetCourseOrder();
@@ -180,7 +180,7 @@ TEST_F(Tally, EveryBranchAfterAClearedStage) {
     if (c.kind == AfterTally::nextLevel) {
       EXPECT_EQ(next.level, c.level) << c.what;
     }
-    EXPECT_EQ(shell::coursePosition, c.positionAfter) << c.what;
+    EXPECT_EQ(shell::session.coursePosition, c.positionAfter) << c.what;
     if (c.level == levels::kExtraLevel) {
       EXPECT_EQ(frontend::progress.extraStagePlayedFlag, 1) << c.what;
     }

@@ -39,10 +39,10 @@ TEST_F(Title, UpFromTheFirstItemReachesTheSetRowAndWrapsToQuit) {
   EXPECT_EQ(frontend::pointerFieldX(), 92);
   EXPECT_EQ(frontend::pointerFieldY(), 143);
   tap(KEY_RIGHT);
-  EXPECT_EQ(shell::course, shell::kSet2);
+  EXPECT_EQ(shell::session.course, shell::kSet2);
   EXPECT_TRUE(testenv::fileExists("kivhi3_0_1.dat")) << "the other course's table is read";
   tap(KEY_LEFT);
-  EXPECT_EQ(shell::course, shell::kSet1);
+  EXPECT_EQ(shell::session.course, shell::kSet1);
   tap(KEY_UP);
   EXPECT_EQ(titleState.cursor, frontend::titleItem::quit);
   tap(KEY_DOWN);
@@ -55,7 +55,7 @@ TEST_F(Title, UpFromTheFirstItemReachesTheSetRowAndWrapsToQuit) {
 TEST_F(Title, LeftAndRightOnAnItemRowLeaveTheCourse) {
   tap(KEY_DOWN);
   tap(KEY_RIGHT);
-  EXPECT_EQ(shell::course, shell::kSet1);
+  EXPECT_EQ(shell::session.course, shell::kSet1);
 }
 
 TEST_F(Title, HoldingDownMovesOnceUntilEveryDirectionIsReleased) {
@@ -150,8 +150,9 @@ TEST_F(Title, AttractTimeoutStartsTheIntroAndOnlyButtonsResetIt) {
 }
 
 TEST_F(Title, ThePointerComesBackWhereAnItemWasClicked) {
-  for (int mode : {render::screenMode::full800, render::screenMode::window800}) {
-    scores::settings.screenMode = mode;
+  for (int mode : {render::screenModeNumber(render::ScreenMode::full800),
+                   render::screenModeNumber(render::ScreenMode::window800)}) {
+    settings::options.screenMode = mode;
     render::displayState.fieldOffsetX = 120;
     frontend::goTo(Screen::none);
     frontend::placeFieldPointer(150 - 15, 240 - 15);
@@ -172,12 +173,12 @@ TEST_F(Title, ClickingTheSetBoxesChoosesTheCourse) {
   scene.pointAt(160, 143);
   mouse_b = 1;
   frontend::stepTitle();
-  EXPECT_EQ(shell::course, shell::kSet2);
+  EXPECT_EQ(shell::session.course, shell::kSet2);
   EXPECT_EQ(scene.lastSound(), audio::slot::confirm);
   scene.pointAt(137, 143);  // between the boxes
-  shell::course = shell::kSet1;
+  shell::session.course = shell::kSet1;
   frontend::stepTitle();
-  EXPECT_EQ(shell::course, shell::kSet1);
+  EXPECT_EQ(shell::session.course, shell::kSet1);
 }
 
 TEST_F(Title, NoiseFillsOnlyTheTransparentEvenColumnsOfTheLowerCorners) {
@@ -189,7 +190,7 @@ TEST_F(Title, NoiseFillsOnlyTheTransparentEvenColumnsOfTheLowerCorners) {
   for (int s = 0; s < 256; ++s) {
     for (int d = 0; d < 256; ++d) render::colourTables.trans128.data[s][d] = static_cast<unsigned char>(s);
   }
-  for (int i = 0; i < shell::kRandomTableSize; ++i) shell::randomTable[i] = i * 7;
+  for (int i = 0; i < shell::kRandomTableSize; ++i) shell::randomTable.entries[i] = i * 7;
   shell::resetRandomCursors();
   for (int frame = 0; frame < 4; ++frame) frontend::drawTitleNoise();
   int filled = 0;

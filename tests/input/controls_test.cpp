@@ -1,12 +1,12 @@
 // The control state: key and joystick bindings, the inverted Focus binding, the Fire fallback, the demo bit order.
-#include <gtest/gtest.h>
+#include "input/controls.h"
 
 #include <allegro.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "input/controls.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class Controls : public ::testing::Test {
     std::memset(const_cast<char*>(key), 0, KEY_MAX);
     savedJoysticks = num_joysticks;
     num_joysticks = 0;
-    scores::defaultSettings();
+    settings::defaultSettings();
     clearControls();
   }
   void TearDown() override {
@@ -46,14 +46,14 @@ TEST_F(Controls, KeyboardBindingsAndTheFireFallback) {
   EXPECT_EQ(controlState[control::up], 0);
   EXPECT_EQ(controlState[control::focus], 0);
   std::memset(const_cast<char*>(key), 0, KEY_MAX);
-  scores::settings.keyBindings[control::fire] = KEY_SPACE;
+  settings::options.keyBindings[control::fire] = KEY_SPACE;
   hold(KEY_ENTER);
   readControls();
   EXPECT_NE(controlState[control::fire], 0) << "Enter fires whatever Fire is bound to";
 }
 
 TEST_F(Controls, NegativeFocusBindingIsInverted) {
-  scores::settings.keyBindings[control::focus] = -KEY_V;
+  settings::options.keyBindings[control::focus] = -KEY_V;
   readControls();
   EXPECT_NE(controlState[control::focus], 0);
   hold(KEY_V);
@@ -65,7 +65,7 @@ TEST_F(Controls, NegativeFocusBindingIsInverted) {
 
 TEST_F(Controls, JoystickDirectionsComeFromStickOrKeyAndZStillFires) {
   attachJoystick();
-  scores::settings.controlMethod = scores::controlMethod::joystick;
+  settings::setControlMethod(settings::ControlMethod::joystick);
   joy[0].stick[0].axis[1].d1 = 1;  // stick up
   hold(KEY_RIGHT);
   hold(KEY_Z);
@@ -80,7 +80,7 @@ TEST_F(Controls, JoystickDirectionsComeFromStickOrKeyAndZStillFires) {
 }
 
 TEST_F(Controls, MouseMethodLeavesDirectionsButStillFires) {
-  scores::settings.controlMethod = scores::controlMethod::mouse;
+  settings::setControlMethod(settings::ControlMethod::mouse);
   hold(KEY_UP);
   readControls();
   EXPECT_EQ(controlState[control::up], 0);

@@ -1,12 +1,13 @@
 // Demo files: the header, recording and playback of control bytes, ending, the temporary file, descriptions, errors.
+#include "input/demo.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "input/controls.h"
-#include "input/demo.h"
 #include "player/loadout.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "support/test_env.h"
 
@@ -20,26 +21,26 @@ struct Demo : ::testing::Test {
     endDemo();
     demo.recording = Recording::none;
     demo.playing = 0;
-    shell::scoreAttackFlag = 0;
-    shell::bossRushFlag = 0;
-    shell::course = 0;
-    shell::coursePosition = 0;
-    scores::defaultSettings();
+    shell::session.scoreAttackFlag = 0;
+    shell::session.bossRushFlag = 0;
+    shell::session.course = 0;
+    shell::session.coursePosition = 0;
+    settings::defaultSettings();
   }
 };
 
 void setExampleGame() {
-  scores::defaultSettings();
+  settings::defaultSettings();
   player::loadout.first = 2;
   player::loadout.second = 5;
-  shell::coursePosition = 0;
-  scores::settings.skill = 4;
-  scores::settings.explosions = 2;
-  shell::scoreAttackFlag = 1;
-  scores::settings.shipSpeed = 1;
-  scores::settings.gameMode = 3;
-  shell::bossRushFlag = 0;
-  shell::course = 1;
+  shell::session.coursePosition = 0;
+  settings::options.skill = 4;
+  settings::options.explosions = 2;
+  shell::session.scoreAttackFlag = 1;
+  settings::options.shipSpeed = 1;
+  settings::options.gameMode = 3;
+  shell::session.bossRushFlag = 0;
+  shell::session.course = 1;
 }
 
 TEST_F(Demo, RecordingWritesTheHeaderAndOneByteADecodedTick) {
@@ -70,10 +71,10 @@ TEST_F(Demo, PlaybackReplacesSettingsAndControlsUntilTheEndThenRestores) {
   EXPECT_EQ(demo.playing, 1);
   EXPECT_EQ(player::loadout.first, 1);
   EXPECT_EQ(player::loadout.current, 1);
-  EXPECT_EQ(shell::coursePosition, 15);  // '0' - 33
-  EXPECT_EQ(scores::settings.skill, 6);
-  EXPECT_EQ(scores::settings.gameMode, 5);
-  EXPECT_EQ(shell::course, 1);
+  EXPECT_EQ(shell::session.coursePosition, 15);  // '0' - 33
+  EXPECT_EQ(settings::options.skill, 6);
+  EXPECT_EQ(settings::options.gameMode, 5);
+  EXPECT_EQ(shell::session.course, 1);
   ASSERT_TRUE(playBackControls());
   EXPECT_EQ(controlState[control::up], 1);
   EXPECT_EQ(controlState[control::fire], 1);
@@ -84,8 +85,8 @@ TEST_F(Demo, PlaybackReplacesSettingsAndControlsUntilTheEndThenRestores) {
   EXPECT_EQ(demo.playing, 0);
   EXPECT_EQ(player::loadout.first, 2);
   EXPECT_EQ(player::loadout.current, 4);
-  EXPECT_EQ(scores::settings.skill, 4);
-  EXPECT_EQ(shell::coursePosition, 0);
+  EXPECT_EQ(settings::options.skill, 4);
+  EXPECT_EQ(shell::session.coursePosition, 0);
 }
 
 TEST_F(Demo, PausingDiscardsTheTemporaryRecordingOnly) {

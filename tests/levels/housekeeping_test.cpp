@@ -13,7 +13,7 @@
 #include "player/ship.h"
 #include "render/present.h"
 #include "resources/tables.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/timing.h"
 #include "things/fixture.h"
 #include "things/particles.h"
@@ -117,11 +117,11 @@ TEST(Housekeeping, SlowdownLowersTheTickRateWithManyUnchainedThings) {
       things[s].state = things::ThingState::normal;
       things[s].linkPrev = s <= 70 ? things::kNoSlot : 1;  // two links of a chain do not count
     }
-    scores::extras.simulateLag = c.lag;
+    settings::extras.simulateLag = c.lag;
     shell::installTickInterrupt(shell::kLogicRate);
-    shell::logicTickCounter = c.tick;
+    shell::clock.logicTickCounter = c.tick;
     levels::levelHousekeeping();
-    EXPECT_EQ(shell::installedTickRate, c.expected) << "lag " << c.lag << " tick " << c.tick;
+    EXPECT_EQ(shell::clock.installedTickRate, c.expected) << "lag " << c.lag << " tick " << c.tick;
   }
   shell::installTickInterrupt(shell::kLogicRate);
 }
@@ -130,7 +130,7 @@ class ChainEmitter : public ::testing::Test {
  protected:
   void SetUp() override {
     fixture::resetWorld();
-    scores::settings.gameMode = 5;
+    settings::options.gameMode = 5;
     fixture::defineFrame(1, 8, 8);
     for (int type : {111, 158, 16, 4, 57, 68}) fixture::defineType(type, 1);
   }
@@ -153,7 +153,7 @@ TEST_F(ChainEmitter, PeriodsFollowLevelAndSkillAndNeverFallBelowTwo) {
   for (const Case& c : cases) {
     SetUp();
     levels::current.index = c.level;
-    scores::settings.skill = c.skill;
+    settings::options.skill = c.skill;
     std::vector<int> ticks = volleyTicks(2 * c.period);
     EXPECT_EQ(ticks, (std::vector<int>{c.period, 2 * c.period}))
         << "level " << c.level << " skill " << c.skill;

@@ -134,11 +134,11 @@ TEST(LayerScroll, BackwardScrollingRunsNoScriptsAndEndsBelowRowZero) {
   levels::scrollLayers();
   EXPECT_EQ(layers[0].currentRow, 2);
   EXPECT_EQ(layers[0].active, levels::kActiveLayer);
-  shell::drawOrderDirty = 0;
+  shell::loopFlags.drawOrderDirty = 0;
   for (int t = 0; t < 6; ++t) levels::scrollLayers();
   EXPECT_EQ(layers[0].currentRow, -1);
   EXPECT_EQ(layers[0].active, levels::kInactiveLayer);
-  EXPECT_EQ(shell::drawOrderDirty, 1);
+  EXPECT_EQ(shell::loopFlags.drawOrderDirty, 1);
   EXPECT_EQ(runsCounted(), 0);
 }
 

@@ -18,7 +18,7 @@
 #include "player/ship.h"
 #include "resources/archive.h"
 #include "resources/sprites.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "shell/random_table.h"
 #include "shell/timing.h"
@@ -84,9 +84,9 @@ class LevelLoader : public ::testing::Test {
  protected:
   void SetUp() override {
     fixture::resetWorld();
-    shell::bossRushFlag = 0;
-    scores::settings.gameMode = 0;
-    scores::settings.skill = 4;
+    shell::session.bossRushFlag = 0;
+    settings::options.gameMode = 0;
+    settings::options.skill = 4;
     resources::sprites.globalCount = 0;
   }
   testenv::WorkDir dir;
@@ -98,7 +98,7 @@ TEST_F(LevelLoader, LoadsTheLevelInTheStatedOrder) {
   things::particles[3].shape = 2;
   levels::addTimedEvent(5, 1, 0);
   shell::nextRandomValue(shell::kFirstCursor);
-  shell::logicTickCounter = 99;
+  shell::clock.logicTickCounter = 99;
   levels::loadLevel(3);
   EXPECT_EQ(levels::current.index, 3);
   EXPECT_STREQ(levels::current.title, "Crystal Gate");
@@ -111,9 +111,9 @@ TEST_F(LevelLoader, LoadsTheLevelInTheStatedOrder) {
   EXPECT_FALSE(things::isLive(7));
   EXPECT_EQ(things::particles[3].shape, things::kFreeParticle);
   EXPECT_EQ(levels::firstFreeTimedEvent(), 0);
-  EXPECT_EQ(shell::randomCursors[shell::kFirstCursor], 0);
-  EXPECT_EQ(shell::randomTable[1], 22);
-  EXPECT_EQ(shell::logicTickCounter, 0u);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kFirstCursor], 0);
+  EXPECT_EQ(shell::randomTable.entries[1], 22);
+  EXPECT_EQ(shell::clock.logicTickCounter, 0u);
   EXPECT_EQ(levels::progress.bannerCountdown, levels::kBannerStart);
   EXPECT_EQ(levels::progress.tickCounter, 0);
   EXPECT_EQ(things::tableScan.thingLimit, 4095);
@@ -123,14 +123,14 @@ TEST_F(LevelLoader, LoadsTheLevelInTheStatedOrder) {
   EXPECT_FLOAT_EQ(player::ship.y, 256.0f);
   EXPECT_EQ(player::scoring.powerGauge, 4 * 100 + 400);
   EXPECT_EQ(levels::scriptFlags.bossWait, 0);
-  EXPECT_EQ(shell::drawOrderDirty, 1);
-  EXPECT_EQ(shell::installedTickRate, 60);
+  EXPECT_EQ(shell::loopFlags.drawOrderDirty, 1);
+  EXPECT_EQ(shell::clock.installedTickRate, 60);
   for (int slot = 0; slot < resources::kMaxSprites; ++slot) EXPECT_EQ(resources::sprites.ids[slot], -1);
 }
 
 TEST_F(LevelLoader, ABossRushStartsScrollingAt64AndWaitsForItsBoss) {
   openArchiveWith(levelFiles('A', "A"));
-  shell::bossRushFlag = 1;
+  shell::session.bossRushFlag = 1;
   player::scoring.powerGauge = 77;
   levels::loadLevel(0);
   EXPECT_FLOAT_EQ(levels::scroll.speed, 64.0f);
@@ -138,7 +138,7 @@ TEST_F(LevelLoader, ABossRushStartsScrollingAt64AndWaitsForItsBoss) {
   EXPECT_EQ(levels::scriptFlags.bossWait, 1);
   EXPECT_EQ(levels::scriptFlags.spawnSuppression, 1);
   EXPECT_EQ(player::scoring.powerGauge, 4 * 200);
-  shell::bossRushFlag = 0;
+  shell::session.bossRushFlag = 0;
 }
 
 TEST_F(LevelLoader, ThePowerGaugeStartsByModeAndLevel) {
@@ -149,13 +149,13 @@ TEST_F(LevelLoader, ThePowerGaugeStartsByModeAndLevel) {
   for (const Case& c : cases) {
     SetUp();
     openArchiveWith(levelFiles(c.letter, "T"));
-    scores::settings.gameMode = c.mode;
-    shell::bossRushFlag = c.rush;
+    settings::options.gameMode = c.mode;
+    shell::session.bossRushFlag = c.rush;
     player::scoring.powerGauge = 77;
     levels::loadLevel(c.index);
     EXPECT_EQ(player::scoring.powerGauge, c.gauge) << "level " << c.index << " mode " << c.mode;
   }
-  shell::bossRushFlag = 0;
+  shell::session.bossRushFlag = 0;
 }
 
 TEST_F(LevelLoader, TitlesEndAtABracketAndHoldAtMost47Characters) {

@@ -72,8 +72,8 @@ TEST(CoursePositionInput, ADemoPositionPastTheCourseOrderIsInvalidLevelError) {
   testenv::WorkDir dir;
   testenv::writeText("far.dmo", std::string("7") + "01~" + "3201000" + "\x10\x10");
   input::startDemoPlayback("far.dmo");
-  ASSERT_EQ(shell::coursePosition, '~' - input::kPositionCharacterBase);
-  ASSERT_EQ(shell::scoreAttackFlag, 0);
+  ASSERT_EQ(shell::session.coursePosition, '~' - input::kPositionCharacterBase);
+  ASSERT_EQ(shell::session.scoreAttackFlag, 0);
   shell::setCourseOrder();
   EXPECT_EQ(testenv::expectExit([] { shell::loadLevelAtCoursePosition(); }), 0);
   EXPECT_EQ(testenv::lastMessage(), "Ack!  Error 26: Invalid level 93\n\n");

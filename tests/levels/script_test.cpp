@@ -16,7 +16,7 @@
 #include "player/play_def.h"
 #include "render/present.h"
 #include "resources/tables.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "things/fixture.h"
 #include "things/shots.h"
@@ -196,7 +196,7 @@ TEST(ScriptOpcodes, MassacreTwinsHaveTwoThirdsOfTheHitPointsAndNoDeathScript) {
     fixture::resetWorld();
     oneType();
     resources::tables.thingTypes[kType][tdef::shootable] = shootable;
-    scores::settings.gameMode = 3;
+    settings::options.gameMode = 3;
     spawnRecord(10, 0, 0);
     set(10, {{scr::spawn::hp, 30}, {scr::spawn::vy, 10}, {scr::spawn::deathScript, 44}});
     levels::runScript(10);
@@ -267,7 +267,7 @@ TEST(ScriptOpcodes, CashInConvertsBulletsByModeAndRemovesTheRest) {
     row[pdef::pickupType1] = kPickup;
     row[pdef::cashInFrame] = 2;
     row[pdef::pickupTriggerSize] = 10;
-    scores::settings.gameMode = c.mode;
+    settings::options.gameMode = c.mode;
     for (int i = 0; i < 8; ++i) fixture::spawn(kType, 10.0f * i, 0);
     set(10, {{scr::opcode, op::cashIn}});
     levels::runScript(10);
@@ -387,7 +387,7 @@ TEST(ScriptOpcodes, LayerOpcodesReshapeTheirLayer) {
 
 TEST(BossRush, OnlyLayerRecordsRunUntilRecord250OpensTheGate) {
   fixture::resetWorld();
-  shell::bossRushFlag = 1;
+  shell::session.bossRushFlag = 1;
   levels::scriptFlags.bossWait = 1;
   levels::scriptFlags.spawnSuppression = 1;
   levels::current.index = 8;
@@ -411,7 +411,7 @@ TEST(BossRush, OnlyLayerRecordsRunUntilRecord250OpensTheGate) {
 
 TEST(BossRush, Record250SetsTheStartSpeedOnLevelsWithoutExtraRecords) {
   fixture::resetWorld();
-  shell::bossRushFlag = 1;
+  shell::session.bossRushFlag = 1;
   levels::scriptFlags.bossWait = 1;
   levels::current.index = 0;
   levels::scroll.speed = 64.0f;

@@ -27,10 +27,12 @@ void destroy() {
 TEST(Destruction, QuartersTheGaugeOrClearsItInChain) {
   const struct {
     int mode, gauge, after;
-  } cases[] = {{gameMode::original, 139, 34}, {gameMode::death, 100, 25}, {gameMode::chain, 139, 0}};
+  } cases[] = {{modeNumber(GameMode::original), 139, 34},
+               {modeNumber(GameMode::death), 100, 25},
+               {modeNumber(GameMode::chain), 139, 0}};
   for (const auto& c : cases) {
     newGame();
-    scores::settings.gameMode = c.mode;
+    settings::options.gameMode = c.mode;
     player::scoring.powerGauge = c.gauge;
     player::scoring.chainBoost = 50;
     destroy();
@@ -103,7 +105,7 @@ TEST_F(GameOver, TheThirdDestructionEndsTheGameAfterTheCountdowns) {
   // With no continues the end-of-game wait ends in the tick it starts.
   EXPECT_EQ(player::life.state, player::LifeState::gameOver);
   EXPECT_EQ(player::lifeStateNumber(), -2);
-  EXPECT_EQ(shell::pausedFlag, 0);
+  EXPECT_EQ(shell::loopFlags.pausedFlag, 0);
   int gameOver = 0;
   while (!frontend::leaving()) {
     tick();
@@ -158,13 +160,13 @@ TEST_F(SolidTiles, SpareTheShipWhenInvulnerableOnCalmLevelsInBossRunsAndOnFlagTw
     SetUp();
     player::ship.invulnerabilityTimer = c.invulnerable;
     levels::current.index = c.level;
-    shell::bossRushFlag = c.bossRush;
+    shell::session.bossRushFlag = c.bossRush;
     resources::tiles.records[resources::kSolidTileImage].tileFlag = c.flag;
     levels::layers[0].nearDepth = levels::layers[0].farDepth = c.depth;
     tick();
     EXPECT_EQ(player::ship.hullPoints, player::kHullPoints) << c.what;
     resources::tiles.records[resources::kSolidTileImage].tileFlag = 0;
-    shell::bossRushFlag = 0;
+    shell::session.bossRushFlag = 0;
     levels::current.index = 0;
   }
 }

@@ -94,7 +94,7 @@ inline void newGame(int first = player::weaponNumber(player::Weapon::sLaser),
   fixture::resetWorld();
   input::clearControls();
   defineShipTables();
-  scores::settings.shipSpeed = 0;
+  settings::options.shipSpeed = 0;
   player::loadout.first = first;
   player::loadout.second = second;
   player::copyPlayerParameters();
@@ -112,7 +112,7 @@ inline void newGame(int first = player::weaponNumber(player::Weapon::sLaser),
 // player's step, then the thing pass and the counters.
 inline void tick(bool things = false) {
   if (player::ship.state != player::ShipState::absent && player::life.state == player::LifeState::alive &&
-      !shell::pausedFlag)
+      !shell::loopFlags.pausedFlag)
     player::moveShip();
   player::runPlayerStep();
   if (things) things::updateThings();

@@ -54,7 +54,7 @@ TEST(ReflectShield, OneRingPerPressPaidFromTheStockAndHalfTheGauge) {
 
 TEST(ReflectShield, DeathModeTakesAQuarterOfTheGauge) {
   newGame();
-  scores::settings.gameMode = gameMode::death;
+  setCurrentMode(GameMode::death);
   player::scoring.powerGauge = 100;
   press();
   EXPECT_EQ(player::scoring.powerGauge, 75);
@@ -131,7 +131,7 @@ TEST(ReflectShield, ProtectsTheShipOutsideChainOnly) {
   EXPECT_EQ(player::life.state, player::LifeState::alive);
 
   newGame();
-  scores::settings.gameMode = gameMode::chain;
+  setCurrentMode(GameMode::chain);
   player::scoring.powerGauge = 100;
   press();
   player::ship.hullPoints = 0;
@@ -141,7 +141,7 @@ TEST(ReflectShield, ProtectsTheShipOutsideChainOnly) {
 
 TEST(PCircle, CostsSeventyAndOnlyOneRingAtATime) {
   newGame();
-  scores::settings.gameMode = gameMode::chain;
+  setCurrentMode(GameMode::chain);
   player::scoring.powerGauge = 139;
   press();
   EXPECT_EQ(player::scoring.powerGauge, 69);
@@ -156,7 +156,7 @@ TEST(PCircle, CostsSeventyAndOnlyOneRingAtATime) {
 
 TEST(PCircle, SlowsBulletsInsideItAndStaysWhereLaunched) {
   newGame();
-  scores::settings.gameMode = gameMode::chain;
+  setCurrentMode(GameMode::chain);
   player::scoring.powerGauge = 70;
   press();
   player::ship.x += 50.0f;
@@ -170,7 +170,7 @@ TEST(PCircle, SlowsBulletsInsideItAndStaysWhereLaunched) {
 
 TEST(Absorb, CashesInNearBulletsHurtsVisibleTargetsAndWaits) {
   newGame();
-  scores::settings.gameMode = gameMode::absorb;
+  setCurrentMode(GameMode::absorb);
   player::shields.latch = 0;
   player::scoring.powerGauge = 40;
   int nearBullet = bulletAt(player::ship.x + 12 + 150, 100);

@@ -113,21 +113,21 @@ TEST(ShipSpeeds, SettingAndModeScaleTheSpeedsAndFocusSwitchesNextTick) {
     int shipSpeed, mode;
     float factor;
   };
-  const Case cases[] = {{0, gameMode::original, 1.0f},
-                        {1, gameMode::original, 1.13f},
-                        {2, gameMode::original, 1.26f},
-                        {2, gameMode::death, 1.26f * 1.15f}};
+  const Case cases[] = {{0, modeNumber(GameMode::original), 1.0f},
+                        {1, modeNumber(GameMode::original), 1.13f},
+                        {2, modeNumber(GameMode::original), 1.26f},
+                        {2, modeNumber(GameMode::death), 1.26f * 1.15f}};
   for (const Case& c : cases) {
     fixture::resetWorld();
     defineShipTables();
-    scores::settings.shipSpeed = c.shipSpeed;
-    scores::settings.gameMode = c.mode;
+    settings::options.shipSpeed = c.shipSpeed;
+    settings::options.gameMode = c.mode;
     player::SpeedPair p = player::speedsForNewGame();
     float straight = 200 * 0.01f;
     float diagonal = straight - 50 * 0.01f;
     if (c.shipSpeed == 1) straight *= 1.13f, diagonal *= 1.13f;
     if (c.shipSpeed == 2) straight *= 1.26f, diagonal *= 1.26f;
-    if (c.mode == gameMode::death) straight *= 1.15f, diagonal *= 1.15f;
+    if (c.mode == modeNumber(GameMode::death)) straight *= 1.15f, diagonal *= 1.15f;
     EXPECT_EQ(p.straight, straight) << c.shipSpeed << " " << c.mode;
     EXPECT_EQ(p.diagonal, diagonal) << c.shipSpeed << " " << c.mode;
     EXPECT_NEAR(p.straight, 2.0f * c.factor, 1e-5f);

@@ -90,9 +90,11 @@ TEST(MainGun, ShotSpeedFollowsTheMode) {
   const struct {
     int mode;
     float v;
-  } cases[] = {{gameMode::original, 4.0f}, {gameMode::chain, 5.0f}, {gameMode::death, 3.0f}};
+  } cases[] = {{modeNumber(GameMode::original), 4.0f},
+               {modeNumber(GameMode::chain), 5.0f},
+               {modeNumber(GameMode::death), 3.0f}};
   for (const auto& c : cases) {
-    scores::settings.gameMode = c.mode;
+    settings::options.gameMode = c.mode;
     EXPECT_EQ(player::mainGunShotSpeed(), c.v);
   }
 }
@@ -207,7 +209,7 @@ TEST(Bots, FourBotsFireInTurnAndTrailTheShip) {
 
 TEST(Bots, EveryBotStillFiresWhenMassacreShortensTheReloadAfterPlacing) {
   newGame(player::weaponNumber(player::Weapon::bots), player::weaponNumber(player::Weapon::sLaser));
-  scores::settings.gameMode = gameMode::massacre;
+  setCurrentMode(GameMode::massacre);
   player::applyMassacreWeaponFactors();  // as the level loader does after the level start
   setControl(fire, true);
   const int turn = 4 * player::weaponRecord(player::Weapon::bots).reload;

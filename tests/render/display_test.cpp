@@ -20,27 +20,27 @@ TEST(SetDisplayMode, EveryModeGetsItsOffsets) {
   } cases[] = {{0, 120, 0}, {1, 180, 90}, {2, 120, 0}, {3, 60, 0}, {4, 260, 150}, {5, 260, 150}};
   for (const Case& c : cases) {
     FakeDisplay display({requestOf(c.mode)});
-    EXPECT_EQ(setDisplayMode(fallbackPolicy::reportFailure, c.mode), 0) << c.mode;
+    EXPECT_EQ(setDisplayMode(FallbackPolicy::reportFailure, c.mode), 0) << c.mode;
     EXPECT_EQ(displayState.fieldOffsetX, c.x) << c.mode;
     EXPECT_EQ(displayState.fieldOffsetY, c.y) << c.mode;
-    EXPECT_EQ(scores::settings.screenMode, c.mode);
+    EXPECT_EQ(settings::options.screenMode, c.mode);
     EXPECT_EQ(rendertest::requestedModes().size(), 1u);
   }
 }
 
 TEST(SetDisplayMode, FallbackChainRecordsTheModeThatWorked) {
   FakeDisplay display({{D::windowed, 800, 600}});
-  scores::settings.screenMode = 3;
-  EXPECT_EQ(setDisplayMode(fallbackPolicy::fallBack, 3), 0);
-  EXPECT_EQ(scores::settings.screenMode, 2);
+  settings::options.screenMode = 3;
+  EXPECT_EQ(setDisplayMode(FallbackPolicy::fallBack, 3), 0);
+  EXPECT_EQ(settings::options.screenMode, 2);
   EXPECT_EQ(displayState.fieldOffsetX, 120);
   EXPECT_EQ(displayState.fieldOffsetY, 0);
 
   // An unknown mode goes straight to the chain, whatever the policy.
   rendertest::acceptedModes() = {{D::automatic, 640, 480}};
   rendertest::requestedModes().clear();
-  EXPECT_EQ(setDisplayMode(fallbackPolicy::reportFailure, -1), 0);
-  EXPECT_EQ(scores::settings.screenMode, 1);
+  EXPECT_EQ(setDisplayMode(FallbackPolicy::reportFailure, -1), 0);
+  EXPECT_EQ(settings::options.screenMode, 1);
   const std::vector<rendertest::Request> tried = {
       {D::windowed, 800, 600}, {D::automatic, 800, 600}, {D::automatic, 640, 480}};
   EXPECT_EQ(rendertest::requestedModes(), tried);
@@ -52,14 +52,14 @@ TEST(SetDisplayMode, ReportedFailureChangesNothingAndAnEmptyChainFails) {
   const int x = displayState.fieldOffsetX;
   rendertest::acceptedModes() = {{D::windowed, 800, 600}};
   rendertest::requestedModes().clear();
-  EXPECT_EQ(setDisplayMode(fallbackPolicy::reportFailure, 4), -1);
+  EXPECT_EQ(setDisplayMode(FallbackPolicy::reportFailure, 4), -1);
   EXPECT_EQ(rendertest::requestedModes().size(), 1u);
-  EXPECT_EQ(scores::settings.screenMode, 3);
+  EXPECT_EQ(settings::options.screenMode, 3);
   EXPECT_EQ(displayState.fieldOffsetX, x);
 
   rendertest::acceptedModes().clear();
   rendertest::requestedModes().clear();
-  EXPECT_EQ(setDisplayMode(fallbackPolicy::fallBack, 0), -1);
+  EXPECT_EQ(setDisplayMode(FallbackPolicy::fallBack, 0), -1);
   const std::vector<rendertest::Request> tried = {{D::fullScreen, 800, 600},
                                                   {D::windowed, 800, 600},
                                                   {D::automatic, 800, 600},
@@ -109,21 +109,21 @@ TEST(ClearPlayArea, FillsTheFieldAreaOrTheWholeRotatedScreen) {
 TEST(DisplayHooks, CloseButtonOnlyRequestsQuitAndSwitchInIsFinishedOnTheNextFrame) {
   FakeDisplay display;
   FakeDisplay::open(3);
-  shell::quitRequested = 0;
+  shell::loopFlags.quitRequested = 0;
   closeButtonHandler();
-  EXPECT_EQ(shell::quitRequested, 1);
-  shell::quitRequested = 0;
+  EXPECT_EQ(shell::loopFlags.quitRequested, 1);
+  shell::loopFlags.quitRequested = 0;
 
   rendertest::greyPalette(colourTables.palette);
   set_palette_range(default_palette, 0, 255, FALSE);
   displayState.switchInRedraw = 0;
-  shell::pendingTicks = 5;
+  shell::clock.pendingTicks = 5;
   clear_to_color(screen, 9);
   switchInHandler();
-  EXPECT_EQ(shell::pendingTicks, 5);  // the handler itself only raises flags
+  EXPECT_EQ(shell::clock.pendingTicks, 5);  // the handler itself only raises flags
   EXPECT_EQ(displayState.switchInRedraw, 1);
   serviceDisplaySwitch();
-  EXPECT_EQ(shell::pendingTicks, 0);
+  EXPECT_EQ(shell::clock.pendingTicks, 0);
   EXPECT_EQ(getpixel(screen, 100, 100), 16);
   EXPECT_TRUE(rendertest::hardwarePaletteIs(colourTables.palette));
 }
@@ -138,12 +138,12 @@ TEST(PaletteRefresh, SendsThePaletteEvery240TicksOnAnExclusiveDisplay) {
   for (const Case& c : cases) {
     set_palette_range(default_palette, 0, 255, FALSE);
     displayState.exclusive = c.exclusive;
-    shell::logicTickCounter = c.tick;
+    shell::clock.logicTickCounter = c.tick;
     refreshPaletteIfDue();
     EXPECT_EQ(rendertest::hardwarePaletteIs(colourTables.palette), c.sent) << c.tick;
   }
   displayState.exclusive = 1;
-  shell::logicTickCounter = 0;
+  shell::clock.logicTickCounter = 0;
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(GameFrame, LaterEntriesOfTheDrawOrderLieInFront) {
 TEST(GameFrame, TheHudIsDrawnOverThePauseDimming) {
   Scene scene;
   resources::systemImages.pause = scene.keep(frametest::solid(280, 40, 78));
-  shell::pausedFlag = 1;
+  shell::loopFlags.pausedFlag = 1;
   drawGameFrame();
   const int dimmed = colourTables.trans128.data[colour::fill][colour::fill];
   EXPECT_EQ(Scene::at(100, 100), dimmed);
@@ -176,7 +176,7 @@ struct ComposedScene {
       p.glowSpread = 3;
     }
 
-    scores::settings.gameMode = gameMode::original;
+    setCurrentMode(GameMode::original);
     player::life.lives = 4;
     player::scoring.powerGauge = 321;
     inputs::score() = 98765;
@@ -187,7 +187,7 @@ struct ComposedScene {
     things::rebuildDrawOrder();
   }
   uint32_t frameHash(int parity) {
-    shell::tickParity = parity;
+    shell::clock.tickParity = parity;
     std::srand(7);
     drawGameFrame();
     return frametest::fieldHash();

@@ -101,7 +101,7 @@ class Scene {
     for (auto& c : things::circleTable) c = things::Circle{};
     for (int r = 0; r < things::kFirstThingRing; ++r) things::circleTable[r].life = things::kFreeRing;
     things::drawList.count = 0;
-    shell::pausedFlag = 0;
+    shell::loopFlags.pausedFlag = 0;
     input::demo.playing = 0;
     input::demo.recording = input::Recording::none;
     key[KEY_F] = 0;
@@ -123,8 +123,8 @@ class Scene {
     resources::systemImages = resources::SystemImages{};
     render::releaseFont();
     render::inputs::resetInputs();
-    shell::pausedFlag = 0;
-    shell::tickParity = 0;
+    shell::loopFlags.pausedFlag = 0;
+    shell::clock.tickParity = 0;
     things::bossThing = things::kNoSlot;
     things::drawList.count = 0;
     for (levels::Layer& layer : levels::layers) layer.tileMap = layer.scriptBytes = nullptr;

@@ -76,11 +76,12 @@ TEST(Hud, TheSecondRowShowsTheModesDefence) {
     char label;
     int icons;
   } cases[] = {
-      {gameMode::original, 9, 0, 'R', 5}, {gameMode::death, 2, 0, 'R', 2},  {gameMode::chain, 9, 139, 'P', 1},
-      {gameMode::chain, 0, 350, 'P', 5},  {gameMode::chain, 0, 69, 'P', 0},
+      {modeNumber(GameMode::original), 9, 0, 'R', 5}, {modeNumber(GameMode::death), 2, 0, 'R', 2},
+      {modeNumber(GameMode::chain), 9, 139, 'P', 1},  {modeNumber(GameMode::chain), 0, 350, 'P', 5},
+      {modeNumber(GameMode::chain), 0, 69, 'P', 0},
   };
   for (const Case& c : cases) {
-    scores::settings.gameMode = c.mode;
+    settings::options.gameMode = c.mode;
     inputs::reflectShieldStock() = c.stock;
     player::scoring.powerGauge = c.gauge;
     s.draw();
@@ -91,7 +92,7 @@ TEST(Hud, TheSecondRowShowsTheModesDefence) {
 
 TEST(Hud, TheAbsorbGaugeFillsAsTheCooldownRunsOut) {
   HudScene s;
-  scores::settings.gameMode = gameMode::absorb;
+  setCurrentMode(GameMode::absorb);
   const int band = colourTables.trans128.data[colour::fill][kBackground];
   struct Case {
     int cooldown, parity;
@@ -103,7 +104,7 @@ TEST(Hud, TheAbsorbGaugeFillsAsTheCooldownRunsOut) {
                {720, 0, 74, colour::gauge}};
   for (const Case& c : cases) {
     inputs::absorbCooldown() = c.cooldown;
-    shell::tickParity = c.parity;
+    shell::clock.tickParity = c.parity;
     s.draw();
     EXPECT_EQ(glyphAt(1, 9), glyphColour('A', 0));
     EXPECT_EQ(Scene::at(74, 11), c.colour) << c.cooldown;
@@ -151,16 +152,16 @@ TEST(Hud, TheTopRightNumberEndsAtTheRightEdgeAndGrowsLeftward) {
     int mode, gauge, flag, graze;
     const char* text;
   } cases[] = {
-      {gameMode::chain, 5, 0, 0, "5"},
-      {gameMode::massacre, 12345, 1, 0, "12345"},  // the display flag only matters in Original
-      {gameMode::original, 77, 0, 35000, "77"},
-      {gameMode::original, 77, 1, 17500, "x3.00"},
-      {gameMode::original, 77, 1, 4375, "x1.50"},
-      {gameMode::original, 77, 1, 35000, "x4.00"},
-      {gameMode::original, 77, 1, 90000, "x4.00"},
+      {modeNumber(GameMode::chain), 5, 0, 0, "5"},
+      {modeNumber(GameMode::massacre), 12345, 1, 0, "12345"},  // the display flag only matters in Original
+      {modeNumber(GameMode::original), 77, 0, 35000, "77"},
+      {modeNumber(GameMode::original), 77, 1, 17500, "x3.00"},
+      {modeNumber(GameMode::original), 77, 1, 4375, "x1.50"},
+      {modeNumber(GameMode::original), 77, 1, 35000, "x4.00"},
+      {modeNumber(GameMode::original), 77, 1, 90000, "x4.00"},
   };
   for (const Case& c : cases) {
-    scores::settings.gameMode = c.mode;
+    settings::options.gameMode = c.mode;
     player::scoring.powerGauge = c.gauge;
     inputs::multiplierDisplayFlag() = c.flag;
     inputs::grazeCounter() = c.graze;
@@ -176,15 +177,15 @@ TEST(Hud, TheTopRightNumberEndsAtTheRightEdgeAndGrowsLeftward) {
 TEST(Hud, TheSecondRowRightShowsTheChainBoostByMode) {
   HudScene s;
   inputs::chainBoost() = 20;
-  scores::settings.skill = 5;
-  scores::settings.gameMode = gameMode::original;
+  settings::options.skill = 5;
+  setCurrentMode(GameMode::original);
   s.draw();
   EXPECT_EQ(glyphAt(279 - 24, 9), glyphColour('1', 64));  // 5 x 20 = "100"
   EXPECT_EQ(glyphAt(279 - 8, 9), glyphColour('0', 64));
-  scores::settings.gameMode = gameMode::death;
+  setCurrentMode(GameMode::death);
   s.draw();
   EXPECT_EQ(glyphAt(279 - 8, 9), colourTables.trans128.data[colour::fill][kBackground]);
-  scores::settings.gameMode = gameMode::chain;
+  setCurrentMode(GameMode::chain);
   inputs::chainBoost() = 80;
   s.draw();
   EXPECT_EQ(Scene::at(240, 11), colour::gauge);

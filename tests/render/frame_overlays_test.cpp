@@ -44,7 +44,7 @@ TEST(BossGauge, WidthFollowsTheHitPointsAndFlashesAtAQuarter) {
                {25.0f, 0, 70, 15},  {25.0f, 1, 70, 32},   {1.0f, 0, 2, 15}};
   for (const Case& c : cases) {
     s.boss().hp = c.hp;
-    shell::tickParity = c.parity;
+    shell::clock.tickParity = c.parity;
     s.draw();
     const int bar = colourTables.trans192.data[c.colour][band];
     EXPECT_EQ(Scene::at(c.width + 1 < 280 ? c.width + 1 : 279, 20), bar) << c.hp;
@@ -104,7 +104,7 @@ TEST(Overlays, TheContinuePromptShowsItsPictureBoxAndText) {
 TEST(Overlays, PauseDimsTheFieldExceptDuringTheContinuePrompt) {
   Scene scene;
   resources::systemImages.pause = scene.keep(frametest::solid(280, 40, 78));
-  shell::pausedFlag = 1;
+  shell::loopFlags.pausedFlag = 1;
   drawPause();
   EXPECT_EQ(Scene::at(10, 10), colourTables.trans128.data[colour::fill][kBackground]);
   EXPECT_EQ(Scene::at(279, 299), colourTables.trans128.data[colour::fill][kBackground]);
@@ -113,7 +113,7 @@ TEST(Overlays, PauseDimsTheFieldExceptDuringTheContinuePrompt) {
   player::life.state = player::LifeState::endOfGameWait;
   drawPause();
   EXPECT_EQ(Scene::changedPixels(), 0);
-  shell::pausedFlag = 0;
+  shell::loopFlags.pausedFlag = 0;
   player::life.state = player::LifeState::alive;
   drawPause();
   EXPECT_EQ(Scene::changedPixels(), 0);
@@ -212,7 +212,7 @@ TEST(Banners, LevelClearedAndWindDownBanners) {
   s.draw(levels::LevelEnd::cleared, 20, 31);
   EXPECT_EQ(Scene::at(5, 32), colour::outline);  // the curtain without the picture
 
-  shell::tickParity = 1;
+  shell::clock.tickParity = 1;
   s.draw(levels::LevelEnd::windDown, 100);
   EXPECT_EQ(Scene::at(5, 32), 83);
   EXPECT_EQ(Scene::at(98, 58), 25);
@@ -220,7 +220,7 @@ TEST(Banners, LevelClearedAndWindDownBanners) {
   EXPECT_EQ(Scene::at(99, 59), colour::fill);
   EXPECT_EQ(glyphAt(100, 60), glyphColour('G', 0));
   EXPECT_EQ(glyphAt(172, 60), glyphColour('!', 0));
-  shell::tickParity = 0;
+  shell::clock.tickParity = 0;
   s.draw(levels::LevelEnd::windDown, 100);
   EXPECT_EQ(Scene::at(5, 32), kBackground);
 }
@@ -243,7 +243,7 @@ TEST(Overlays, DemoAndFrameRateTexts) {
   input::demo.playing = 0;
   input::demo.recording = input::Recording::none;
   Scene::clearField();
-  shell::frameRateShown = 57;
+  shell::clock.frameRateShown = 57;
   key[KEY_F] = 1;
   drawDebugTexts();
   key[KEY_F] = 0;
@@ -254,13 +254,13 @@ TEST(Overlays, DemoAndFrameRateTexts) {
 
 TEST(Overlays, TheMouseMarkerAlternatesItsColoursWithTheParity) {
   Scene scene;
-  scores::settings.controlMethod = scores::controlMethod::mouse;
+  settings::setControlMethod(settings::ControlMethod::mouse);
   displayState.fieldOffsetX = 120;
   displayState.fieldOffsetY = 0;
   mouse_x = 170;
   mouse_y = 60;
   for (int parity : {0, 1}) {
-    shell::tickParity = parity;
+    shell::clock.tickParity = parity;
     Scene::clearField();
     drawMouseMarker();
     for (int dy = 0; dy < 3; ++dy) EXPECT_EQ(Scene::at(50, 60 + dy), 15 + parity);
@@ -268,7 +268,7 @@ TEST(Overlays, TheMouseMarkerAlternatesItsColoursWithTheParity) {
     EXPECT_EQ(Scene::at(51, 61), 16 - parity);
     EXPECT_EQ(Scene::changedPixels(), 5);
   }
-  scores::settings.controlMethod = scores::controlMethod::keyboard;
+  settings::setControlMethod(settings::ControlMethod::keyboard);
   Scene::clearField();
   drawMouseMarker();
   EXPECT_EQ(Scene::changedPixels(), 0);

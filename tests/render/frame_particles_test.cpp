@@ -162,14 +162,14 @@ TEST(ParticleDrawing, SparkleDrawsFromThePresentationCursorAndLeavesTheLogicCurs
   EXPECT_EQ(Scene::at(100, 101), 10);          // bottom: 2
   EXPECT_EQ(Scene::at(100, 99), 11);           // top: 3
   EXPECT_EQ(Scene::at(101, 100), 11);          // right: 4
-  EXPECT_EQ(shell::randomCursors[shell::kPresentationCursor], 4);
-  EXPECT_EQ(shell::randomCursors[shell::kFirstCursor], 0);
-  EXPECT_EQ(shell::randomCursors[shell::kSecondCursor], 0);
-  EXPECT_EQ(shell::randomCursors[shell::kThirdCursor], 0);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kPresentationCursor], 4);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kFirstCursor], 0);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kSecondCursor], 0);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kThirdCursor], 0);
   p.sparkle = 0;
   draw();
   EXPECT_EQ(Scene::changedPixels(), 5);
-  EXPECT_EQ(shell::randomCursors[shell::kPresentationCursor], 4);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kPresentationCursor], 4);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(ShipDrawing, TheShipBlinksWhileInvulnerableAndIsAbsentWithoutAShip) {
                {0, 0, player::ShipState::absent, false}};
   for (const Case& c : cases) {
     player::ship.invulnerabilityTimer = c.timer;
-    shell::tickParity = c.parity;
+    shell::clock.tickParity = c.parity;
     player::ship.state = c.state;
     s.draw();
     EXPECT_EQ(Scene::at(71, 101) == kShipColour, c.drawn)
@@ -94,13 +94,13 @@ TEST(ShipRings, FlamesSitTwoPixelsUpAndFlashRingsShiftOnEvenTicks) {
   // Radius 18 sixths = 3, plus the jitter 1: 4.
   shipRing(1, 15, 23, 18, 20, 21);
   shipRing(2, 11, 0, 18, 30, 31);
-  shell::tickParity = 0;
+  shell::clock.tickParity = 0;
   s.draw();
   EXPECT_EQ(Scene::at(65, 121), 20);  // centre (100 + 15 - 50, 100 + 23 - 2)
   EXPECT_EQ(Scene::at(65, 117), 21);  // the outline on radius 4
   EXPECT_EQ(Scene::at(62, 100), 30);  // centre (100 + 11 - 50 + 1, 100)
   EXPECT_EQ(Scene::at(62, 96), 31);
-  shell::tickParity = 1;
+  shell::clock.tickParity = 1;
   s.draw();  // jitter now 2: radius 5; no shift on odd ticks
   EXPECT_EQ(Scene::at(61, 95), 31);
   EXPECT_EQ(Scene::at(65, 116), 21);
@@ -131,10 +131,10 @@ TEST(ShipRings, OddTicksSwapTheFirstTwoRingsAndFrontRingsCoverTheShip) {
   ShipScene s;
   shipRing(3, 15, 23, 18, 40, 40);
   shipRing(1, 15, 23, 18, 41, 41);
-  shell::tickParity = 0;
+  shell::clock.tickParity = 0;
   s.draw();
   EXPECT_EQ(Scene::at(115, 121), 41);  // 3 then 1
-  shell::tickParity = 1;
+  shell::clock.tickParity = 1;
   s.draw();
   EXPECT_EQ(Scene::at(115, 121), 40);  // 1 then 3
 
@@ -142,7 +142,7 @@ TEST(ShipRings, OddTicksSwapTheFirstTwoRingsAndFrontRingsCoverTheShip) {
   s.draw();
   EXPECT_EQ(Scene::at(102, 102), 42);  // over the ship, without the parity shift
   circleTable[2].front = 0;
-  shell::tickParity = 0;
+  shell::clock.tickParity = 0;
   s.draw();
   EXPECT_EQ(Scene::at(102, 102), kShipColour);
 }
@@ -163,7 +163,7 @@ TEST(ShipRings, OnlyRadiiBetweenOneAnd55AreDrawn) {
 TEST(ShipDrawing, TheGlowOutlineLastsOneFramePerGrazeOrWhileAPCircleIsAffordable) {
   ShipScene s;
   const int glow = colourTables.trans64.data[15][kBackground];
-  scores::settings.gameMode = gameMode::original;
+  setCurrentMode(GameMode::original);
   inputs::grazeFlashFlag() = 1;
   s.draw();
   EXPECT_EQ(Scene::at(99, 101), glow);
@@ -173,7 +173,7 @@ TEST(ShipDrawing, TheGlowOutlineLastsOneFramePerGrazeOrWhileAPCircleIsAffordable
   s.draw();
   EXPECT_EQ(Scene::at(99, 101), kBackground);
 
-  scores::settings.gameMode = gameMode::chain;
+  setCurrentMode(GameMode::chain);
   player::scoring.powerGauge = 70;
   s.draw();
   EXPECT_EQ(Scene::at(104, 101), glow);
@@ -185,12 +185,12 @@ TEST(ShipDrawing, TheGlowOutlineLastsOneFramePerGrazeOrWhileAPCircleIsAffordable
 TEST(ShipDrawing, TheHitFlashRingsTheShipsCentre) {
   ShipScene s;
   inputs::hitTimer() = 3;
-  shell::tickParity = 0;
+  shell::clock.tickParity = 0;
   s.draw();  // centre (112, 116), radius 15
   EXPECT_EQ(Scene::at(112, 101), 15);
   EXPECT_EQ(Scene::at(112, 100), 11);
   EXPECT_EQ(Scene::at(112, 102), 11);
-  shell::tickParity = 1;
+  shell::clock.tickParity = 1;
   player::ship.invulnerabilityTimer = 0;
   s.draw();
   EXPECT_EQ(Scene::at(112, 100), 15);
@@ -204,18 +204,18 @@ TEST(ShipDrawing, ShieldWavesTravelWithTheShipOrStayAtTheirLaunchPointInChain) {
   inputs::viewOffset() = 40;
   inputs::ShieldWave& wave = inputs::shieldWave(0);
   wave = {150.0f, 200.0f, player::WaveState::launched, 0.0f, 30.7f};
-  shell::tickParity = 0;
+  shell::clock.tickParity = 0;
   s.draw();  // centre (100 + 12 - 40, 100 + 16)
   EXPECT_EQ(Scene::at(72, 86), 15);
   EXPECT_EQ(Scene::at(72, 88), 11);  // radius 28 (and 27 one row lower)
   EXPECT_EQ(Scene::at(72, 91), 9);   // radius 25 one row lower
   EXPECT_EQ(Scene::at(72, 110), colourTables.trans128.data[9][kBackground]);
-  shell::tickParity = 1;
+  shell::clock.tickParity = 1;
   s.draw();  // the core only, in 53
   EXPECT_EQ(Scene::at(72, 86), kBackground);
   EXPECT_EQ(Scene::at(72, 110), colourTables.trans128.data[53][kBackground]);
 
-  scores::settings.gameMode = gameMode::chain;
+  setCurrentMode(GameMode::chain);
   s.draw();
   EXPECT_EQ(Scene::at(110, 200), colourTables.trans128.data[53][kBackground]);
   EXPECT_EQ(Scene::at(110, 179), colourTables.trans128.data[53][kBackground]);  // radius 30 - 9
@@ -228,7 +228,7 @@ TEST(ShipDrawing, ShieldWavesTravelWithTheShipOrStayAtTheirLaunchPointInChain) {
 TEST(ShipDrawing, TheChainEmitterMarkerWaitsForTheBannerAndStopsWithTheBoss) {
   ShipScene s;
   inputs::viewOffset() = 20;
-  scores::settings.gameMode = gameMode::chain;
+  setCurrentMode(GameMode::chain);
   struct Case {
     int countdown, bossPhase;
     bool drawn;
@@ -240,7 +240,7 @@ TEST(ShipDrawing, TheChainEmitterMarkerWaitsForTheBannerAndStopsWithTheBoss) {
     EXPECT_EQ(Scene::at(180, 150) == 15, c.drawn) << c.countdown << " " << c.bossPhase;
     EXPECT_EQ(Scene::at(180, 140) == 2 || Scene::at(180, 139) == 2, c.drawn);
   }
-  scores::settings.gameMode = gameMode::death;
+  setCurrentMode(GameMode::death);
   levels::scriptFlags.bossPhase = 0;
   levels::progress.bannerCountdown = -260;
   s.draw();

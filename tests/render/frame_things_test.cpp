@@ -101,7 +101,7 @@ TEST(ThingDrawing, FlickerFollowsTheTickParity) {
   };
   for (const Case& c : cases) {
     s.def()[tdef::flicker] = c.rule;
-    shell::tickParity = c.parity;
+    shell::clock.tickParity = c.parity;
     s.t().lifeTimer = c.life;
     s.t().frameTimer = c.frameTimer;
     s.draw();
@@ -136,11 +136,11 @@ TEST(ThingDrawing, BulletsGlowWithARadiusThatBreathesWithTheParity) {
   s.def()[tdef::bullet] = 1;
   const int glow = colourTables.trans128.data[15][kBackground];
   // Centre (102, 102); radius trunc(8 x 2/7 + parity) = 2 or 3.
-  shell::tickParity = 0;
+  shell::clock.tickParity = 0;
   s.draw();
   EXPECT_EQ(Scene::at(104, 102), glow);
   EXPECT_EQ(Scene::at(105, 102), kBackground);
-  shell::tickParity = 1;
+  shell::clock.tickParity = 1;
   s.draw();
   EXPECT_EQ(Scene::at(105, 102), glow);
   EXPECT_EQ(Scene::at(101, 101), 9);  // the sprite over its glow
@@ -163,11 +163,11 @@ TEST(ThingDrawing, OddHeightsMoveTheGlowWithTheParityInstead) {
   s.def()[tdef::bullet] = 1;
   const int glow = colourTables.trans128.data[15][kBackground];
   // Centre (102, 101), radius trunc(7 x 2/7) = 2 on both ticks; odd ticks shift it by (1, 1).
-  shell::tickParity = 0;
+  shell::clock.tickParity = 0;
   s.draw();
   EXPECT_EQ(Scene::at(102, 103), glow);
   EXPECT_EQ(Scene::at(103, 104), kBackground);
-  shell::tickParity = 1;
+  shell::clock.tickParity = 1;
   s.draw();
   EXPECT_EQ(Scene::at(103, 104), glow);
   EXPECT_EQ(Scene::at(102, 99), kBackground);
@@ -270,8 +270,8 @@ TEST(ThingDrawing, ScoreTagsShowOnEvenTicksWhenTheOptionIsOn) {
     bool shown;
   } cases[] = {{0, 1, true}, {1, 1, false}, {0, 0, false}};
   for (const Case& c : cases) {
-    shell::tickParity = c.parity;
-    scores::extras.showScoreTags = c.option;
+    shell::clock.tickParity = c.parity;
+    settings::extras.showScoreTags = c.option;
     s.draw();
     EXPECT_EQ(Scene::at(43, 73) == rendertest::glyphColour('2', 0), c.shown) << c.parity << c.option;
     EXPECT_EQ(Scene::at(51, 73) == rendertest::glyphColour('5', 0), c.shown);
@@ -328,7 +328,7 @@ TEST(ThingRings, RadiusFollowsDepthJitterAndItsLimits) {
     c.radius = k.radius;
     c.jitter = k.jitter;
     s.t().z = k.z;
-    shell::tickParity = k.parity;
+    shell::clock.tickParity = k.parity;
     s.draw();
     if (k.drawn == 0) {
       EXPECT_LE(Scene::changedPixels(), 1) << k.radius << " at " << k.z;

@@ -10,7 +10,7 @@ namespace {
 TEST(ScreenShakeInput, AnAmplitudeBeyondTheIntegersStaysDefined) {
   // A script record adding 999 to the shake, run 65536 times in one tick, passes 2^31 in the second.
   for (float amplitude : {3.0e9f, 1.0e30f}) {
-    shell::randomTable[1] = -7;
+    shell::randomTable.entries[1] = -7;
     shell::resetRandomCursors();
     levels::screenShake.amplitude = amplitude;
     const int offset = render::screenShakeOffset(0);

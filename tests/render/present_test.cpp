@@ -20,7 +20,7 @@ using rendertest::FakeDisplay;
 // The table entries the first draws of a cursor return.
 void nextRandomValuesAre(std::initializer_list<int> values) {
   int i = 1;
-  for (int v : values) shell::randomTable[i++] = v;
+  for (int v : values) shell::randomTable.entries[i++] = v;
   shell::resetRandomCursors();
 }
 
@@ -34,13 +34,13 @@ TEST(ScreenShake, TruncatesTheAmplitudeAndDrawsFromThePresentationCursor) {
     nextRandomValuesAre({0, 1, 2});
     levels::screenShake.amplitude = 3.0f;
     for (int expected : c.expected) EXPECT_EQ(screenShakeOffset(c.mode), expected) << c.mode;
-    EXPECT_EQ(shell::randomCursors[shell::kFirstCursor], 0);
-    EXPECT_EQ(shell::randomCursors[shell::kPresentationCursor], 3);
+    EXPECT_EQ(shell::randomTable.cursors[shell::kFirstCursor], 0);
+    EXPECT_EQ(shell::randomTable.cursors[shell::kPresentationCursor], 3);
   }
   nextRandomValuesAre({1});
   levels::screenShake.amplitude = 0.9f;
   EXPECT_EQ(screenShakeOffset(3), 0);
-  EXPECT_EQ(shell::randomCursors[shell::kPresentationCursor], 0);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kPresentationCursor], 0);
   levels::screenShake.amplitude = 0.0f;
 }
 
@@ -74,15 +74,16 @@ TEST(PresentFrame, DoubledModesStretchOrScaleWithTheEffect) {
   FakeDisplay display;
   FakeDisplay::open(2);
   paintPlayField();
-  scores::settings.scalingEffect = scalingEffect::off;
+  settings::options.scalingEffect = effectNumber(ScalingEffect::off);
   presentFrame();
   for (int y = 0; y < 600; y += 5) {
     for (int x = 0; x < 560; ++x) {
       ASSERT_EQ(getpixel(screen, 120 + x, y), getpixel(bitmaps.playField, x / 2, y / 2)) << x << " " << y;
     }
   }
-  for (int effect : {scalingEffect::horizontal, scalingEffect::vertical, scalingEffect::smooth}) {
-    scores::settings.scalingEffect = effect;
+  for (int effect : {effectNumber(ScalingEffect::horizontal), effectNumber(ScalingEffect::vertical),
+                     effectNumber(ScalingEffect::smooth)}) {
+    settings::options.scalingEffect = effect;
     presentFrame();
     BITMAP* expected = create_bitmap_ex(8, 560, 600);
     clear_to_color(expected, 0);
@@ -111,10 +112,10 @@ TEST(PresentFrame, RotatedModesTurnTheFieldAndSeeThroughIndexZero) {
     int cornerY;
   } cases[] = {{4, 690, 30}, {5, 110, 569}};
   for (const Case& c : cases) {
-    for (int effect : {scalingEffect::off, scalingEffect::horizontal}) {
+    for (int effect : {effectNumber(ScalingEffect::off), effectNumber(ScalingEffect::horizontal)}) {
       FakeDisplay display;
       FakeDisplay::open(c.mode);
-      scores::settings.scalingEffect = effect;
+      settings::options.scalingEffect = effect;
       nearestNeighbourTables();
       clear_to_color(bitmaps.playField, 0);
       rectfill(bitmaps.playField, 0, 0, 9, 9, 7);
@@ -170,12 +171,12 @@ int pixelsDiffering(BITMAP* a, BITMAP* b) {
 void libraryQuarterTurn(BITMAP* target, int mode, int effect, int shake) {
   BITMAP* picture = bitmaps.playField;
   int scale = 2;
-  if (effect != scalingEffect::off) {
+  if (effect != effectNumber(ScalingEffect::off)) {
     scaleByTwo(bitmaps.playField, bitmaps.scaledPlayField, effect);
     picture = bitmaps.scaledPlayField;
     scale = 1;
   }
-  const int turn = mode == screenMode::monitorTurnedCcw ? 64 : -64;
+  const int turn = mode == screenModeNumber(ScreenMode::monitorTurnedCcw) ? 64 : -64;
   testenv::libraryPivotScaled(target, picture, 400 + shake, 300, turn, scale);
 }
 
@@ -186,16 +187,17 @@ TEST(PresentFrame, RotatedModesMatchTheLibrarysQuarterTurnPixelForPixel) {
     int offset;  // the offset the two give
   } shakes[] = {{0.0f, 0, 0},       {3.0f, 2, 2},       {3.0f, 0, -6},
                 {200.0f, 50, -200}, {200.0f, 199, 396}, {400.0f, 0, -800}};
-  const int effects[] = {scalingEffect::horizontal, scalingEffect::vertical, scalingEffect::off,
-                         scalingEffect::smooth};
-  for (int mode : {screenMode::monitorTurnedCcw, screenMode::monitorTurnedCw}) {
+  const int effects[] = {effectNumber(ScalingEffect::horizontal), effectNumber(ScalingEffect::vertical),
+                         effectNumber(ScalingEffect::off), effectNumber(ScalingEffect::smooth)};
+  for (int mode :
+       {screenModeNumber(ScreenMode::monitorTurnedCcw), screenModeNumber(ScreenMode::monitorTurnedCw)}) {
     FakeDisplay display;
     FakeDisplay::open(mode);
     scrambledTables();
     BITMAP* expected = create_bitmap_ex(8, screen->w, screen->h);
     for (int effect : effects) {
       for (const Shake& shake : shakes) {
-        scores::settings.scalingEffect = effect;
+        settings::options.scalingEffect = effect;
         paintFieldAndScreen();
         blit(screen, expected, 0, 0, 0, 0, screen->w, screen->h);
         libraryQuarterTurn(expected, mode, effect, shake.offset);
@@ -216,7 +218,7 @@ TEST(PresentFrame, AShakeFarPastTheScreenLeavesThePictureOff) {
   // Offsets of whole multiples of 65536 wrap round 16.16 positions, which put
   // the picture back in the middle of the screen.
   FakeDisplay display;
-  FakeDisplay::open(screenMode::monitorTurnedCw);
+  FakeDisplay::open(screenModeNumber(ScreenMode::monitorTurnedCw));
   paintFieldAndScreen();
   BITMAP* before = create_bitmap_ex(8, screen->w, screen->h);
   blit(screen, before, 0, 0, 0, 0, screen->w, screen->h);
@@ -339,11 +341,11 @@ TEST(TrackTitle, ShownAndCountedOnlyWithMusicInfoOn) {
   std::strcpy(audio::trackTitle.text, "A");
   clear_to_color(bitmaps.playField, 0);
   audio::trackTitle.countdown = 2;
-  scores::extras.showMusicInfo = 0;
+  settings::extras.showMusicInfo = 0;
   presentFrame();
   EXPECT_EQ(audio::trackTitle.countdown, 2);
   EXPECT_EQ(getpixel(bitmaps.playField, 1, 293), 0);
-  scores::extras.showMusicInfo = 1;
+  settings::extras.showMusicInfo = 1;
   presentFrame();
   EXPECT_EQ(audio::trackTitle.countdown, 1);
   EXPECT_EQ(getpixel(bitmaps.playField, 1, 293), rendertest::glyphColour('A', 192));

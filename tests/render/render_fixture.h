@@ -18,7 +18,7 @@
 #include "render/present.h"
 #include "render/sidebars.h"
 #include "resources/png.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/random_table.h"
 #include "shell/timing.h"
 #include "support/test_env.h"
@@ -61,8 +61,8 @@ class FakeDisplay {
     requestedModes().clear();
     platform::setGraphicsModeHook(fakeGraphicsMode);
     render::createBitmaps();
-    scores::defaultSettings();
-    scores::defaultExtras();
+    settings::defaultSettings();
+    settings::defaultExtras();
     levels::screenShake.amplitude = 0.0f;
     render::sidebar = {0.0f, 300.0f, 24.0f, render::BorderDirection::rising, 0, 0};
     shell::resetRandomCursors();
@@ -93,7 +93,7 @@ inline Request requestOf(int mode) {
 
 inline void FakeDisplay::open(int mode) {
   acceptedModes() = {requestOf(mode)};
-  render::setDisplayMode(render::fallbackPolicy::reportFailure, mode);
+  render::setDisplayMode(render::FallbackPolicy::reportFailure, mode);
 }
 
 // A palette of greys 0..63 in indexes 1..64 and a far colour everywhere else.

@@ -54,7 +54,7 @@ TEST(Screenshot, RotatedModesAreSavedUpright) {
     testenv::WorkDir dir;
     FakeDisplay display;
     FakeDisplay::open(mode);
-    scores::settings.scalingEffect = scalingEffect::off;
+    settings::options.scalingEffect = effectNumber(ScalingEffect::off);
     for (int y = 0; y < kPlayFieldHeight; ++y) {
       for (int x = 0; x < kPlayFieldWidth; ++x)
         putpixel(bitmaps.playField, x, y, 1 + (x / 4 + y / 3 * 7) % 250);
@@ -85,7 +85,7 @@ TEST(Screenshot, OnlyWhileF12IsHeldAndOncePerPress) {
   takeScreenshot();
   EXPECT_FALSE(testenv::fileExists("kiv0.png"));
 
-  shell::pausedFlag = 1;  // a paused game stays paused
+  shell::loopFlags.pausedFlag = 1;  // a paused game stays paused
   key[KEY_F12] = 1;
   std::thread release([] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -95,8 +95,8 @@ TEST(Screenshot, OnlyWhileF12IsHeldAndOncePerPress) {
   release.join();
   EXPECT_TRUE(testenv::fileExists("kiv0.png"));
   EXPECT_FALSE(testenv::fileExists("kiv1.png"));
-  EXPECT_EQ(shell::pausedFlag, 1);
-  shell::pausedFlag = 0;
+  EXPECT_EQ(shell::loopFlags.pausedFlag, 1);
+  shell::loopFlags.pausedFlag = 0;
 }
 
 }  // namespace

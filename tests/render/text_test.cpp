@@ -68,7 +68,7 @@ TEST(DrawOpaqueText, CopiesWholeCellsOrBoxesTheTextInRotatedModes) {
   EXPECT_EQ(s.cell(24, 8), glyphColour('B', 64));
 
   clear_to_color(s.target, kBackground);
-  scores::settings.screenMode = 4;
+  settings::options.screenMode = 4;
   drawOpaqueText(s.target, "A B", 8, 8, fontVariant::normal);
   EXPECT_EQ(s.corner(8, 8), 16);
   EXPECT_EQ(s.cell(16, 8), 16);
@@ -100,7 +100,7 @@ struct TickFeeder {
   TickFeeder()
       : thread([this] {
           while (running) {
-            shell::pendingTicks = shell::pendingTicks + 1;
+            shell::clock.pendingTicks = shell::clock.pendingTicks + 1;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
           }
         }) {}
@@ -115,8 +115,8 @@ TEST(ClosingWipe, ClosesTheFieldFromBothEdgesAndPresentsOnTheWay) {
   FakeDisplay::open(3);
   clear_to_color(bitmaps.playField, 5);
   clear_to_color(screen, 9);
-  shell::pendingTicks = 0;
-  shell::redrawFlag = 0;
+  shell::clock.pendingTicks = 0;
+  shell::clock.redrawFlag = 0;
   {
     TickFeeder feeder;
     closingWipe(6);
@@ -127,7 +127,7 @@ TEST(ClosingWipe, ClosesTheFieldFromBothEdgesAndPresentsOnTheWay) {
   clear_to_color(bitmaps.playField, 5);
   closingWipe(0);  // would never finish: returns at once
   EXPECT_EQ(getpixel(bitmaps.playField, 140, 0), 5);
-  shell::pendingTicks = 0;
+  shell::clock.pendingTicks = 0;
 }
 
 }  // namespace

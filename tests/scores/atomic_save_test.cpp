@@ -10,7 +10,7 @@
 #include <string>
 
 #include "scores/highscores.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "support/test_env.h"
 
@@ -58,11 +58,11 @@ void killWhileSaving(Save save, Check check) {
 }
 
 void setSettings(int variant) {
-  scores::defaultSettings();
+  settings::defaultSettings();
   if (variant == 1) {
-    scores::settings.soundVolume = 17;
-    scores::settings.skill = 6;
-    for (int& k : scores::settings.keyBindings) k = 40 + variant;
+    settings::options.soundVolume = 17;
+    settings::options.skill = 6;
+    for (int& k : settings::options.keyBindings) k = 40 + variant;
   }
 }
 
@@ -71,18 +71,18 @@ TEST(AtomicSave, SettingsFileIsAlwaysTheOldOrTheNewOne) {
   std::string versions[2];
   for (int v = 0; v < 2; ++v) {
     setSettings(v);
-    scores::saveSettings();
-    versions[v] = testenv::readText(scores::kSettingsFileName);
+    settings::saveSettings();
+    versions[v] = testenv::readText(settings::kSettingsFileName);
   }
   ASSERT_NE(versions[0], versions[1]);
   int seen[2] = {0, 0};
   killWhileSaving(
       [](unsigned i) {
         setSettings(i % 2);
-        scores::saveSettings();
+        settings::saveSettings();
       },
       [&] {
-        std::string now = testenv::readText(scores::kSettingsFileName);
+        std::string now = testenv::readText(settings::kSettingsFileName);
         ASSERT_TRUE(now == versions[0] || now == versions[1])
             << "a half-written file of " << now.size() << " bytes";
         ++seen[now == versions[1]];
@@ -122,10 +122,11 @@ int scoreVariantOnDisk() {
 
 TEST(AtomicSave, ScoreFileIsAlwaysTheOldOrTheNewOne) {
   testenv::WorkDir dir;
-  scores::defaultSettings();
-  shell::course = 0;
+  settings::defaultSettings();
+  shell::session.course = 0;
   char name[scores::kScoreFileNameSize];
-  scores::scoreFileName(name, sizeof name, scores::settings.skill, scores::settings.gameMode, shell::course);
+  scores::scoreFileName(name, sizeof name, settings::options.skill, settings::options.gameMode,
+                        shell::session.course);
   setScores(0);
   scores::saveScoreTables();
   int seen[2] = {0, 0};

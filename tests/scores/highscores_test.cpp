@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "support/test_env.h"
 
@@ -48,14 +48,14 @@ ScoreEntry entry(const char* initials, uint32_t score, int level, int skill = 5)
 class ScoreFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scores::defaultSettings();
-    scores::settings.skill = 5;
-    scores::settings.gameMode = 3;
-    shell::course = 0;
+    settings::defaultSettings();
+    settings::options.skill = 5;
+    settings::options.gameMode = 3;
+    shell::session.course = 0;
     for (int i = 0; i < scores::kScoreTableSize; ++i) score_[i] = entry("ABC", 100u * i, i % 6, 4);
     for (int i = 0; i < scores::kLevelTableSize; ++i) level_[i] = entry("Z9!", 5000u + i, i, 6);
   }
-  void TearDown() override { shell::course = 0; }
+  void TearDown() override { shell::session.course = 0; }
   std::string fixture() const { return scoreFile(keys_, score_, level_); }
 
   testenv::WorkDir dir_;
@@ -72,8 +72,8 @@ void expectEntry(const ScoreEntry& actual, const ScoreEntry& expected) {
 }
 
 TEST_F(ScoreFileTest, FreshInstallWritesDefaultsThatShowTenThousandDownToOneThousand) {
-  scores::settings.skill = 3;
-  scores::settings.gameMode = 0;
+  settings::options.skill = 3;
+  settings::options.gameMode = 0;
   scores::readScoreTables();
   std::string bytes = testenv::readText("kivhi3_0_0.dat");
   ASSERT_EQ(bytes.size(), static_cast<size_t>(scores::kScoreFileBytes));
@@ -89,7 +89,7 @@ TEST_F(ScoreFileTest, FreshInstallWritesDefaultsThatShowTenThousandDownToOneThou
 
 TEST_F(ScoreFileTest, ReadsEveryFieldOfAFileWrittenWithAnyKeys) {
   testenv::writeText("kivhi5_3_1.dat", fixture());
-  shell::course = 1;
+  shell::session.course = 1;
   scores::readScoreTables();
   for (int i = 0; i < scores::kScoreTableSize; ++i) expectEntry(scoreTable[i], score_[i]);
   for (int i = 0; i < scores::kLevelTableSize; ++i) expectEntry(levelTable[i], level_[i]);
@@ -99,7 +99,7 @@ TEST_F(ScoreFileTest, SavedFileDecodesByTheLayoutWithPrintableFillers) {
   for (int i = 0; i < scores::kScoreTableSize; ++i) scoreTable[i] = score_[i];
   for (int i = 0; i < scores::kLevelTableSize; ++i) levelTable[i] = level_[i];
   scoreTable[2].score = 0xFEDCBA98u;
-  shell::course = 1;
+  shell::session.course = 1;
   scores::saveScoreTables();
   std::string bytes = testenv::readText("kivhi5_3_1.dat");
   ASSERT_EQ(bytes.size(), static_cast<size_t>(scores::kScoreFileBytes));
@@ -126,10 +126,10 @@ TEST_F(ScoreFileTest, EachCombinationHasItsOwnFile) {
   scores::readScoreTables();
   scoreTable[0].score = 777;
   scores::saveScoreTables();
-  shell::course = 1;
+  shell::session.course = 1;
   scores::readScoreTables();  // the other course: fresh defaults
   EXPECT_EQ(scoreTable[0].score, 1000u);
-  shell::course = 0;
+  shell::session.course = 0;
   scores::readScoreTables();
   EXPECT_EQ(scoreTable[0].score, 777u);
   EXPECT_TRUE(testenv::fileExists("kivhi5_3_0.dat"));
@@ -201,9 +201,9 @@ TEST_F(ScoreFileTest, AFullDiskIsFatalError25AndKeepsTheOldFile) {
 class PlacingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scores::defaultSettings();
-    scores::settings.skill = 4;
-    shell::course = 0;
+    settings::defaultSettings();
+    settings::options.skill = 4;
+    shell::session.course = 0;
     scores::setDefaultScoreTables();
     scores::sortScoreTable(scores::kShownPlaces);  // 10000 .. 1000
   }

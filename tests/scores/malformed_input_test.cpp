@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "scores/highscores.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ bool unchanged(const Tables& t) {
 }
 
 TEST(ScoreTableInput, LevelEntriesPastTheTableNeverQualifyAndStoreNothing) {
-  scores::defaultSettings();
+  settings::defaultSettings();
   scores::setDefaultScoreTables();
   // A single-level run at course position p uses level entry p (a demo header can hold -33..222).
   for (int position : {-33, -1, scores::kLevelTableSize, 93, 222}) {
@@ -44,7 +44,7 @@ TEST(ScoreTableInput, LevelEntriesPastTheTableNeverQualifyAndStoreNothing) {
 }
 
 TEST(ScoreTableInput, InitialsForNoPlaceStoreNothing) {
-  scores::defaultSettings();
+  settings::defaultSettings();
   scores::setDefaultScoreTables();
   Tables before = snapshot();
   for (int place : {scores::kNoPlace, scores::kScoreTableSize, 1000}) scores::storeInitials(place, "BAD");

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "support/test_env.h"
 
@@ -22,13 +22,13 @@ class OnlineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     clearEnvironment();
-    scores::defaultSettings();
+    settings::defaultSettings();
     scores::loadServerSettings();
   }
   void TearDown() override {
     clearEnvironment();
     scores::loadServerSettings();
-    shell::course = 0;
+    shell::session.course = 0;
   }
   static void clearEnvironment() {
     unsetenv(scores::kServerUrlVariable);
@@ -61,20 +61,20 @@ TEST_F(OnlineTest, BoardTableByModeSkillAndCourse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.skill << " " << c.course);
-    scores::settings.skill = c.skill;
-    shell::course = c.course;
+    settings::options.skill = c.skill;
+    shell::session.course = c.course;
     EXPECT_EQ(scores::onlineBoard(c.mode), c.board);
   }
-  scores::settings.skill = 6;
-  scores::settings.gameMode = 5;
-  shell::course = 1;
+  settings::options.skill = 6;
+  settings::options.gameMode = 5;
+  shell::session.course = 1;
   EXPECT_EQ(scores::onlineBoard(scores::kCurrentGameMode), 10);
 }
 
 TEST_F(OnlineTest, WithoutAServerNoCombinationHasABoard) {
-  scores::settings.skill = 5;
+  settings::options.skill = 5;
   EXPECT_FALSE(scores::serverConfigured());
-  shell::course = 0;
+  shell::session.course = 0;
   EXPECT_EQ(scores::onlineBoard(0), scores::kNoBoard);
   scores::scoreTable[0].score = 4321;
   EXPECT_FALSE(scores::fetchOnlineScores(1, -1));

@@ -12,7 +12,7 @@
 #include "scores/highscores.h"
 #include "scores/online.h"
 #include "scores/server_process.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/timing.h"
 #include "support/test_env.h"
 
@@ -27,8 +27,8 @@ constexpr int kBoard = 1;  // Original, Expert, SET 1
 class ScoreServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scores::defaultSettings();
-    scores::settings.skill = 5;
+    settings::defaultSettings();
+    settings::options.skill = 5;
     server_ = std::make_unique<testserver::ServerProcess>(
         testserver::sourcePath("tools/scoreserver/scoreserver.py"),
         std::vector<std::string>{"--port", "0", "--db", "scores.sqlite", "--quiet", "--prefix", "/kiv/"},
@@ -77,9 +77,9 @@ TEST_F(ScoreServerTest, SubmissionIsStoredAndListedOnItsOwnBoardOnly) {
   int place = scores::placeGameResult(123456, 2);
   ASSERT_EQ(place, 0);
   scores::storeInitials(place, "Q!Z");
-  shell::pendingTicks = 50;  // as if the screen had been frozen by the transfers
+  shell::clock.pendingTicks = 50;  // as if the screen had been frozen by the transfers
   ASSERT_TRUE(scores::fetchOnlineScores(kBoard, place));
-  EXPECT_EQ(shell::pendingTicks, 0);
+  EXPECT_EQ(shell::clock.pendingTicks, 0);
   expectRow(0, "Q!Z", 123456, 3);
   expectEmptyFrom(1);
   EXPECT_EQ(testenv::readText(scores::kSubmitResultFileName), "OK\n");
@@ -158,8 +158,8 @@ class DemoUploadTest : public ::testing::Test {
  protected:
   static constexpr char kDemoFile[] = "game.dmo";
   void SetUp() override {
-    scores::defaultSettings();
-    scores::settings.skill = 5;
+    settings::defaultSettings();
+    settings::options.skill = 5;
     scores::setDefaultScoreTables();
     writeStillDemo();
   }
@@ -290,8 +290,8 @@ TEST(ScoreServerLog, NamesTheScriptButNeverTheToken) {
 class BrokenServerTest : public ::testing::Test {
  protected:
   void start(const char* mode) {
-    scores::defaultSettings();
-    scores::settings.skill = 5;
+    settings::defaultSettings();
+    settings::options.skill = 5;
     server_ = std::make_unique<testserver::ServerProcess>(
         testserver::sourcePath("tests/scores/stub_server.py"), std::vector<std::string>{"--mode", mode});
     setenv(scores::kServerUrlVariable, server_->baseUrl().c_str(), 1);

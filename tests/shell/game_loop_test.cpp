@@ -1,7 +1,8 @@
 // System keys: pause, unpause, Esc with and without demos, R, Y, the level-end fly-out, the end of a playback.
-#include <gtest/gtest.h>
+#include "shell/game_loop.h"
 
 #include <allegro.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
@@ -10,8 +11,7 @@
 #include "input/controls.h"
 #include "input/demo.h"
 #include "player/lives.h"
-#include "scores/settings.h"
-#include "shell/game_loop.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "shell/timing.h"
 #include "support/test_env.h"
@@ -24,10 +24,10 @@ class SystemKeys : public ::testing::Test {
  protected:
   void SetUp() override {
     releaseAll();
-    scores::defaultSettings();
-    shell::pausedFlag = 0;
-    shell::scoreAttackFlag = 0;
-    shell::bossRushFlag = 0;
+    settings::defaultSettings();
+    shell::loopFlags.pausedFlag = 0;
+    shell::session.scoreAttackFlag = 0;
+    shell::session.bossRushFlag = 0;
     player::life.state = player::LifeState::alive;
     input::demo.recording = input::Recording::none;
     input::demo.playing = 0;
@@ -51,26 +51,26 @@ class SystemKeys : public ::testing::Test {
 
 TEST_F(SystemKeys, PTogglesThePauseAndUnpausingDiscardsTicks) {
   press(KEY_P);
-  EXPECT_EQ(shell::pausedFlag, 1);
-  shell::pendingTicks = 5;
+  EXPECT_EQ(shell::loopFlags.pausedFlag, 1);
+  shell::clock.pendingTicks = 5;
   press(KEY_P);
-  EXPECT_EQ(shell::pausedFlag, 0);
-  EXPECT_EQ(shell::pendingTicks, 0);
+  EXPECT_EQ(shell::loopFlags.pausedFlag, 0);
+  EXPECT_EQ(shell::clock.pendingTicks, 0);
   player::life.state = player::LifeState::endOfGameWait;  // the continue prompt ignores P
   press(KEY_P);
-  EXPECT_EQ(shell::pausedFlag, 0);
+  EXPECT_EQ(shell::loopFlags.pausedFlag, 0);
 }
 
 TEST_F(SystemKeys, EscPausesAndDiscardsTheTemporaryRecording) {
   input::startDemoForNewGame();
   ASSERT_TRUE(testenv::fileExists(input::kTemporaryDemoName));
   press(KEY_ESC);
-  EXPECT_EQ(shell::pausedFlag, 1);
+  EXPECT_EQ(shell::loopFlags.pausedFlag, 1);
   EXPECT_FALSE(frontend::leaving());
   EXPECT_FALSE(testenv::fileExists(input::kTemporaryDemoName));
   EXPECT_EQ(input::demo.recording, input::Recording::none);
   press(KEY_N);
-  EXPECT_EQ(shell::pausedFlag, 0);
+  EXPECT_EQ(shell::loopFlags.pausedFlag, 0);
 }
 
 TEST_F(SystemKeys, EscDuringANamedRecordingLeavesWithoutPausing) {
@@ -79,7 +79,7 @@ TEST_F(SystemKeys, EscDuringANamedRecordingLeavesWithoutPausing) {
   input::startDemoForNewGame();
   player::life.lives = 2;
   press(KEY_ESC);
-  EXPECT_EQ(shell::pausedFlag, 0);
+  EXPECT_EQ(shell::loopFlags.pausedFlag, 0);
   EXPECT_EQ(player::life.lives, 0);
   EXPECT_EQ(frontend::requestedScreen(), Screen::returnToFrontEnd);
   EXPECT_TRUE(testenv::fileExists("mine.dmo"));
@@ -99,9 +99,9 @@ TEST_F(SystemKeys, RRestartsOnlyAPausedSingleLevelRunWithoutDemos) {
   };
   for (const Case& c : cases) {
     frontend::goTo(Screen::none);
-    shell::pausedFlag = c.paused;
-    shell::scoreAttackFlag = c.scoreAttack;
-    shell::bossRushFlag = c.bossRush;
+    shell::loopFlags.pausedFlag = c.paused;
+    shell::session.scoreAttackFlag = c.scoreAttack;
+    shell::session.bossRushFlag = c.bossRush;
     input::demo.recording = c.recording;
     press(KEY_R);
     EXPECT_EQ(frontend::requestedScreen() == Screen::restartLevel, c.restarts)
@@ -112,7 +112,7 @@ TEST_F(SystemKeys, RRestartsOnlyAPausedSingleLevelRunWithoutDemos) {
 TEST_F(SystemKeys, YWhilePausedGoesBackToTheFrontEnd) {
   press(KEY_Y);
   EXPECT_FALSE(frontend::leaving());
-  shell::pausedFlag = 1;
+  shell::loopFlags.pausedFlag = 1;
   press(KEY_Y);
   EXPECT_EQ(frontend::requestedScreen(), Screen::returnToFrontEnd);
 }

@@ -15,11 +15,11 @@ TEST(RandomTableInput, TheLowestValueReadsAsTheOneAboveIt) {
   resources::openMainArchive();
   shell::loadRandomTable();
   const int32_t expected[] = {5, -INT_MAX, -INT_MAX, INT_MAX, -INT_MAX};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(shell::randomTable[i], expected[i]) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(shell::randomTable.entries[i], expected[i]) << i;
   // Draws are reduced modulo table cells, and a cell of -1 is ordinary data:
   // INT_MIN % -1 would end the program with a division fault.
   volatile int cell = -1;
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(shell::randomTable[i] % cell, 0) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(shell::randomTable.entries[i] % cell, 0) << i;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "resources/definitions.h"
 #include "resources/sprites.h"
 #include "resources/system_images.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/game_tick.h"
@@ -95,8 +95,8 @@ void holdKey(int code, bool down) { const_cast<char*>(key)[code] = down ? 1 : 0;
 
 void weave(int tick) {
   const bool left = tick / kSweepTicks % 2 == 0;
-  holdKey(scores::settings.keyBindings[input::control::left], left);
-  holdKey(scores::settings.keyBindings[input::control::right], !left);
+  holdKey(settings::options.keyBindings[input::control::left], left);
+  holdKey(settings::options.keyBindings[input::control::right], !left);
 }
 
 bool runEnded() { return frontend::leaving(); }
@@ -104,19 +104,19 @@ bool runEnded() { return frontend::leaving(); }
 // One tick as the game loop runs it; false once the run has handed over to another screen.
 bool tick(int n) {
   weave(n);
-  shell::pendingTicks = 1;
+  shell::clock.pendingTicks = 1;
   shell::processLogicTick();
   return !runEnded();
 }
 
-class NoAllocation : public ::testing::TestWithParam<int> {
+class NoAllocation : public ::testing::TestWithParam<GameMode> {
  protected:
   void SetUp() override {
     if (!KIV_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are counted in the build without sanitizers";
     ASSERT_TRUE(testenv::fileExists(kPackPath)) << "build the content target first: " << kPackPath;
-    scores::defaultSettings();
-    scores::settings.gameMode = GetParam();
-    scores::settings.musicVolume = 0;
+    settings::defaultSettings();
+    setCurrentMode(GetParam());
+    settings::options.musicVolume = 0;
     frontend::goTo(frontend::Screen::none);
     resources::openArchive(resources::archives.main, kPackPath.c_str(), true);
     resources::emptySpriteCatalogue();
@@ -129,13 +129,13 @@ class NoAllocation : public ::testing::TestWithParam<int> {
   }
   void TearDown() override {
     counting = false;
-    for (int code : {static_cast<int>(KEY_Z), scores::settings.keyBindings[input::control::left],
-                     scores::settings.keyBindings[input::control::right]})
+    for (int code : {static_cast<int>(KEY_Z), settings::options.keyBindings[input::control::left],
+                     settings::options.keyBindings[input::control::right]})
       holdKey(code, false);
     player::life.neverDestroyed = false;
     input::discardTemporaryRecording();
     input::demo.recording = input::Recording::none;
-    shell::scoreAttackFlag = 0;
+    shell::session.scoreAttackFlag = 0;
     frontend::goTo(frontend::Screen::none);
     things::freeAllThings();
     levels::releaseLayerMaps();
@@ -147,9 +147,9 @@ class NoAllocation : public ::testing::TestWithParam<int> {
   static void startLevelA() {
     input::demo.playbackRequested = false;
     input::demo.recording = input::Recording::none;
-    shell::scoreAttackFlag = 1;
-    shell::bossRushFlag = 0;
-    shell::coursePosition = kLevelA;
+    shell::session.scoreAttackFlag = 1;
+    shell::session.bossRushFlag = 0;
+    shell::session.coursePosition = kLevelA;
     shell::newGameReset();
     player::life.neverDestroyed = true;
     shell::loadLevelAtCoursePosition();
@@ -171,24 +171,28 @@ TEST_P(NoAllocation, LevelATicksAllocateNothingAfterTheWarmUp) {
   EXPECT_TRUE(testenv::messages().empty()) << testenv::lastMessage();
 }
 
-std::string modeName(const ::testing::TestParamInfo<int>& info) {
+std::string modeName(const ::testing::TestParamInfo<GameMode>& info) {
   switch (info.param) {
-    case gameMode::original:
+    case GameMode::original:
       return "Original";
-    case gameMode::massacre:
+    case GameMode::massacre:
       return "Massacre";
-    case gameMode::absorb:
+    case GameMode::absorb:
       return "Absorb";
-    case gameMode::chain:
+    case GameMode::chain:
       return "Chain";
-    default:
+    case GameMode::death:
       return "Death";
+    case GameMode::sludge:
+    case GameMode::maniac:
+      break;
   }
+  return "Unoffered";
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuModes, NoAllocation,
-                         ::testing::Values(gameMode::original, gameMode::massacre, gameMode::absorb,
-                                           gameMode::chain, gameMode::death),
+                         ::testing::Values(GameMode::original, GameMode::massacre, GameMode::absorb,
+                                           GameMode::chain, GameMode::death),
                          modeName);
 
 }  // namespace

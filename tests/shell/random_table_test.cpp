@@ -42,11 +42,11 @@ TEST(RandomTable, TokensReadLikeAtol) {
   testenv::WorkDir dir;
   // white space before a sign, junk after digits, a token starting with "[".
   loadFrom("0] \n -42abc]+7][99]\t12]");
-  EXPECT_EQ(shell::randomTable[0], 0);
-  EXPECT_EQ(shell::randomTable[1], -42);
-  EXPECT_EQ(shell::randomTable[2], 7);
-  EXPECT_EQ(shell::randomTable[3], 0);
-  EXPECT_EQ(shell::randomTable[4], 12);
+  EXPECT_EQ(shell::randomTable.entries[0], 0);
+  EXPECT_EQ(shell::randomTable.entries[1], -42);
+  EXPECT_EQ(shell::randomTable.entries[2], 7);
+  EXPECT_EQ(shell::randomTable.entries[3], 0);
+  EXPECT_EQ(shell::randomTable.entries[4], 12);
 }
 
 TEST(RandomTable, ShortFileLeavesLaterEntriesAsTheyWere) {
@@ -58,10 +58,10 @@ TEST(RandomTable, ShortFileLeavesLaterEntriesAsTheyWere) {
   std::string ten;
   for (int i = 0; i < 10; ++i) ten += std::to_string(i) + "]";
   loadFrom(ten + "\n");
-  EXPECT_EQ(shell::randomTable[9], 9);
-  EXPECT_EQ(shell::randomTable[10], 500);  // the final line break stores nothing
-  EXPECT_EQ(shell::randomTable[19], 500);
-  EXPECT_EQ(shell::randomCursors[shell::kFirstCursor], 0);
+  EXPECT_EQ(shell::randomTable.entries[9], 9);
+  EXPECT_EQ(shell::randomTable.entries[10], 500);  // the final line break stores nothing
+  EXPECT_EQ(shell::randomTable.entries[19], 500);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kFirstCursor], 0);
 }
 
 }  // namespace

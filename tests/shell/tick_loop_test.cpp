@@ -51,11 +51,11 @@ TEST(TickLoop, EndTickTakesItsPendingTickOffAsItsCallerSays) {
       {TickDebt::whilePending, 0, 0},  // the step discarded the ticks itself
   };
   for (const auto& c : cases) {
-    shell::pendingTicks = c.before;
-    shell::redrawFlag = 0;
+    shell::clock.pendingTicks = c.before;
+    shell::clock.redrawFlag = 0;
     shell::endTick(c.debt);
-    EXPECT_EQ(shell::pendingTicks, c.after) << c.before;
-    EXPECT_EQ(shell::redrawFlag, 1);
+    EXPECT_EQ(shell::clock.pendingTicks, c.after) << c.before;
+    EXPECT_EQ(shell::clock.redrawFlag, 1);
   }
 }
 

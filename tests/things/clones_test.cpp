@@ -53,8 +53,8 @@ std::vector<int> bullets() {
 }
 
 void setMode(int skill, int mode) {
-  scores::settings.skill = skill;
-  scores::settings.gameMode = mode;
+  settings::options.skill = skill;
+  settings::options.gameMode = mode;
 }
 
 TEST(CloneModifiers, EachCodeMakesItsCopiesAndShapesTheFirstClone) {
@@ -167,11 +167,16 @@ TEST(ModeClones, SkillAndModeAddCopies) {
     int mode, skill, firerBullet, type, column26;
     size_t bullets;
   } cases[] = {
-      {gameMode::original, 5, 0, kShooter, 0, 1}, {gameMode::absorb, 5, 0, kShooter, 0, 2},
-      {gameMode::original, 6, 0, kShooter, 0, 3}, {gameMode::original, 6, 0, kExemptShooter, 0, 1},
-      {gameMode::original, 6, 1, kShooter, 0, 1}, {gameMode::absorb, 6, 0, kShooter, 0, 3},
-      {gameMode::death, 5, 0, kShooter, 0, 3},    {gameMode::death, 6, 0, kShooter, 0, 4},
-      {gameMode::death, 5, 1, kShooter, 0, 1},    {gameMode::original, 6, 0, kShooter, 1, 3},
+      {modeNumber(GameMode::original), 5, 0, kShooter, 0, 1},
+      {modeNumber(GameMode::absorb), 5, 0, kShooter, 0, 2},
+      {modeNumber(GameMode::original), 6, 0, kShooter, 0, 3},
+      {modeNumber(GameMode::original), 6, 0, kExemptShooter, 0, 1},
+      {modeNumber(GameMode::original), 6, 1, kShooter, 0, 1},
+      {modeNumber(GameMode::absorb), 6, 0, kShooter, 0, 3},
+      {modeNumber(GameMode::death), 5, 0, kShooter, 0, 3},
+      {modeNumber(GameMode::death), 6, 0, kShooter, 0, 4},
+      {modeNumber(GameMode::death), 5, 1, kShooter, 0, 1},
+      {modeNumber(GameMode::original), 6, 0, kShooter, 1, 3},
   };
   for (const Case& c : cases) {
     int slot = world(0, c.type);
@@ -183,20 +188,20 @@ TEST(ModeClones, SkillAndModeAddCopies) {
     std::vector<int> b = bullets();
     ASSERT_EQ(b.size(), c.bullets) << "mode " << c.mode << " skill " << c.skill;
     const Thing& bullet = things[b[0]];
-    if (c.mode == gameMode::absorb) {
+    if (c.mode == modeNumber(GameMode::absorb)) {
       EXPECT_NEAR(things[b[1]].vx, bullet.vx * 1.1f, 1e-5);
       if (c.skill == 6) {
         EXPECT_NEAR(things[b[2]].vx, bullet.vx * 0.9f, 1e-5);
       }
     }
-    if (c.mode == gameMode::original && c.skill == 6 && c.bullets == 3) {
+    if (c.mode == modeNumber(GameMode::original) && c.skill == 6 && c.bullets == 3) {
       EXPECT_FLOAT_EQ(things[b[1]].angle, bullet.angle + 20.0f);
       EXPECT_FLOAT_EQ(things[b[2]].angle, bullet.angle - 20.0f);
       things::rotateVector(bullet.vx, bullet.vy, 20.0f);
       float expected = c.column26 == 1 ? bullet.vx : things::rotationResult.x;
       EXPECT_NEAR(things[b[1]].vx, expected, 1e-5) << "turning bullets keep their velocity";
     }
-    if (c.mode == gameMode::death && c.bullets >= 3) {
+    if (c.mode == modeNumber(GameMode::death) && c.bullets >= 3) {
       things::rotateVector(bullet.vx, bullet.vy, -8.0f);
       EXPECT_NEAR(things[b.back()].vx, things::rotationResult.x, 1e-5);
       EXPECT_FLOAT_EQ(things[b.back()].angle, bullet.angle) << "headings below 700 stay";

@@ -65,21 +65,21 @@ TEST(ShipContact, WhatCanHurtTheShip) {
     int depth, invulnerable, mode;
     bool wave, hurts;
   } cases[] = {
-      {"a kind-1 thing that is not a bullet", 1, 0, 0, 0, 0, gameMode::original, false, false},
-      {"a kind-1 bullet", 1, 1, 0, 0, 0, gameMode::original, false, true},
-      {"a kind-3 thing", 3, 0, 0, 0, 0, gameMode::original, false, true},
-      {"a kind-4 thing", 4, 0, 0, 0, 0, gameMode::original, false, true},
-      {"a kind-5 thing (no kind has 5)", 5, 0, 0, 0, 0, gameMode::original, false, false},
-      {"a kind-5 bullet (no kind has 5)", 5, 1, 0, 0, 0, gameMode::original, false, true},
-      {"a bullet at depth 40 (20 deep)", 1, 1, 40, 20, 0, gameMode::original, false, false},
-      {"a bullet at depth 4 (4 deep)", 1, 1, 4, 4, 0, gameMode::original, false, true},
-      {"an invulnerable ship", 1, 1, 0, 0, 30, gameMode::original, false, false},
-      {"a shield wave out", 1, 1, 0, 0, 0, gameMode::original, true, false},
-      {"a P.circle out in Chain", 1, 1, 0, 0, 0, gameMode::chain, true, true},
+      {"a kind-1 thing that is not a bullet", 1, 0, 0, 0, 0, modeNumber(GameMode::original), false, false},
+      {"a kind-1 bullet", 1, 1, 0, 0, 0, modeNumber(GameMode::original), false, true},
+      {"a kind-3 thing", 3, 0, 0, 0, 0, modeNumber(GameMode::original), false, true},
+      {"a kind-4 thing", 4, 0, 0, 0, 0, modeNumber(GameMode::original), false, true},
+      {"a kind-5 thing (no kind has 5)", 5, 0, 0, 0, 0, modeNumber(GameMode::original), false, false},
+      {"a kind-5 bullet (no kind has 5)", 5, 1, 0, 0, 0, modeNumber(GameMode::original), false, true},
+      {"a bullet at depth 40 (20 deep)", 1, 1, 40, 20, 0, modeNumber(GameMode::original), false, false},
+      {"a bullet at depth 4 (4 deep)", 1, 1, 4, 4, 0, modeNumber(GameMode::original), false, true},
+      {"an invulnerable ship", 1, 1, 0, 0, 30, modeNumber(GameMode::original), false, false},
+      {"a shield wave out", 1, 1, 0, 0, 0, modeNumber(GameMode::original), true, false},
+      {"a P.circle out in Chain", 1, 1, 0, 0, 0, modeNumber(GameMode::chain), true, true},
   };
   for (const Case& c : cases) {
     world();
-    scores::settings.gameMode = c.mode;
+    settings::options.gameMode = c.mode;
     resources::tables.thingTypes[kBullet][tdef::collisionKind] = c.kind;
     resources::tables.thingTypes[kBullet][tdef::bullet] = c.bulletFlag;
     resources::tables.thingTypes[kBullet][tdef::damage] = 3;
@@ -122,15 +122,15 @@ TEST(ShipContact, TheThingsSideOfAContact) {
 }
 
 TEST(ShipContact, ManiacWidensTheCore) {
-  for (int mode : {gameMode::original, gameMode::maniac}) {
+  for (int mode : {modeNumber(GameMode::original), modeNumber(GameMode::maniac)}) {
     world();
-    scores::settings.gameMode = mode;
+    settings::options.gameMode = mode;
     fixture::defineType(kBullet, kPointFrame);
     resources::tables.thingTypes[kBullet][tdef::collisionKind] = 1;
     resources::tables.thingTypes[kBullet][tdef::bullet] = 1;
     int slot = fixture::spawn(kBullet, player::ship.x + 10, player::ship.y + 16, 10.0f);
     things::shipContactTest(slot);
-    EXPECT_EQ(things[slot].hp < 10.0f, mode == gameMode::maniac) << mode;
+    EXPECT_EQ(things[slot].hp < 10.0f, mode == modeNumber(GameMode::maniac)) << mode;
   }
 }
 
@@ -138,14 +138,17 @@ TEST(ShipContact, NearMissesRaiseTheOriginalMultiplier) {
   struct Case {
     int mode, skill, bulletFlag, counterBefore, counterAfter;
   } cases[] = {
-      {gameMode::original, 5, 1, 0, 2},         {gameMode::original, 3, 1, 0, 4},
-      {gameMode::original, 5, 1, 34999, 35000}, {gameMode::original, 5, 1, 35000, 35000},
-      {gameMode::maniac, 5, 1, 0, 0},           {gameMode::original, 5, 2, 0, 0},
+      {modeNumber(GameMode::original), 5, 1, 0, 2},
+      {modeNumber(GameMode::original), 3, 1, 0, 4},
+      {modeNumber(GameMode::original), 5, 1, 34999, 35000},
+      {modeNumber(GameMode::original), 5, 1, 35000, 35000},
+      {modeNumber(GameMode::maniac), 5, 1, 0, 0},
+      {modeNumber(GameMode::original), 5, 2, 0, 0},
   };
   for (const Case& c : cases) {
     world();
-    scores::settings.gameMode = c.mode;
-    scores::settings.skill = c.skill;
+    settings::options.gameMode = c.mode;
+    settings::options.skill = c.skill;
     resources::tables.thingTypes[kBullet][tdef::collisionKind] = 1;
     resources::tables.thingTypes[kBullet][tdef::bullet] = c.bulletFlag;
     things::multiplier.counter = c.counterBefore;
@@ -211,25 +214,25 @@ TEST(Projectiles, DamageByProjectileType) {
     float damage;
     int chainBoost;
   } cases[] = {
-      {"centre shot", kCentreShot, 0, gameMode::original, 0, 5, 1.5f, 0},
-      {"centre shot in Chain", kCentreShot, 0, gameMode::chain, 0, 5, 1.5f, 17},
-      {"side shot", kSideShot, 0, gameMode::chain, 0, 5, 3.5f, 17},
-      {"homing shot", kHomingShot, 0, gameMode::chain, 0, 5, 2.5f, 17},
-      {"reflected bullet", kReflected, 0, gameMode::chain, 0, 5, 4.0f, 0},
-      {"reflected bullet of fixed timing", kReflected, 0, gameMode::original, 1, 5, 0.5f, 0},
-      {"weapon shot", kCannonTurret, player::weaponNumber(player::Weapon::vCannon), gameMode::original, 0, 5,
-       3.0f, 0},
-      {"plasma shot", kPlasmaShot, player::weaponNumber(player::Weapon::plasma), gameMode::original, 0, 550,
-       2.0f, 0},
+      {"centre shot", kCentreShot, 0, modeNumber(GameMode::original), 0, 5, 1.5f, 0},
+      {"centre shot in Chain", kCentreShot, 0, modeNumber(GameMode::chain), 0, 5, 1.5f, 17},
+      {"side shot", kSideShot, 0, modeNumber(GameMode::chain), 0, 5, 3.5f, 17},
+      {"homing shot", kHomingShot, 0, modeNumber(GameMode::chain), 0, 5, 2.5f, 17},
+      {"reflected bullet", kReflected, 0, modeNumber(GameMode::chain), 0, 5, 4.0f, 0},
+      {"reflected bullet of fixed timing", kReflected, 0, modeNumber(GameMode::original), 1, 5, 0.5f, 0},
+      {"weapon shot", kCannonTurret, player::weaponNumber(player::Weapon::vCannon),
+       modeNumber(GameMode::original), 0, 5, 3.0f, 0},
+      {"plasma shot", kPlasmaShot, player::weaponNumber(player::Weapon::plasma),
+       modeNumber(GameMode::original), 0, 550, 2.0f, 0},
       {"weapon shot under the Implosion", kCannonTurret, player::weaponNumber(player::Weapon::implosion),
-       gameMode::original, 0, 5, 1.0f, 0},
-      {"implosion shot", kImplosionShot, player::weaponNumber(player::Weapon::bots), gameMode::original, 0, 5,
-       1.0f, 0},
-      {"any other type", kOtherShot, 0, gameMode::original, 0, 5, 2.0f, 0},
+       modeNumber(GameMode::original), 0, 5, 1.0f, 0},
+      {"implosion shot", kImplosionShot, player::weaponNumber(player::Weapon::bots),
+       modeNumber(GameMode::original), 0, 5, 1.0f, 0},
+      {"any other type", kOtherShot, 0, modeNumber(GameMode::original), 0, 5, 2.0f, 0},
   };
   for (const Case& c : cases) {
     world();
-    scores::settings.gameMode = c.mode;
+    settings::options.gameMode = c.mode;
     int32_t* types = resources::tables.playerParameters[pdef::shotTypesRow];
     types[pdef::centreShotType] = kCentreShot;
     types[pdef::sideShotType] = kSideShot;
@@ -249,7 +252,7 @@ TEST(Projectiles, DamageByProjectileType) {
     player::loadout.current = c.weapon;
     resources::tables.thingTypes[kOtherShot][tdef::damage] = 25;
     resources::tables.thingTypes[c.type][tdef::fixedTiming] = c.fixedTiming;
-    shell::logicTickCounter = 3;
+    shell::clock.logicTickCounter = 3;
     int p = projectile(c.type, 100, 100, c.hp);
     int t = target(98, 98, 100.0f);
     things::projectileTest(p);
@@ -275,7 +278,7 @@ TEST(Projectiles, ImplosionShotsHandTheSphereItsTargetAndReflectedBulletsTestEve
     world();
     resources::tables.playerParameters[pdef::shotTypesRow][pdef::reflectedType] = kReflected;
     resources::tables.playerParameters[pdef::gunRow][pdef::reflectedDamage] = 100;
-    shell::logicTickCounter = tick;
+    shell::clock.logicTickCounter = tick;
     int r = projectile(kReflected, 100, 100, 5.0f);
     int u = target(98, 98, 10.0f);
     things::projectileTest(r);
@@ -312,20 +315,22 @@ TEST(KillScoring, EveryModesRules) {
     bool nearShip;
     int gain, chainBoost;
   } cases[] = {
-      {"Original", gameMode::original, 0, 0, false, 500, 20},
-      {"Sludge keeps three quarters", gameMode::sludge, 0, 0, false, 375, 20},
-      {"Maniac keeps three quarters", gameMode::maniac, 0, 0, false, 375, 20},
-      {"Massacre keeps half", gameMode::massacre, 0, 0, false, 250, 40},
-      {"Absorb", gameMode::absorb, 0, 0, false, 500, 20},
-      {"Death counts 11 times", gameMode::death, 0, 0, false, 5500, 0},
-      {"Chain adds the gauge", gameMode::chain, 0, 0, false, 600, 90},
-      {"the closeness bonus, doubled above 1 hit point", gameMode::original, 0, 0, true, 1700, 20},
-      {"Massacre near the ship with the gauge at 300", gameMode::massacre, 300, 0, true, 2065, 40},
-      {"Original with the multiplier at 2", gameMode::original, 100, 8750, true, 2920, 20},
+      {"Original", modeNumber(GameMode::original), 0, 0, false, 500, 20},
+      {"Sludge keeps three quarters", modeNumber(GameMode::sludge), 0, 0, false, 375, 20},
+      {"Maniac keeps three quarters", modeNumber(GameMode::maniac), 0, 0, false, 375, 20},
+      {"Massacre keeps half", modeNumber(GameMode::massacre), 0, 0, false, 250, 40},
+      {"Absorb", modeNumber(GameMode::absorb), 0, 0, false, 500, 20},
+      {"Death counts 11 times", modeNumber(GameMode::death), 0, 0, false, 5500, 0},
+      {"Chain adds the gauge", modeNumber(GameMode::chain), 0, 0, false, 600, 90},
+      {"the closeness bonus, doubled above 1 hit point", modeNumber(GameMode::original), 0, 0, true, 1700,
+       20},
+      {"Massacre near the ship with the gauge at 300", modeNumber(GameMode::massacre), 300, 0, true, 2065,
+       40},
+      {"Original with the multiplier at 2", modeNumber(GameMode::original), 100, 8750, true, 2920, 20},
   };
   for (const Case& c : cases) {
     world();
-    scores::settings.gameMode = c.mode;
+    settings::options.gameMode = c.mode;
     player::scoring.powerGauge = c.gauge;
     things::multiplier.counter = c.counter;
     // Far: the target's centre 444 pixels from the ship's; near: on it.
@@ -341,7 +346,7 @@ TEST(KillScoring, EveryModesRules) {
 
 TEST(KillScoring, ChainKillsInsideTheP_CircleCount26TimesAndTheChainBoostPays) {
   world();
-  scores::settings.gameMode = gameMode::chain;
+  setCurrentMode(GameMode::chain);
   player::shields.waves[0] = {player::ship.x + 12, player::ship.y + 16, player::WaveState::launched, 1.0f,
                               10.0f};
   EXPECT_EQ(kill(10, 10, 1.0f).gain, 600 * 26);
@@ -354,7 +359,7 @@ TEST(KillScoring, ChainKillsInsideTheP_CircleCount26TimesAndTheChainBoostPays) {
   player::scoring.chainBoost = 30;
   resources::tables.playerParameters[pdef::shotTypesRow][pdef::reflectedType] = kShot;
   resources::tables.playerParameters[pdef::gunRow][pdef::reflectedDamage] = 100;
-  shell::logicTickCounter = 3;
+  shell::clock.logicTickCounter = 3;
   EXPECT_EQ(kill(10, 10, 1.0f).gain, 500) << "a reflected bullet's kill resets the boost";
   EXPECT_EQ(player::scoring.chainBoost, 20);
 }
@@ -377,17 +382,17 @@ TEST(DamageBonus, HitsThatDoNotKillPayByClosenessAndMode) {
     bool wave;
     int bonus;
   } cases[] = {
-      {"Original", gameMode::original, -1.0f, 100.0f, false, 150},
-      {"Massacre keeps half", gameMode::massacre, -1.0f, 100.0f, false, 75},
-      {"tough targets pay double", gameMode::original, -1.0f, 150.0f, false, 300},
-      {"Absorb pays none", gameMode::absorb, -1.0f, 100.0f, false, 0},
-      {"a falling projectile pays none", gameMode::original, 0.0f, 100.0f, false, 0},
-      {"none while a shield wave is out", gameMode::original, -1.0f, 100.0f, true, 0},
-      {"none above 2000 hit points", gameMode::original, -1.0f, 2001.0f, false, 0},
+      {"Original", modeNumber(GameMode::original), -1.0f, 100.0f, false, 150},
+      {"Massacre keeps half", modeNumber(GameMode::massacre), -1.0f, 100.0f, false, 75},
+      {"tough targets pay double", modeNumber(GameMode::original), -1.0f, 150.0f, false, 300},
+      {"Absorb pays none", modeNumber(GameMode::absorb), -1.0f, 100.0f, false, 0},
+      {"a falling projectile pays none", modeNumber(GameMode::original), 0.0f, 100.0f, false, 0},
+      {"none while a shield wave is out", modeNumber(GameMode::original), -1.0f, 100.0f, true, 0},
+      {"none above 2000 hit points", modeNumber(GameMode::original), -1.0f, 2001.0f, false, 0},
   };
   for (const Case& c : cases) {
     world();
-    scores::settings.gameMode = c.mode;
+    settings::options.gameMode = c.mode;
     if (c.wave) player::shields.waves[0].inUse = player::WaveState::launched;
     int t = target(player::ship.x + 12 - 4, player::ship.y + 16 - 4, c.maxHp);
     int p = projectile(kShot, player::ship.x + 10, player::ship.y + 14, 5.0f);
@@ -425,17 +430,17 @@ TEST(DamageSharing, HalfTheHitGoesToALinkChosenByTheThirdCursor) {
   EXPECT_FLOAT_EQ(things[s.head].hp, 98.0f);
   EXPECT_FLOAT_EQ(things[s.a].hp, 10.0f);
   EXPECT_FLOAT_EQ(things[s.b].hp, 8.0f);
-  EXPECT_EQ(shell::randomCursors[shell::kThirdCursor], 3);
-  EXPECT_EQ(shell::randomCursors[shell::kFirstCursor], 0);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kThirdCursor], 3);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kFirstCursor], 0);
 
   s = sharing();
-  shell::randomCursors[shell::kThirdCursor] = 2;  // the next draw, 3, keeps the hit whole
+  shell::randomTable.cursors[shell::kThirdCursor] = 2;  // the next draw, 3, keeps the hit whole
   hitHead(s);
   EXPECT_FLOAT_EQ(things[s.head].hp, 96.0f);
   EXPECT_FLOAT_EQ(things[s.b].hp, 10.0f);
 
   s = sharing();
-  shell::randomCursors[shell::kThirdCursor] = 3;  // 4 shares; the links draw 5, 6 (takes), 7 and so on
+  shell::randomTable.cursors[shell::kThirdCursor] = 3;  // 4 shares; the links draw 5, 6 (takes), 7 and so on
   hitHead(s);
   EXPECT_FLOAT_EQ(things[s.head].hp, 98.0f);
   EXPECT_FLOAT_EQ(things[s.a].hp, 10.0f);
@@ -448,7 +453,7 @@ TEST(DamageSharing, HalfTheHitGoesToALinkChosenByTheThirdCursor) {
 
   s = sharing();
   things[s.a].hp = 1.0f;
-  shell::randomCursors[shell::kThirdCursor] = 1;  // 2 shares; the first link draws 3 and takes it
+  shell::randomTable.cursors[shell::kThirdCursor] = 1;  // 2 shares; the first link draws 3 and takes it
   hitHead(s);
   EXPECT_FALSE(things::isLive(s.a)) << "a link at 0 or less is killed";
   EXPECT_FLOAT_EQ(things[s.b].hp, 10.0f);
@@ -456,7 +461,7 @@ TEST(DamageSharing, HalfTheHitGoesToALinkChosenByTheThirdCursor) {
 
 TEST(DamageSharing, ATableWithoutAFittingValueGivesUpAfterOneRound) {
   Sharing s = sharing();
-  for (int i = 0; i < shell::kRandomTableSize; ++i) shell::randomTable[i] = 1;
+  for (int i = 0; i < shell::kRandomTableSize; ++i) shell::randomTable.entries[i] = 1;
   hitHead(s);
   EXPECT_FLOAT_EQ(things[s.head].hp, 98.0f);
   EXPECT_FLOAT_EQ(things[s.a].hp, 10.0f);
@@ -470,21 +475,23 @@ TEST(Pickups, EveryKindByMode) {
     int score, gaugeAfter, stockAfter, latchAfter;
     bool vanishes;
   } cases[] = {
-      {"kind 1", gameMode::original, 1, 100, 0, 3, 0, 100, 106, 3, 0, false},
-      {"kind 1 with the multiplier at 3", gameMode::original, 1, 100, 17500, 3, 0, 300, 106, 3, 0, false},
-      {"kind 1 in Massacre", gameMode::massacre, 1, 100, 17500, 3, 0, 300, 103, 3, 0, false},
-      {"kind 2", gameMode::sludge, 2, 100, 0, 3, 0, 100, 130, 3, 0, false},
-      {"kind 2 in Absorb", gameMode::absorb, 2, 100, 0, 3, 0, 100, 115, 3, 0, false},
-      {"kind 2 at the gauge's top", gameMode::original, 2, 39990, 0, 3, 0, 39990, 40000, 3, 0, false},
-      {"kind 4", gameMode::original, 4, 100, 0, 3, 0, 0, 100, 4, 0, false},
-      {"kind 4 with six shields", gameMode::original, 4, 100, 0, 6, 0, 500000, 100, 6, 0, true},
-      {"kind 4 in Absorb", gameMode::absorb, 4, 100, 0, 3, 720, 0, 100, 3, 0, false},
-      {"kind 4 in Chain", gameMode::chain, 4, 100, 0, 3, 0, 0, 170, 3, 0, false},
-      {"kind 3", gameMode::original, 3, 100, 0, 3, 0, 0, 100, 3, 0, false},
+      {"kind 1", modeNumber(GameMode::original), 1, 100, 0, 3, 0, 100, 106, 3, 0, false},
+      {"kind 1 with the multiplier at 3", modeNumber(GameMode::original), 1, 100, 17500, 3, 0, 300, 106, 3, 0,
+       false},
+      {"kind 1 in Massacre", modeNumber(GameMode::massacre), 1, 100, 17500, 3, 0, 300, 103, 3, 0, false},
+      {"kind 2", modeNumber(GameMode::sludge), 2, 100, 0, 3, 0, 100, 130, 3, 0, false},
+      {"kind 2 in Absorb", modeNumber(GameMode::absorb), 2, 100, 0, 3, 0, 100, 115, 3, 0, false},
+      {"kind 2 at the gauge's top", modeNumber(GameMode::original), 2, 39990, 0, 3, 0, 39990, 40000, 3, 0,
+       false},
+      {"kind 4", modeNumber(GameMode::original), 4, 100, 0, 3, 0, 0, 100, 4, 0, false},
+      {"kind 4 with six shields", modeNumber(GameMode::original), 4, 100, 0, 6, 0, 500000, 100, 6, 0, true},
+      {"kind 4 in Absorb", modeNumber(GameMode::absorb), 4, 100, 0, 3, 720, 0, 100, 3, 0, false},
+      {"kind 4 in Chain", modeNumber(GameMode::chain), 4, 100, 0, 3, 0, 0, 170, 3, 0, false},
+      {"kind 3", modeNumber(GameMode::original), 3, 100, 0, 3, 0, 0, 100, 3, 0, false},
   };
   for (const Case& c : cases) {
     world();
-    scores::settings.gameMode = c.mode;
+    settings::options.gameMode = c.mode;
     player::scoring.powerGauge = c.gauge;
     things::multiplier.counter = c.counter;
     player::shields.reflectStock = c.stock;
@@ -496,7 +503,7 @@ TEST(Pickups, EveryKindByMode) {
     EXPECT_EQ(player::shields.reflectStock, c.stockAfter) << c.what;
     EXPECT_EQ(player::shields.latch, c.latchAfter) << c.what;
     EXPECT_EQ(!things::isLive(slot), c.vanishes) << c.what;
-    EXPECT_EQ(player::scoring.chainBoost, c.mode == gameMode::chain ? 100 : 0) << c.what;
+    EXPECT_EQ(player::scoring.chainBoost, c.mode == modeNumber(GameMode::chain) ? 100 : 0) << c.what;
   }
 }
 

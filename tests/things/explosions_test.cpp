@@ -13,7 +13,7 @@
 #include "player/play_def.h"
 #include "render/present.h"
 #include "resources/tables.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "things/explosion_def.h"
 #include "things/fixture.h"
 #include "things/particles.h"
@@ -96,11 +96,11 @@ TEST(SpawnExplosion, SpreadsTurnsAndPieceSettings) {
 
 TEST(SpawnExplosion, ThinningKeepsOnePieceInFourAtMedium) {
   world({{xdef::pieces, 7}, {xdef::frameSpread, -1}});
-  scores::settings.skill = 3;
+  settings::options.skill = 3;
   things::spawnExplosion(100, 100, 0, kRow, 0);
   EXPECT_EQ(fixture::liveThings(), 2);
   world({{xdef::pieces, 8}, {xdef::frameSpread, -1}});
-  scores::settings.skill = 4;
+  settings::options.skill = 4;
   things::spawnExplosion(100, 100, 0, kRow, 0);
   EXPECT_EQ(fixture::liveThings(), 6) << "two in three at Advanced";
 }
@@ -109,7 +109,7 @@ TEST(SpawnExplosion, DeathModeSpeedsPiecesUpLessWhenTheyAreFast) {
   const std::pair<int, float> cases[] = {{10, 1.55f}, {20, 1.4f}};
   for (auto [vy, factor] : cases) {
     world({{xdef::frameSpread, -1}, {xdef::vy, vy}});
-    scores::settings.gameMode = 6;
+    settings::options.gameMode = 6;
     things::spawnExplosion(100, 100, 0, kRow, 0);
     EXPECT_FLOAT_EQ(things[1].vy, vy * 0.1f * factor);
   }
@@ -122,7 +122,7 @@ TEST(SpawnExplosion, PickupsFallInMostModesVanishInChainAndAreCollectedInDeath) 
   } cases[] = {{0, 3}, {3, 3}, {5, 0}, {6, 0}};
   for (const Case& c : cases) {
     world({{xdef::pieces, 2}, {xdef::vz, 30}});
-    scores::settings.gameMode = c.mode;
+    settings::options.gameMode = c.mode;
     int32_t* row = resources::tables.playerParameters[pdef::shotTypesRow];
     row[pdef::pickupType2] = kPiece;
     row[pdef::pickupFall] = 5;

@@ -24,7 +24,7 @@
 #include "render/present.h"
 #include "resources/png.h"
 #include "resources/tables.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_state.h"
 #include "shell/random_table.h"
 #include "shell/timing.h"
@@ -85,7 +85,7 @@ inline void resetWorld() {
   things::resetShotLevelState();
   levels::resetScriptState();
   levels::scriptFlags.bossWait = 0;
-  shell::bossRushFlag = 0;
+  shell::session.bossRushFlag = 0;
   levels::current.index = 0;
   levels::progress.tickCounter = 0;
   levels::progress.bannerCountdown = levels::kBannerEnd;
@@ -93,10 +93,10 @@ inline void resetWorld() {
   levels::progress.endState = levels::LevelEnd::playing;
   levels::resetChainEmitter();
   levels::screenShake.amplitude = 0.0f;
-  scores::settings.skill = 5;
-  scores::settings.gameMode = 0;
-  scores::settings.explosions = 2;
-  scores::extras.simulateLag = 0;
+  settings::options.skill = 5;
+  settings::options.gameMode = 0;
+  settings::options.explosions = 2;
+  settings::extras.simulateLag = 0;
   player::ship.x = player::kStartX;
   player::ship.y = player::kStartY;
   player::ship.z = 0.0f;
@@ -126,10 +126,10 @@ inline void resetWorld() {
   things::resetLinkLevelState();
   things::resetScoringLevelState();
   things::multiplier.effective = 0;
-  shell::logicTickCounter = 0;
-  shell::tickParity = 0;
-  shell::drawOrderDirty = 0;
-  for (int i = 0; i < shell::kRandomTableSize; ++i) shell::randomTable[i] = i;
+  shell::clock.logicTickCounter = 0;
+  shell::clock.tickParity = 0;
+  shell::loopFlags.drawOrderDirty = 0;
+  for (int i = 0; i < shell::kRandomTableSize; ++i) shell::randomTable.entries[i] = i;
   shell::resetRandomCursors();
 }
 

@@ -108,7 +108,7 @@ TEST(SpawnLinks, SpreadsDrawFromTheFirstCursorAndTheHeadsBox) {
   EXPECT_FLOAT_EQ(things[l[0]].x, 100.0f + 1 - 2);
   EXPECT_FLOAT_EQ(things[l[0]].y, 50.0f + 2);
   EXPECT_FLOAT_EQ(things[l[0]].z, 0.0f);
-  EXPECT_EQ(shell::randomCursors[shell::kFirstCursor], 3);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kFirstCursor], 3);
 }
 
 TEST(SpawnLinks, PlacementTurnsOrMirrorsWithTheHead) {
@@ -162,7 +162,7 @@ TEST(SpawnLinks, FiringIsSetUpWithSkillScaling) {
   };
   for (const Case& c : cases) {
     int head = world();
-    scores::settings.skill = c.skill;
+    settings::options.skill = c.skill;
     resources::tables.thingTypes[kLink][tdef::fixedTiming] = c.fixedTiming;
     row(10, {{ldef::basePattern, c.pattern}, {ldef::fireDelay, c.delay}, {ldef::reloadDelay, c.reload}});
     things::spawnLinks(head, 10);

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "resources/tables.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "things/fixture.h"
 #include "things/shrapnel_def.h"
 
@@ -39,7 +39,7 @@ TEST(BurstShrapnel, CountsScaleWithTheExplosionsSetting) {
                {10, 4, 13}, {10, 5, 15}, {15, 2, 14}, {0, 5, 0}};
   for (const Case& c : cases) {
     world(c.count);
-    scores::settings.explosions = c.setting;
+    settings::options.explosions = c.setting;
     things::shrapnelFactor = things::shrapnelFactorFor(c.setting);
     things::burstShrapnel(100, 100, 0, kRow, 0);
     EXPECT_EQ(liveParticles(), c.expected) << c.count << " at setting " << c.setting;

@@ -60,8 +60,8 @@ std::vector<int> bulletsOf(int type = kBullet) {
 }
 
 void settings(int skill, int mode) {
-  scores::settings.skill = skill;
-  scores::settings.gameMode = mode;
+  settings::options.skill = skill;
+  settings::options.gameMode = mode;
 }
 
 TEST(FirePattern, DelaysScaleBySkillAndModeAndCarryTheirFractions) {
@@ -70,17 +70,18 @@ TEST(FirePattern, DelaysScaleBySkillAndModeAndCarryTheirFractions) {
     float absorbMultiplier;
     std::vector<int> delays;  // of successive volleys of a row with delay 10
   } cases[] = {
-      {3, gameMode::original, 0, 0, 1.0f, {40, 40}},
-      {3, gameMode::maniac, 0, 0, 1.0f, {66, 67}},  // 40 / 0.6 = 66.67: the carry gives the next 67
-      {5, gameMode::original, 0, 0, 1.0f, {10, 10}},
-      {6, gameMode::original, 0, 0, 1.0f, {11, 12}},  // Master: f = 0.85
-      {4, gameMode::original, 1, 0, 1.0f, {15, 15}},  // bullets: x 1.5 at skill 4
-      {0, gameMode::original, 1, 0, 1.0f, {80, 80}},
-      {5, gameMode::massacre, 0, 0, 1.0f, {20, 20}},
-      {5, gameMode::massacre, 0, 1, 1.0f, {10, 10}},  // fixed timing: no Massacre factor
-      {5, gameMode::absorb, 0, 0, 1.0f, {40, 40}},    // f = 0 clamps to 0.25
-      {5, gameMode::absorb, 0, 0, 2.0f, {10, 10}},
-      {5, gameMode::absorb, 1, 0, 1.0f, {20, 20}},
+      {3, modeNumber(GameMode::original), 0, 0, 1.0f, {40, 40}},
+      {3, modeNumber(GameMode::maniac), 0, 0, 1.0f, {66, 67}},  // 40 / 0.6 = 66.67: the carry gives the next
+                                                                // 67
+      {5, modeNumber(GameMode::original), 0, 0, 1.0f, {10, 10}},
+      {6, modeNumber(GameMode::original), 0, 0, 1.0f, {11, 12}},  // Master: f = 0.85
+      {4, modeNumber(GameMode::original), 1, 0, 1.0f, {15, 15}},  // bullets: x 1.5 at skill 4
+      {0, modeNumber(GameMode::original), 1, 0, 1.0f, {80, 80}},
+      {5, modeNumber(GameMode::massacre), 0, 0, 1.0f, {20, 20}},
+      {5, modeNumber(GameMode::massacre), 0, 1, 1.0f, {10, 10}},  // fixed timing: no Massacre factor
+      {5, modeNumber(GameMode::absorb), 0, 0, 1.0f, {40, 40}},    // f = 0 clamps to 0.25
+      {5, modeNumber(GameMode::absorb), 0, 0, 2.0f, {10, 10}},
+      {5, modeNumber(GameMode::absorb), 1, 0, 1.0f, {20, 20}},
   };
   for (const Case& c : cases) {
     world();
@@ -148,13 +149,13 @@ TEST(FirePattern, RepeatsFollowSkillModeAndFixedTiming) {
   struct Case {
     int skill, mode, fixedTiming, column16, repeatsBefore, expected;
   } cases[] = {
-      {5, gameMode::original, 0, 5, 0, 5},  {5, gameMode::maniac, 0, 5, 0, 3},
-      {5, gameMode::maniac, 0, 3, 0, 2},  // 1.8: a fraction of 0.625 or more rounds up
-      {5, gameMode::absorb, 0, 5, 0, 5},    {6, gameMode::original, 0, 4, 0, 3},
-      {3, gameMode::original, 1, 10, 0, 2},  // divided by 4 at skill 3
-      {0, gameMode::original, 1, 5, 0, 2},   // 0, raised to 1, then to 2 (at most 6 repeats)
-      {0, gameMode::original, 1, 9, 0, 1},  {5, gameMode::original, 0, 5, 2, 2},
-      {5, gameMode::original, 0, 5, -4, 1}, {5, gameMode::original, 0, 0, 0, 0},
+      {5, modeNumber(GameMode::original), 0, 5, 0, 5},  {5, modeNumber(GameMode::maniac), 0, 5, 0, 3},
+      {5, modeNumber(GameMode::maniac), 0, 3, 0, 2},  // 1.8: a fraction of 0.625 or more rounds up
+      {5, modeNumber(GameMode::absorb), 0, 5, 0, 5},    {6, modeNumber(GameMode::original), 0, 4, 0, 3},
+      {3, modeNumber(GameMode::original), 1, 10, 0, 2},  // divided by 4 at skill 3
+      {0, modeNumber(GameMode::original), 1, 5, 0, 2},   // 0, raised to 1, then to 2 (at most 6 repeats)
+      {0, modeNumber(GameMode::original), 1, 9, 0, 1},  {5, modeNumber(GameMode::original), 0, 5, 2, 2},
+      {5, modeNumber(GameMode::original), 0, 5, -4, 1}, {5, modeNumber(GameMode::original), 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     world();
@@ -171,7 +172,7 @@ TEST(FirePattern, RepeatsFollowSkillModeAndFixedTiming) {
 
 TEST(FirePattern, ReloadQueueAndFiringFrame) {
   world();
-  settings(3, gameMode::original);
+  settings(3, modeNumber(GameMode::original));
   resources::tables.thingActions[kShooter][tact::firingFrame] = kFiringFrame;
   shot(kRow, {{shotdef::volleyDelay, 5}, {shotdef::reloadOrSound, 30}, {shotdef::queuedPattern, 44}});
   int slot = shooter();
@@ -323,10 +324,10 @@ TEST(Bullets, SpeedFactorsOfSkillAndMode) {
     int skill, mode, vy10;  // direct-mode vy in tenths
     float expected;
   } cases[] = {
-      {5, gameMode::original, 10, 1.0f},  {3, gameMode::original, 10, 0.9f},
-      {0, gameMode::original, 10, 0.75f}, {5, gameMode::maniac, 10, 1.4f},
-      {5, gameMode::death, 10, 1.75f},  // slow: x 1.75
-      {5, gameMode::death, 20, 3.2f},   // fast: x 1.6
+      {5, modeNumber(GameMode::original), 10, 1.0f},  {3, modeNumber(GameMode::original), 10, 0.9f},
+      {0, modeNumber(GameMode::original), 10, 0.75f}, {5, modeNumber(GameMode::maniac), 10, 1.4f},
+      {5, modeNumber(GameMode::death), 10, 1.75f},  // slow: x 1.75
+      {5, modeNumber(GameMode::death), 20, 3.2f},   // fast: x 1.6
   };
   for (const Case& c : cases) {
     world();
@@ -357,7 +358,7 @@ TEST(Bullets, TurnsDoubleAtLowSkillAndTheAccumulatorSteps) {
   };
   for (const Case& c : cases) {
     world();
-    settings(c.skill, gameMode::original);
+    settings(c.skill, modeNumber(GameMode::original));
     shot(kRow, {{shotdef::bulletType, kBullet},
                 {shotdef::volleyDelay, 5},
                 {shotdef::directMode, 1},

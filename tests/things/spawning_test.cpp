@@ -14,7 +14,7 @@
 #include "player/play_def.h"
 #include "player/ship.h"
 #include "resources/tables.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/random_table.h"
 #include "shell/timing.h"
 #include "things/fixture.h"
@@ -77,7 +77,7 @@ TEST(SpawnThing, FillsTheRecordAndRefusesBadArguments) {
   EXPECT_EQ(t.lifeTimer, -666);
   EXPECT_EQ(t.group, -1);
   EXPECT_EQ(t.circles[5], -1);
-  EXPECT_EQ(shell::drawOrderDirty, 1);
+  EXPECT_EQ(shell::loopFlags.drawOrderDirty, 1);
   things::spawnThing(6, 0, 0, 0, 0, 0, 0, 0, kType, things::ThingState::normal, 0, 1);
   things::spawnThing(6, 0, 0, 0, 0, 0, 0, 0, 512, things::ThingState::normal, kFrame, 1);
   things::spawnThing(4096, 0, 0, 0, 0, 0, 0, 0, kType, things::ThingState::normal, kFrame, 1);
@@ -201,10 +201,10 @@ TEST(SpawnFromScript, PlacementCodesOfYAndZAndAngle) {
   world();
   EXPECT_EQ(placements(Record({{sp::y, 700}}), 1, true), (std::vector<int>{268}));
   world();
-  shell::logicTickCounter = 12;
+  shell::clock.logicTickCounter = 12;
   Record edge({{sp::y, 891}});
   EXPECT_EQ(placements(edge, 2), (std::vector<int>{-16, 416}));
-  shell::logicTickCounter = 13;
+  shell::clock.logicTickCounter = 13;
   EXPECT_EQ(placements(edge, 1, true), (std::vector<int>{-8}));
   world();
   levels::layers[0].nearDepth = 40;
@@ -216,7 +216,7 @@ TEST(SpawnFromScript, PlacementCodesOfYAndZAndAngle) {
   EXPECT_FLOAT_EQ(things[slot].angle, 900.0f);
   slot = things::spawnFromScript(Record({{sp::angle, 890}}).cells);
   EXPECT_FLOAT_EQ(things[slot].angle, 1.0f) << "the second cursor";
-  EXPECT_EQ(shell::randomCursors[shell::kFirstCursor], 1);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kFirstCursor], 1);
 }
 
 TEST(SpawnFromScript, FireDelaysAreScaledBySkillUnlessTimingIsFixed) {
@@ -225,7 +225,7 @@ TEST(SpawnFromScript, FireDelaysAreScaledBySkillUnlessTimingIsFixed) {
   } cases[] = {{3, 0, 60, 120}, {6, 0, 20, 30}, {4, 0, 40, 60}, {3, 1, 20, 30}};
   for (const Case& c : cases) {
     world();
-    scores::settings.skill = c.skill;
+    settings::options.skill = c.skill;
     resources::tables.thingTypes[kType][tdef::fixedTiming] = c.fixed;
     int slot = things::spawnFromScript(
         Record({{sp::basePattern, 5}, {sp::fireDelay, 20}, {sp::reloadDelay, 30}}).cells);

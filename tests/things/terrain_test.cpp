@@ -148,7 +148,7 @@ TEST(Terrain, CratersInSolidGroundAndDeathsOnTheTerrain) {
   things::terrainTest(slot);
   EXPECT_EQ(resources::tables.explosions[5][xdef::z], 2)
       << "first-cursor draw 1: 1 % 4 + near depth 0 + 1 - z 0";
-  EXPECT_EQ(shell::randomCursors[shell::kFirstCursor], 1);
+  EXPECT_EQ(shell::randomTable.cursors[shell::kFirstCursor], 1);
 
   L.tileMap[indexUnder(100, 100) - 1] = kBlankTile;
   resources::tables.explosions[5][xdef::z] = 77;
@@ -156,7 +156,7 @@ TEST(Terrain, CratersInSolidGroundAndDeathsOnTheTerrain) {
   EXPECT_EQ(resources::tables.explosions[5][xdef::z], 77) << "a neighbour that is not solid: no crater";
   EXPECT_FLOAT_EQ(things[slot].hp, 8.0f);
 
-  scores::settings.gameMode = gameMode::chain;
+  setCurrentMode(GameMode::chain);
   resources::tables.thingTypes[kType][tdef::projectile] = 1;
   resources::tables.thingActions[kType][tact::deathFrame] = kDeathFrame;
   levels::scroll.speed = 1.5f;
@@ -187,7 +187,7 @@ TEST(Terrain, LayerTrackingFindsTheLayerUnderTheThing) {
     resources::tables.thingActions[kType][tact::terrainExplosion] = 0;
     int slot = fixture::spawn(kType, 96, 96, 40.0f);
     things[slot].layer = c.layerBefore;
-    shell::logicTickCounter = c.tick;
+    shell::clock.logicTickCounter = c.tick;
     things::terrainTest(slot);
     EXPECT_EQ(things[slot].layer, c.expected) << c.what;
   }

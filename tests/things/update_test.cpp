@@ -177,7 +177,7 @@ TEST(MoveThing, RotatedVelocitySpinScrollDriftAndAngleWrap) {
 TEST(DamageStage, StagesChangeOnlyOnEverySixthTick) {
   world();
   int slot = fixture::spawn(kType, 50, 50, 100);
-  shell::logicTickCounter = 1;
+  shell::clock.logicTickCounter = 1;
   things[slot].hp = 20.0f;
   std::vector<int> stages;
   for (int t = 0; t < 12; ++t) {
@@ -216,11 +216,11 @@ TEST(FrameCommands, BranchesOnFirstUseByTickParityThenAtRandom) {
   command(5, things::FrameCommand::branch, 9);
   fixture::defineFrame(9, 4, 4);
   int slot = fixture::spawn(kType, 50, 50);
-  shell::tickParity = 0;
+  shell::clock.tickParity = 0;
   things::setFrame(slot, 5);
   EXPECT_EQ(things[slot].frame, 9) << "parity 0 branches and leaves the flag clear";
   EXPECT_EQ(things::branchArmed, 0);
-  shell::tickParity = 1;
+  shell::clock.tickParity = 1;
   things::setFrame(slot, 5);
   EXPECT_EQ(things[slot].frame, 5);
   EXPECT_EQ(things::branchArmed, 1);
@@ -277,7 +277,7 @@ TEST(KillThing, ASplitterBurstsBySkillAndABossIsForgotten) {
     world();
     fixture::defineType(thingType::splitter, kFrame);
     fixture::defineType(thingType::splinter, kFrame);
-    scores::settings.skill = skill;
+    settings::options.skill = skill;
     int slot = fixture::spawn(thingType::splitter, 100, 100);
     things::bossThing = slot;
     things::killThing(slot);

@@ -295,12 +295,12 @@ void writeTimedEvents(StateWriter& w) {
 void writeLevel(StateWriter& w) {
   begin(w, "level", '{');
   put(w, "level", levels::current.index);
-  put(w, "course", shell::course);
-  put(w, "position", shell::coursePosition);
-  put(w, "score_attack", shell::scoreAttackFlag);
-  put(w, "boss_rush", shell::bossRushFlag);
-  put(w, "logic_tick_counter", static_cast<int>(shell::logicTickCounter));
-  put(w, "paused", shell::pausedFlag);
+  put(w, "course", shell::session.course);
+  put(w, "position", shell::session.coursePosition);
+  put(w, "score_attack", shell::session.scoreAttackFlag);
+  put(w, "boss_rush", shell::session.bossRushFlag);
+  put(w, "logic_tick_counter", static_cast<int>(shell::clock.logicTickCounter));
+  put(w, "paused", shell::loopFlags.pausedFlag);
   put(w, "level_tick_counter", levels::progress.tickCounter);
   put(w, "banner_countdown", levels::progress.bannerCountdown);
   put(w, "banner_blink", levels::progress.bannerBlink);
@@ -327,7 +327,7 @@ void writeState(StateWriter& w) {
   put(w, "score", player::scoring.score);
   put(w, "scroll_speed", levels::scroll.speed);
   begin(w, "random_cursors", '[');
-  for (int c = 0; c < kLogicCursors; ++c) put(w, nullptr, shell::randomCursors[c]);
+  for (int c = 0; c < kLogicCursors; ++c) put(w, nullptr, shell::randomTable.cursors[c]);
   end(w, ']');
   writeShip(w);
   writeWeapons(w);

@@ -138,8 +138,9 @@ int main(int argc, char** argv) {
   std::printf(
       "{\"ticks\":%lld,\"score\":%d,\"lives\":%d,\"level\":%d,\"position\":%d,\"life_state\":%d,"
       "\"end\":\"%s\",\"hash\":\"%016" PRIx64 "\"",
-      r.ticks, player::scoring.score, player::life.lives, levels::current.index, shell::coursePosition,
-      player::lifeStateNumber(), kivreplay::runEndName(r.end), kivreplay::stateHash());
+      r.ticks, player::scoring.score, player::life.lives, levels::current.index,
+      shell::session.coursePosition, player::lifeStateNumber(), kivreplay::runEndName(r.end),
+      kivreplay::stateHash());
   if (a.replay.peaks)
     std::printf(",\"peak_things\":%d,\"peak_particles\":%d", r.peaks.things, r.peaks.particles);
   std::printf("}\n");

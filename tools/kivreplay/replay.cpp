@@ -20,7 +20,7 @@
 #include "render/frame.h"
 #include "resources/archive.h"
 #include "resources/png.h"
-#include "scores/settings.h"
+#include "settings/settings.h"
 #include "shell/game_loop.h"
 #include "shell/game_state.h"
 #include "shell/game_tick.h"
@@ -52,9 +52,9 @@ void captureMessage(const char* text) { lastMessage = text; }
 // Every tick's frame is drawn, as the game draws one per tick when it keeps
 // up (the ship's muzzle flashes count drawn frames); every K-th is saved.
 void drawFrame(const ReplayOptions& options, long long tick) {
-  if (shell::drawOrderDirty) {
+  if (shell::loopFlags.drawOrderDirty) {
     things::rebuildDrawOrder();
-    shell::drawOrderDirty = 0;
+    shell::loopFlags.drawOrderDirty = 0;
   }
   render::drawGameFrame();
   if (tick % options.every != 0) return;
@@ -85,32 +85,32 @@ struct RunSettings {
 };
 
 RunSettings runSettings() {
-  const scores::Settings& s = scores::settings;
+  const settings::Settings& s = settings::options;
   return {player::loadout.first,
           player::loadout.second,
-          shell::coursePosition,
+          shell::session.coursePosition,
           s.skill,
           s.explosions,
-          shell::scoreAttackFlag,
+          shell::session.scoreAttackFlag,
           s.shipSpeed,
           s.gameMode,
-          shell::bossRushFlag,
-          shell::course,
+          shell::session.bossRushFlag,
+          shell::session.course,
           player::loadout.current};
 }
 
 void putBack(const RunSettings& r) {
-  scores::Settings& s = scores::settings;
+  settings::Settings& s = settings::options;
   player::loadout.first = r.firstWeapon;
   player::loadout.second = r.secondWeapon;
-  shell::coursePosition = r.coursePosition;
+  shell::session.coursePosition = r.coursePosition;
   s.skill = r.skill;
   s.explosions = r.explosions;
-  shell::scoreAttackFlag = r.scoreAttack;
+  shell::session.scoreAttackFlag = r.scoreAttack;
   s.shipSpeed = r.shipSpeed;
   s.gameMode = r.gameMode;
-  shell::bossRushFlag = r.bossRush;
-  shell::course = r.course;
+  shell::session.bossRushFlag = r.bossRush;
+  shell::session.course = r.course;
   player::loadout.current = r.currentWeapon;
 }
 
@@ -149,7 +149,7 @@ ReplayResult replay(const ReplayOptions& options) {
     if (options.maxTicks >= 0 && ticks >= options.maxTicks) return {ticks, RunEnd::maxTicks, peaks};
     if (player::life.state == player::LifeState::gameOver) return ended(ticks, RunEnd::gameOver, run, peaks);
     run = runSettings();
-    shell::pendingTicks = 1;
+    shell::clock.pendingTicks = 1;
     shell::processLogicTick();
     if (!input::demo.playing) return ended(ticks, RunEnd::demoEnd, run, peaks);
     ++ticks;

@@ -35,9 +35,9 @@ void writeLine() {
                "{\"tick\":%lld,\"score\":%d,\"lives\":%d,\"ship\":[%.9g,%.9g],\"cursors\":[%d,%d,%d],"
                "\"things\":%d,\"hash\":\"%016" PRIx64 "\"}\n",
                tracedTicks, player::scoring.score, player::life.lives, static_cast<double>(player::ship.x),
-               static_cast<double>(player::ship.y), shell::randomCursors[shell::kFirstCursor],
-               shell::randomCursors[shell::kSecondCursor], shell::randomCursors[shell::kThirdCursor],
-               liveThings(), stateHash());
+               static_cast<double>(player::ship.y), shell::randomTable.cursors[shell::kFirstCursor],
+               shell::randomTable.cursors[shell::kSecondCursor],
+               shell::randomTable.cursors[shell::kThirdCursor], liveThings(), stateHash());
 }
 
 void traceTick() {

@@ -1,15 +1,17 @@
-// kivopt.dat and kivext.dat: the byte-exact default file, short files, clamps, negative values, write failure.
+// kivopt.dat and kivext.dat: the byte-exact default file, short files, clamps, negative values, write
+// failure.
+#include "settings/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "scores/settings.h"
 #include "support/test_env.h"
 
 namespace {
 
-using namespace scores;
+using namespace settings;
 
 const std::string kDefaultFile =
     "[002[001[003[255[192[000[001[000[000[084[085[082[083[026[024[003[022[00/[00/[00/[00/[000[001[002[003";
@@ -20,11 +22,11 @@ TEST(SettingsFile, DefaultsWriteTheExampleFileAndItRoundTrips) {
   saveSettings();
   EXPECT_EQ(testenv::readText(kSettingsFileName), kDefaultFile);
   EXPECT_FALSE(testenv::fileExists(testenv::temporarySibling(kSettingsFileName)));
-  settings.skill = 5;
-  settings.keyBindings[0] = 1;
+  options.skill = 5;
+  options.keyBindings[0] = 1;
   ASSERT_EQ(loadSettings(), kLoadedOk);
-  EXPECT_EQ(settings.skill, 3);
-  EXPECT_EQ(settings.keyBindings[0], 84);
+  EXPECT_EQ(options.skill, 3);
+  EXPECT_EQ(options.keyBindings[0], 84);
   saveSettings();
   EXPECT_EQ(testenv::readText(kSettingsFileName), kDefaultFile);
 }
@@ -32,14 +34,14 @@ TEST(SettingsFile, DefaultsWriteTheExampleFileAndItRoundTrips) {
 TEST(SettingsFile, NineFieldsLoadAndKeepTheBindings) {
   testenv::WorkDir dir;
   defaultSettings();
-  settings.keyBindings[4] = 99;
+  options.keyBindings[4] = 99;
   testenv::writeText(kSettingsFileName, "[004[003[005[100[050[003[002[003[006");
   ASSERT_EQ(loadSettings(), kLoadedOk);
-  EXPECT_EQ(settings.explosions, 4);
-  EXPECT_EQ(settings.controlMethod, 3);
-  EXPECT_EQ(settings.skill, 5);
-  EXPECT_EQ(settings.gameMode, 6);
-  EXPECT_EQ(settings.keyBindings[4], 99);
+  EXPECT_EQ(options.explosions, 4);
+  EXPECT_EQ(options.controlMethod, 3);
+  EXPECT_EQ(options.skill, 5);
+  EXPECT_EQ(options.gameMode, 6);
+  EXPECT_EQ(options.keyBindings[4], 99);
 }
 
 TEST(SettingsFile, SkillIsClampedAndNegativeValuesReadBack) {
@@ -54,27 +56,27 @@ TEST(SettingsFile, SkillIsClampedAndNegativeValuesReadBack) {
     file.replace(8, 4, c.skillField);
     testenv::writeText(kSettingsFileName, file);
     loadSettings();
-    EXPECT_EQ(settings.skill, c.skill) << c.skillField;
+    EXPECT_EQ(options.skill, c.skill) << c.skillField;
   }
   testenv::WorkDir dir;
   defaultSettings();
-  settings.keyBindings[7] = -22;
+  options.keyBindings[7] = -22;
   saveSettings();
   EXPECT_EQ(testenv::readText(kSettingsFileName).substr(16 * 4, 4), "[0..");
-  settings.keyBindings[7] = 0;
+  options.keyBindings[7] = 0;
   loadSettings();
-  EXPECT_EQ(settings.keyBindings[7], -22);
-  EXPECT_EQ(settings.joystickBindings[0], -1);
+  EXPECT_EQ(options.keyBindings[7], -22);
+  EXPECT_EQ(options.joystickBindings[0], -1);
 }
 
 TEST(SettingsFile, MissingOrEmptyFilesChangeNothing) {
   testenv::WorkDir dir;
   defaultSettings();
-  settings.musicVolume = 7;
+  options.musicVolume = 7;
   EXPECT_EQ(loadSettings(), kNotLoaded);
   testenv::writeText(kSettingsFileName, "");
   EXPECT_EQ(loadSettings(), kNotLoaded);
-  EXPECT_EQ(settings.musicVolume, 7);
+  EXPECT_EQ(options.musicVolume, 7);
   defaultExtras();
   extras.showMusicInfo = 1;
   EXPECT_EQ(loadExtras(), kNotLoaded);
@@ -86,9 +88,9 @@ TEST(SettingsFile, AFewBytesLoadWithoutHarm) {
   defaultSettings();
   testenv::writeText(kSettingsFileName, "[00");
   EXPECT_EQ(loadSettings(), kLoadedOk);
-  EXPECT_GE(settings.skill, kMinSkill);
-  EXPECT_LE(settings.skill, kMaxSkill);
-  EXPECT_EQ(settings.keyBindings[0], 84);
+  EXPECT_GE(options.skill, kMinSkill);
+  EXPECT_LE(options.skill, kMaxSkill);
+  EXPECT_EQ(options.keyBindings[0], 84);
 }
 
 TEST(ExtrasFile, ShowScoreTagsClampsAndTheRestIsTakenAsStored) {

@@ -1,5 +1,5 @@
 // Reading and writing kivopt.dat and kivext.dat in their fixed four-character fields.
-#include "scores/settings.h"
+#include "settings/settings.h"
 
 #include <cstdio>
 #include <cstring>
@@ -7,9 +7,9 @@
 #include "scores/atomic_file.h"
 #include "shell/errors.h"
 
-namespace scores {
+namespace settings {
 
-Settings settings;
+Settings options;
 Extras extras;
 int frameSkipPolicy = 0;
 
@@ -42,18 +42,17 @@ FILE* openForLoad(const char* name) {
 
 void settingsFields(int* out[]) {
   int n = 0;
-  out[n++] = &settings.explosions;
-  out[n++] = &settings.controlMethod;
-  out[n++] = &settings.skill;
-  out[n++] = &settings.soundVolume;
-  out[n++] = &settings.musicVolume;
-  out[n++] = &settings.screenMode;
-  out[n++] = &settings.shipSpeed;
-  out[n++] = &settings.scalingEffect;
-  out[n++] = &settings.gameMode;
-  for (int& k : settings.keyBindings) out[n++] = &k;
-  for (int& j : settings.joystickBindings) out[n++] = &j;
-
+  out[n++] = &options.explosions;
+  out[n++] = &options.controlMethod;
+  out[n++] = &options.skill;
+  out[n++] = &options.soundVolume;
+  out[n++] = &options.musicVolume;
+  out[n++] = &options.screenMode;
+  out[n++] = &options.shipSpeed;
+  out[n++] = &options.scalingEffect;
+  out[n++] = &options.gameMode;
+  for (int& k : options.keyBindings) out[n++] = &k;
+  for (int& j : options.joystickBindings) out[n++] = &j;
 }
 
 constexpr int kSettingsFieldCount = 9 + 2 * kControlCount;
@@ -62,7 +61,8 @@ constexpr int kHeadFieldCount = 9;
 void saveFields(const char* name, int* const* fields, int count) {
   char text[kSettingsFieldCount * kFieldLength];
   for (int i = 0; i < count; ++i) encodeField(*fields[i], text + i * kFieldLength);
-  if (!writeFileAtomically(name, text, count * kFieldLength)) shell::fatalError(shell::fatal::saveOptions);
+  if (!scores::writeFileAtomically(name, text, count * kFieldLength))
+    shell::fatalError(shell::fatal::saveOptions);
 }
 
 }  // namespace
@@ -75,20 +75,20 @@ void encodeField(int value, char out[4]) {
 }
 
 void defaultBindings() {
-  std::memcpy(settings.keyBindings, kDefaultKeys, sizeof kDefaultKeys);
-  std::memcpy(settings.joystickBindings, kDefaultJoystick, sizeof kDefaultJoystick);
+  std::memcpy(options.keyBindings, kDefaultKeys, sizeof kDefaultKeys);
+  std::memcpy(options.joystickBindings, kDefaultJoystick, sizeof kDefaultJoystick);
 }
 
 void defaultSettings() {
-  settings.explosions = 2;
-  settings.controlMethod = controlMethod::keyboard;
-  settings.skill = 3;
-  settings.soundVolume = 255;
-  settings.musicVolume = 192;
-  settings.screenMode = 0;
-  settings.shipSpeed = 1;
-  settings.scalingEffect = 0;
-  settings.gameMode = 0;
+  options.explosions = 2;
+  setControlMethod(ControlMethod::keyboard);
+  options.skill = 3;
+  options.soundVolume = 255;
+  options.musicVolume = 192;
+  options.screenMode = 0;
+  options.shipSpeed = 1;
+  options.scalingEffect = 0;
+  options.gameMode = 0;
   defaultBindings();
   frameSkipPolicy = 0;
 }
@@ -105,8 +105,8 @@ int loadSettings() {
   int* fields[kSettingsFieldCount];
   settingsFields(fields);
   for (int i = 0; i < kHeadFieldCount; ++i) *fields[i] = readField(file);
-  if (settings.skill < kMinSkill) settings.skill = kMinSkill;
-  if (settings.skill > kMaxSkill) settings.skill = kMaxSkill;
+  if (options.skill < kMinSkill) options.skill = kMinSkill;
+  if (options.skill > kMaxSkill) options.skill = kMaxSkill;
   if (!std::feof(file)) {
     for (int i = kHeadFieldCount; i < kSettingsFieldCount; ++i) *fields[i] = readField(file);
   }
@@ -136,4 +136,4 @@ void saveExtras() {
   saveFields(kExtrasFileName, fields, 3);
 }
 
-}  // namespace scores
+}  // namespace settings
