@@ -14,6 +14,7 @@
 #include "resources/sprites.h"
 #include "settings/settings.h"
 #include "shell/timing.h"
+#include "things/circle_def.h"
 #include "things/circles.h"
 #include "things/thing.h"
 #include "things/thing_def.h"
@@ -51,8 +52,6 @@ constexpr int kGlowColour = 15;
 
 constexpr int kRingBehind = 0;
 constexpr int kRingInFront = 1;
-constexpr int kRingCircle = 0;
-constexpr int kRingLine = 1;
 constexpr int kRingSizeBase = 140;
 constexpr int kRingSixths = 6;
 constexpr int kSmallestRing = 1;
@@ -152,10 +151,15 @@ void drawRings(const Thing& t, int front) {
     if (record < 0 || record >= things::kMaxRings) continue;
     const Circle& c = things::circleTable[record];
     if (c.life == things::kFreeRing || c.front != front) continue;
-    if (c.kind == kRingCircle) {
-      drawRingCircle(t, c);
-    } else if (c.kind == kRingLine) {
-      drawRingLine(t, c);
+    switch (things::ringKindOf(c.kind)) {
+      case things::RingKind::circle:
+        drawRingCircle(t, c);
+        break;
+      case things::RingKind::line:
+        drawRingLine(t, c);
+        break;
+      case things::RingKind::unlisted:
+        break;
     }
   }
 }

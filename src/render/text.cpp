@@ -4,17 +4,14 @@
 #include <allegro.h>
 
 #include <cstring>
-#include <thread>
 
-#include "audio/music.h"
-#include "platform/system.h"
 #include "render/bitmaps.h"
 #include "render/colour_tables.h"
 #include "render/display.h"
 #include "render/present.h"
 #include "resources/png.h"
 #include "shell/errors.h"
-#include "shell/timing.h"
+#include "shell/tick_loop.h"
 
 namespace render {
 
@@ -40,11 +37,26 @@ void walkText(const char* text, int x, int y, Draw draw) {
   }
 }
 
+// The closing wipe in progress: its rows per tick and the rows closed so far.
+struct Wipe {
+  int step;
+  int closed;
+};
+Wipe wipe = {1, 0};
+
 void wipeStep(int s, int step) {
   rectfill(bitmaps.playField, 0, s, kPlayFieldWidth, s + step, colour::transparent);
   rectfill(bitmaps.playField, 0, kPlayFieldHeight - s - step, kPlayFieldWidth, kPlayFieldHeight - s,
            colour::transparent);
 }
+
+void wipeTick() {
+  wipeStep(wipe.closed, wipe.step);
+  wipe.closed += wipe.step;
+  shell::endTick(shell::TickDebt::always);
+}
+
+bool wipeClosed() { return wipe.closed > kWipeEnd; }
 
 }  // namespace
 
@@ -89,23 +101,10 @@ void drawCentredText(BITMAP* bitmap, const char* text, int y, int variant) {
 void closingWipe(int step) {
   // A step below 1 would never close the field.
   if (step < 1) return;
-  int s = 0;
-  while (s <= kWipeEnd) {
-    if (shell::clock.pendingTicks > 0) {
-      wipeStep(s, step);
-      s += step;
-      shell::clock.pendingTicks = shell::clock.pendingTicks - 1;
-      audio::pollMusic();
-      shell::clock.redrawFlag = 1;
-    } else if (shell::clock.redrawFlag) {
-      presentFrame();
-      shell::clock.redrawFlag = 0;
-    } else if (platform::headless()) {
-      shell::clock.pendingTicks = 1;  // no timer: the next tick at once, after its frame
-    } else {
-      std::this_thread::yield();
-    }
-  }
+  wipe = {step, 0};
+  static constexpr shell::TickLoop kWipeLoop = {wipeTick, wipeClosed, presentFrame, nullptr,
+                                                shell::SwitchIn::waitsForTick};
+  shell::runTickLoop(kWipeLoop);
 }
 
 }  // namespace render

@@ -30,7 +30,8 @@ void drawOpaqueText(BITMAP* bitmap, const char* text, int x, int y, int variant)
 void drawCentredText(BITMAP* bitmap, const char* text, int y, int variant);
 
 // Closes the play-field from the top and the bottom toward the middle, step
-// rows per logic tick, presenting a frame whenever the ticks are caught up.
+// rows per logic tick, presenting a frame whenever the ticks are caught up (the
+// shared tick loop).
 void closingWipe(int step);
 
 }  // namespace render

@@ -110,7 +110,7 @@ void pauseKey() {
 
 void systemKeys() {
   input::readControls();
-  if (levelEndState() == 1) input::clearControls();
+  if (levelEndState() == levels::LevelEnd::cleared) input::clearControls();
   if (!replaceOrRecordControls()) return;
   if (shipPresent() && playerLifeState() == player::LifeState::alive && !loopFlags.pausedFlag) steerShip();
   if (playerLifeState() == player::LifeState::endOfGameWait && loopFlags.pausedFlag) runPlayerState();

@@ -40,7 +40,7 @@ void runPlayerState() { player::runPlayerStep(); }
 
 player::LifeState playerLifeState() { return player::life.state; }
 bool shipPresent() { return player::ship.present != 0 && player::ship.state != player::ShipState::absent; }
-int levelEndState() { return static_cast<int>(levels::progress.endState); }
+levels::LevelEnd levelEndState() { return levels::progress.endState; }
 void setLives(int lives) { player::life.lives = lives; }
 
 void setCourseOrder() {

@@ -1,6 +1,7 @@
 // The subsystem steps a game tick and a game frame are made of, in their fixed order.
 #pragma once
 
+#include "levels/housekeeping.h"
 #include "player/lives.h"
 
 namespace shell {
@@ -16,8 +17,8 @@ void runPlayerState();
 // The player life state (0 alive, -1 continue prompt).
 player::LifeState playerLifeState();
 bool shipPresent();
-// 1 while the ship flies out of a cleared level.
-int levelEndState();
+// Cleared while the ship flies out of a cleared level.
+levels::LevelEnd levelEndState();
 void setLives(int lives);
 
 // New game reset steps 4, 7 and 8: course order, player values, shrapnel amount.

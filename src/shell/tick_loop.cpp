@@ -1,6 +1,8 @@
 // The tick-and-draw loop that the game and every menu screen run, and the bookkeeping that ends a tick.
 #include "shell/tick_loop.h"
 
+#include <thread>
+
 #include "audio/music.h"
 #include "platform/system.h"
 #include "render/display.h"
@@ -35,6 +37,8 @@ void runTickLoop(const TickLoop& loop) {
     if (clock.redrawFlag) {
       loop.draw();
       clock.redrawFlag = 0;
+    } else if (!platform::headless()) {
+      std::this_thread::yield();  // nothing due until the timer's next tick
     }
   }
 }
