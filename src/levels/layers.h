@@ -37,6 +37,10 @@ EffectBlending effectBlending(int value);
 // colour index drawn is the value divided by it.
 constexpr int kCheckerSteps = 9;
 
+// A dissolve's first value is out of this range: each 2x2 block turns when a draw from 0..range-1 is at
+// least the value, so a value of the range or more shows the whole layer.
+constexpr int kDissolveRange = 250;
+
 struct LayerEffect {
   int values[kLayerEffectValues];
   int type;  // as the script gave it: read through layerEffectKind

@@ -35,7 +35,6 @@ constexpr int kInvisibleTile = 92;
 constexpr int kWaveBand = 3;
 constexpr float kWaveFrictionScale = 0.01f;
 constexpr int kDissolveBlock = 2;
-constexpr int kDissolveRange = 250;
 constexpr int kCheckerSquare = 32;
 
 constexpr int kShadowColour = 16;
@@ -130,7 +129,7 @@ void applyWave(BITMAP* target, const LayerEffect& effect) {
 void applyDissolve(BITMAP* target, const LayerEffect& effect) {
   for (int y = 0; y < kPlayFieldHeight; y += kDissolveBlock) {
     for (int x = 0; x < kPlayFieldWidth; x += kDissolveBlock) {
-      if (std::rand() % kDissolveRange < effect.values[0]) continue;
+      if (std::rand() % levels::kDissolveRange < effect.values[0]) continue;
       for (int dy = 0; dy < kDissolveBlock; ++dy) {
         for (int dx = 0; dx < kDissolveBlock; ++dx) putPixel(target, x + dx, y + dy, colour::fill);
       }

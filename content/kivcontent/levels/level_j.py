@@ -21,7 +21,7 @@ starts the boss tune, and the relay's rows come in a few rows later.
 from kivcontent import generators
 from kivcontent.levels import formats, level_j_tiles as pictures
 from kivcontent.levels.level_i import EMPTY, PlanTiles, check_timeline, composite_pieces, plan_cells
-from kivcontent.levels.script import BLENDING, BOSS_RUN, CHECKER_STEPS, EFFECT, TRANSLUCENCY, Ref, Script, spawn, step
+from kivcontent.levels.script import BLENDING, BOSS_RUN, CHECKER_STEPS, DISSOLVE_RANGE, EFFECT, TRANSLUCENCY, Ref, Script, spawn, step
 from kivcontent.levels.stage_kit import (Stage, add_sequences, clear_the_field, defeat_with_tune, halt_for,
                                          hunters_in_threes, layer_rates, loop_records, parts_watch, phase_two,
                                          scroll_speed, waves_of)
@@ -56,7 +56,7 @@ TRANS_128 = TRANSLUCENCY["trans128"]
 CHECKERBOARD, DISSOLVE, MASKED = EFFECT["checkerboard"], EFFECT["dissolve"], BLENDING["masked"]
 SIGNAL_COLOURS = (104, 107)  # rose2..rose5, neighbouring indexes: the checkerboard's colour swings between them
 SIGNAL_FADE = -2  # the dissolve's threshold falls by 2 of 250 a tick: the sky is gone in about two seconds
-DISSOLVE_NONE = 250
+DISSOLVE_NONE = DISSOLVE_RANGE
 
 MATERIALS = {".": (None, None), "#": ("plate", None), "l": ("plate", "lamps"), "r": ("plate", "hazard"),
              "v": ("plate", "vent"), "i": ("ice", None), "a": ("lattice", None), "D": ("dish", None)}

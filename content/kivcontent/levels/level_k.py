@@ -20,7 +20,7 @@ Script byte 250 marks where a boss run would begin.
 from kivcontent import generators
 from kivcontent.levels import formats, level_h_tiles as pictures
 from kivcontent.levels.level_h import autotile, plume_layer
-from kivcontent.levels.script import BLENDING, EFFECT, TRANSLUCENCY, Script, spawn, step
+from kivcontent.levels.script import BLENDING, DISSOLVE_RANGE, EFFECT, TRANSLUCENCY, Script, spawn, step
 from kivcontent.levels.stage_kit import (SECOND_TUNE_LABEL, Stage, add_sequences, clear_the_field,
                                          defeat_then_second_tune, final_defeat, halt_for, hunters_in_threes,
                                          loop_records, scroll_speed, waves_of)
@@ -50,7 +50,7 @@ STAGE_SPEED = 12
 RUSH_SPEED = 20
 # The galaxy layer's dissolve (opcode 21 type 3): the share of blocks shown grows by the rate every tick.
 DISSOLVE = EFFECT["dissolve"]
-SHOWN_ALL = 250
+SHOWN_ALL = DISSOLVE_RANGE
 FADE_IN, FADE_OUT, FADE_BACK = 2, -1, 3
 MASKED = BLENDING["masked"]
 TILES_128 = TRANSLUCENCY["trans128"]  # opcode 40: translucent tiles through trans 128

@@ -33,6 +33,7 @@ EFFECT = headers.enumerators(LAYERS_HEADER, "levels.LayerEffectKind")
 BLENDING = headers.enumerators(LAYERS_HEADER, "levels.EffectBlending")
 BLENDING_VALUE = headers.constants(LAYERS_HEADER, "levels")["kBlendingValue"]
 CHECKER_STEPS = headers.constants(LAYERS_HEADER, "levels")["kCheckerSteps"]
+DISSOLVE_RANGE = headers.constants(LAYERS_HEADER, "levels")["kDissolveRange"]
 TRANSLUCENCY = headers.enumerators("levels/script.h", "levels.TileTranslucency")
 
 
