@@ -147,7 +147,8 @@ void carryOut(const TallyNext& next) {
       input::endDemo();
       goTo(Screen::returnToFrontEnd);
       break;
-    default:
+    case AfterTally::levelSelect:
+    case AfterTally::frontEnd:
       leaveRun(next.kind);
       break;
   }
