@@ -60,8 +60,6 @@ constexpr int kFieldHeight = 300;
 
 volatile int switchInPending = 0;
 
-bool doubledMode(ScreenMode mode) { return mode == ScreenMode::full800 || mode == ScreenMode::window800; }
-
 int request(const ModeRequest& r) { return platform::setGraphicsMode(r.driver, r.width, r.height); }
 
 int fallBackThroughModes() {
@@ -74,8 +72,9 @@ int fallBackThroughModes() {
 void setFieldOffsets(ScreenMode mode) {
   const int w = platform::displayWidth();
   const int h = platform::displayHeight();
-  const int halfField = doubledMode(mode) ? kFieldWidth : kFieldWidth / 2;
-  const int halfHeight = doubledMode(mode) ? kFieldHeight : kFieldHeight / 2;
+  const bool doubled = fieldLayoutOf(mode) == FieldLayout::doubled;
+  const int halfField = doubled ? kFieldWidth : kFieldWidth / 2;
+  const int halfHeight = doubled ? kFieldHeight : kFieldHeight / 2;
   displayState.fieldOffsetX = w / 2 - halfField;
   displayState.fieldOffsetY = h / 2 - halfHeight;
 }
@@ -101,10 +100,24 @@ END_OF_FUNCTION(closeButtonHandler)
 ScreenMode currentScreenMode() { return static_cast<ScreenMode>(settings::options.screenMode); }
 ScalingEffect currentScalingEffect() { return static_cast<ScalingEffect>(settings::options.scalingEffect); }
 
-bool rotatedScreenMode() {
-  const ScreenMode mode = currentScreenMode();
-  return mode == ScreenMode::monitorTurnedCcw || mode == ScreenMode::monitorTurnedCw;
+FieldLayout fieldLayoutOf(ScreenMode mode) {
+  switch (mode) {
+    case ScreenMode::full800:
+    case ScreenMode::window800:
+      return FieldLayout::doubled;
+    case ScreenMode::full640:
+    case ScreenMode::window400:
+      return FieldLayout::unscaled;
+    case ScreenMode::monitorTurnedCcw:
+    case ScreenMode::monitorTurnedCw:
+      return FieldLayout::quarterTurned;
+    case ScreenMode::automatic:
+      break;
+  }
+  return FieldLayout::none;
 }
+
+bool rotatedScreenMode() { return fieldLayoutOf(currentScreenMode()) == FieldLayout::quarterTurned; }
 
 int setDisplayMode(FallbackPolicy policy, int mode) {
   platform::setRequestedWindowScale(requestedWindowScale());
@@ -137,12 +150,18 @@ void clearPlayArea() {
   const int y = displayState.fieldOffsetY;
   acquire_screen();
   drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
-  if (doubledMode(mode)) {
-    rectfill(screen, x, y, x + kDoubledFieldWidth, y + kDoubledFieldHeight, colour::fill);
-  } else if (mode == ScreenMode::full640 || mode == ScreenMode::window400) {
-    rectfill(screen, x, y, x + kFieldWidth, y + kFieldHeight, colour::fill);
-  } else if (mode == ScreenMode::monitorTurnedCcw || mode == ScreenMode::monitorTurnedCw) {
-    clear_to_color(screen, colour::transparent);
+  switch (fieldLayoutOf(mode)) {
+    case FieldLayout::doubled:
+      rectfill(screen, x, y, x + kDoubledFieldWidth, y + kDoubledFieldHeight, colour::fill);
+      break;
+    case FieldLayout::unscaled:
+      rectfill(screen, x, y, x + kFieldWidth, y + kFieldHeight, colour::fill);
+      break;
+    case FieldLayout::quarterTurned:
+      clear_to_color(screen, colour::transparent);
+      break;
+    case FieldLayout::none:
+      break;
   }
   release_screen();
 }

@@ -42,6 +42,11 @@ constexpr int effectNumber(ScalingEffect effect) { return static_cast<int>(effec
 ScreenMode currentScreenMode();
 ScalingEffect currentScalingEffect();
 
+// How a screen mode shows the play-field: doubled (the 800x600 modes), unscaled (640x480 and 400x300),
+// turned a quarter (the two rotated modes); automatic and any number without a mode, none of them.
+enum class FieldLayout { doubled, unscaled, quarterTurned, none };
+FieldLayout fieldLayoutOf(ScreenMode mode);
+
 extern const char* const kScreenModeLabels[kScreenModeCount];
 extern const char* const kScalingEffectLabels[kScalingEffectCount];
 

@@ -46,7 +46,7 @@ constexpr float kLargestShake = 1 << 28;
 constexpr int kLeftRotatedSidebarX = -20;
 constexpr int kRightRotatedSidebarX = 700;
 
-bool unscaledMode(ScreenMode mode) { return mode == ScreenMode::full640 || mode == ScreenMode::window400; }
+bool unscaledMode(ScreenMode mode) { return fieldLayoutOf(mode) == FieldLayout::unscaled; }
 
 void showTrackTitle() {
   audio::TrackTitle& title = audio::trackTitle;
@@ -254,12 +254,17 @@ void presentFrame() {
   const int shake = screenShakeOffset(settings::options.screenMode);
   acquire_screen();
   showTrackTitle();
-  if (unscaledMode(mode)) {
-    presentUnscaled(shake);
-  } else if (mode == ScreenMode::monitorTurnedCcw || mode == ScreenMode::monitorTurnedCw) {
-    presentRotated(mode, shake);
-  } else {
-    presentDoubled(shake);
+  switch (fieldLayoutOf(mode)) {
+    case FieldLayout::unscaled:
+      presentUnscaled(shake);
+      break;
+    case FieldLayout::quarterTurned:
+      presentRotated(mode, shake);
+      break;
+    case FieldLayout::doubled:
+    case FieldLayout::none:  // automatic or a number without a mode: the doubled picture
+      presentDoubled(shake);
+      break;
   }
   release_screen();
   platform::showScaledScreen();
