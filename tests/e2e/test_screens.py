@@ -57,6 +57,20 @@ class Screens(unittest.TestCase):
         found = kivharness.field_match(shot, picture(name), at=at, step=step, skip_transparent=True)
         self.assertGreater(found, share, what or "%s is not on the screen (%.2f)" % (name, found))
 
+    def assert_comes_to_show(self, game, label, name, timeout=5.0, **where):
+        """Screenshots until the picture is on the screen (an animation on a loaded machine may lag behind a
+        fixed pause); returns the last screenshot."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.shot(game, label)
+            if time.monotonic() >= deadline or kivharness.field_match(
+                    shot, picture(name), at=where.get("at", (0, 0)), step=where.get("step", 3),
+                    skip_transparent=True) > where.get("share", 0.85):
+                break
+            time.sleep(0.2)
+        self.assert_shows(shot, name, **where)
+        return shot
+
     def assert_title(self, game):
         self.assert_shows(self.shot(game, "title"), "menu01.png", what="not on the title screen")
 
@@ -104,10 +118,9 @@ class Screens(unittest.TestCase):
         game.key("Right")  # the ring turns a step: Velocity Cannon to the front
         time.sleep(0.6)
         game.key("z")  # first pick; the ring turns on by itself
-        time.sleep(0.8)
-        picked = self.shot(game, "first-pick")
         # The picked item (5 - 1 = 4, first at 210) turned a step (42) and the pick's turn (44).
-        self.assert_shows(picked, "scdone01.png", at=carousel_corner(210 + 42 + 44), share=0.7, step=1)
+        picked = self.assert_comes_to_show(game, "first-pick", "scdone01.png", at=carousel_corner(210 + 42 + 44),
+                                           share=0.7, step=1)
         self.assertNotEqual(carousel[2], picked[2])
         game.key("Escape")  # abandons the set-up
         time.sleep(1.0)
